@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// Plays the game from a script, one command a line, each answered by one JSON
+// line. Frames advance only when a command asks for time to pass.
+class Driver {
+public:
+    struct Hooks {
+        std::function<bool(const std::string& path, std::string* error)> screenshot;
+        std::function<bool(const std::vector<std::string>& args, std::string* error)> ads;
+    };
+
+    Driver(std::ostream& out, Hooks hooks);
+    // Runs every line; returns the process exit code (non-zero if any command failed).
+    int Run(std::istream& in);
+    // One command; false if it failed (the answer is already written).
+    bool Execute(const std::string& line);
+    bool quitRequested() const { return quit_; }
+
+private:
+    using Json = nlohmann::ordered_json;
+    bool Reply(Json body);
+    bool Fail(const std::string& error);
+    void Frames(int count);
+    bool RunUntil(const std::function<bool()>& done, float seconds, const std::string& what);
+
+    std::ostream& out_;
+    Hooks hooks_;
+    bool quit_ = false;
+    size_t logCursor_ = 0;
+};

@@ -1,0 +1,114 @@
+#include "app/Game.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/Driver.h"
+#include "platform/Application.h"
+#include "platform/Audio.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Raster.h"
+#include "platform/SceneManager.h"
+#include "platform/headless/HeadlessClock.h"
+#include "platform/sdl/PngCodec.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlCanvas.h"
+#include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/SdlWindow.h"
+#include "scenes/SceneOrder.h"
+
+namespace {
+void SetUpProcess(const Options& o) {
+    std::string data = o.dataDir.empty() ? SdlSystem::PrefPath() : o.dataDir;
+    if (!data.empty()) Application::SetPersistentDataPath(data);
+    Log::OpenFile(Application::persistentDataPath() + "/dressup.log");
+    Random::InitState(o.seed.value_or(static_cast<uint64_t>(std::time(nullptr))));
+    SceneManager::SetBuildOrder(SceneOrder::BuildOrder());
+}
+
+std::string StartScene(const Options& o) {
+    if (!o.scene.empty()) return o.scene;
+    if (o.demo) return SceneOrder::kDemoScene;
+    return SceneOrder::FirstScene();
+}
+
+bool Screenshot(std::unique_ptr<Canvas>& offscreen, const std::string& path, std::string* error) {
+    if (!offscreen) offscreen = CreateOffscreenCanvas();
+    if (!offscreen) {
+        *error = "no offscreen renderer";
+        return false;
+    }
+    Engine& engine = Engine::Instance();
+    Canvas* previous = engine.canvas();
+    engine.SetCanvas(offscreen.get());
+    engine.Render();
+    engine.SetCanvas(previous);
+    Bitmap frame = offscreen->ReadPixels();
+    auto png = PngCodec::Encode({frame.width, frame.height, frame.rgba});
+    if (!png.ok) {
+        *error = png.error;
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.bytes.data()), static_cast<std::streamsize>(png.bytes.size()));
+    if (!out) {
+        *error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+int RunHeadless(const Options& o) {
+    std::unique_ptr<Canvas> offscreen;
+    if (!SceneManager::LoadNow(StartScene(o))) return 1;
+    if (o.script.empty()) {
+        int frames = HeadlessClock::RunUntilQuit(o.frames < 0 ? 600 : o.frames);
+        std::cout << "ran " << frames << " frames headless; scene " << SceneManager::ActiveSceneName() << "\n";
+        return 0;
+    }
+    Driver::Hooks hooks;
+    hooks.screenshot = [&](const std::string& path, std::string* error) { return Screenshot(offscreen, path, error); };
+    Driver driver(std::cout, hooks);
+    if (o.script == "-") return driver.Run(std::cin);
+    std::ifstream in(o.script);
+    if (!in) {
+        std::cerr << "dressup: cannot read script " << o.script << "\n";
+        return 2;
+    }
+    return driver.Run(in);
+}
+
+int RunWindow(const Options& o) {
+    if (!SdlSystem::HasDisplay()) {
+        std::cerr << "dressup: there is no display here (DISPLAY and WAYLAND_DISPLAY are not set), so no window can open.\n"
+                     "  Play it headless instead:  build/dressup --headless --frames 600\n"
+                     "  or drive it by script:     build/dressup --headless --script FILE (see README)\n"
+                     "  or the engine demo:        build/dressup --headless --scene Demo --script -\n";
+        return 1;
+    }
+    std::string error;
+    auto window = SdlWindow::Open(&error);
+    if (!window) {
+        std::cerr << "dressup: cannot open a window: " << error << "\n";
+        return 1;
+    }
+    auto audio = OpenMixerDevice();
+    Audio::SetDevice(audio.get());
+    if (!SceneManager::LoadNow(StartScene(o))) return 1;
+    window->Run();
+    Engine::Reset();
+    Audio::SetDevice(nullptr);
+    return 0;
+}
+}  // namespace
+
+int RunGame(const Options& options) {
+    SetUpProcess(options);
+    int code = options.headless ? RunHeadless(options) : RunWindow(options);
+    Engine::Reset();
+    Raster::Shutdown();
+    return code;
+}

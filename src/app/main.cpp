@@ -1,0 +1,20 @@
+// The game's binary: a window to play in, or headless for tests and automation.
+#include <fstream>
+#include <iostream>
+
+#include "app/Game.h"
+#include "app/Options.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = ParseOptions(argc, argv, &error);
+    if (!options) {
+        std::cerr << "dressup: " << error << "\n\n" << UsageText();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    return RunGame(*options);
+}

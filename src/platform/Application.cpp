@@ -1,0 +1,84 @@
+#include "platform/Application.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/Log.h"
+
+extern char** environ;
+
+namespace {
+std::string dataPath;
+std::string lastOpened;
+bool quitRequested = false;
+int sleepTimeout = Application::kSleepTimeoutSystem;
+
+std::string DefaultDataPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/dressup";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/dressup";
+    return "./dressup-data";
+}
+
+// xdg-open is started directly with the link as one argument: no shell ever parses it.
+bool SpawnXdgOpen(const std::string& url) {
+    pid_t pid = 0;
+    std::string prog = "xdg-open";
+    char* argv[] = {prog.data(), const_cast<char*>(url.c_str()), nullptr};
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        Log::Error("cannot open link: xdg-open is not available");
+        return false;
+    }
+    // Reap it later; xdg-open returns quickly once the browser is asked.
+    int status = 0;
+    waitpid(pid, &status, WNOHANG);
+    return true;
+}
+
+std::function<bool(const std::string&)> opener = SpawnXdgOpen;
+}  // namespace
+
+namespace Application {
+const std::string& persistentDataPath() {
+    if (dataPath.empty()) SetPersistentDataPath(DefaultDataPath());
+    return dataPath;
+}
+
+void SetPersistentDataPath(const std::string& folder) {
+    dataPath = folder;
+    while (dataPath.size() > 1 && dataPath.back() == '/') dataPath.pop_back();
+    std::error_code ec;
+    std::filesystem::create_directories(dataPath, ec);
+    if (ec) Log::Error("cannot create data folder " + dataPath + ": " + ec.message());
+}
+
+bool IsOpenableLink(const std::string& url) {
+    auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
+    if (!(starts("http://") || starts("https://") || starts("market://") || starts("itms-apps://"))) return false;
+    for (unsigned char c : url)
+        if (c < 0x21 || c == 0x7f) return false;  // no spaces or control characters
+    return true;
+}
+
+bool OpenURL(const std::string& url) {
+    if (!IsOpenableLink(url)) {
+        Log::Warning("refusing to open link that is not http, https or a store link: " + url);
+        return false;
+    }
+    lastOpened = url;
+    Log::Info("opening link " + url);
+    return opener ? opener(url) : false;
+}
+
+void SetLinkOpener(std::function<bool(const std::string&)> o) { opener = std::move(o); }
+const std::string& LastOpenedURL() { return lastOpened; }
+
+void Quit() { quitRequested = true; }
+bool QuitRequested() { return quitRequested; }
+void ClearQuit() { quitRequested = false; }
+
+void SetSleepTimeout(int value) { sleepTimeout = value; }
+int SleepTimeout() { return sleepTimeout; }
+}  // namespace Application

@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+#include <string>
+
+// Process-level facts and actions: the private data folder, the identifier,
+// opening links, quitting and the screen sleep time-out.
+namespace Application {
+inline constexpr const char* kIdentifier = "studio.dressup.contest";
+inline constexpr int kSleepTimeoutNeverSleep = -1;
+inline constexpr int kSleepTimeoutSystem = -2;
+
+// The folder is created on first use. Main sets it from the window system's
+// preference path or from --data-dir; tests point it at a temporary folder.
+const std::string& persistentDataPath();
+void SetPersistentDataPath(const std::string& folder);
+
+// Only http, https and store links open, and never through a shell.
+bool IsOpenableLink(const std::string& url);
+bool OpenURL(const std::string& url);
+// Replaces the real opener (tests record links instead of starting a browser).
+void SetLinkOpener(std::function<bool(const std::string&)> opener);
+const std::string& LastOpenedURL();
+
+void Quit();
+bool QuitRequested();
+void ClearQuit();
+
+void SetSleepTimeout(int value);
+int SleepTimeout();
+}  // namespace Application

@@ -1,0 +1,104 @@
+#include "platform/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::function<bool(size_t)> faultHook;
+
+std::string Errno(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+bool WriteAllFd(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void SyncFolder(const std::string& folder) {
+    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
+}  // namespace
+
+namespace AtomicFile {
+Result Write(const std::string& path, const std::string& text, Options options) {
+    fs::path target(path);
+    std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+    std::string temp = path + ".tmp";
+    if (faultHook && !faultHook(text.size())) return {false, "write of " + path + " failed: no space left on device"};
+
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return {false, Errno("cannot create " + temp)};
+    bool written = WriteAllFd(fd, text);
+    int writeErrno = errno;
+    bool synced = !options.syncToDisk || ::fsync(fd) == 0;
+    if (::close(fd) != 0) synced = false;
+    if (!written || !synced) {
+        errno = written ? errno : writeErrno;
+        Result r{false, Errno("cannot write " + temp)};
+        ::unlink(temp.c_str());
+        return r;
+    }
+    if (options.keepBackup && fs::exists(target)) {
+        // A hard link keeps the old file reachable without ever leaving the target missing.
+        std::string backup = path + ".bak";
+        ::unlink(backup.c_str());
+        if (::link(path.c_str(), backup.c_str()) != 0) {
+            std::error_code ec;
+            fs::copy_file(target, backup, fs::copy_options::overwrite_existing, ec);
+        }
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        Result r{false, Errno("cannot replace " + path)};
+        ::unlink(temp.c_str());
+        return r;
+    }
+    if (options.syncToDisk) SyncFolder(folder);
+    return {};
+}
+
+std::optional<std::string> Read(const std::string& path, size_t maxBytes, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::optional<std::string> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(errno == ENOENT ? "missing" : Errno("cannot open " + path));
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return fail(Errno("cannot read " + path));
+        }
+        if (n == 0) break;
+        if (text.size() + static_cast<size_t>(n) > maxBytes) {
+            ::close(fd);
+            return fail(path + " is larger than " + std::to_string(maxBytes) + " bytes");
+        }
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
+
+void SetWriteFaultHook(std::function<bool(size_t)> hook) { faultHook = std::move(hook); }
+}  // namespace AtomicFile

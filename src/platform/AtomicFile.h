@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+// Whole-file writes that a crash can never leave half done: a temporary file in
+// the same folder is written, flushed to disk and renamed over the target.
+namespace AtomicFile {
+struct Result {
+    bool ok = true;
+    std::string error;
+};
+
+struct Options {
+    bool keepBackup = false;  // the replaced file stays as path + ".bak"
+    bool syncToDisk = true;   // fsync file and folder (benchmarks measure without)
+};
+
+Result Write(const std::string& path, const std::string& text, Options options = {});
+// nullopt when missing, unreadable or larger than maxBytes; error says which.
+std::optional<std::string> Read(const std::string& path, size_t maxBytes, std::string* error = nullptr);
+
+// Test hook: called with the number of bytes about to be written; returning false
+// makes the write fail as a full disk would. Empty in the game.
+void SetWriteFaultHook(std::function<bool(size_t)> hook);
+}  // namespace AtomicFile

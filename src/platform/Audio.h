@@ -1,0 +1,71 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+
+// A sound in memory: 16-bit stereo samples at the mixer's rate.
+struct AudioClip {
+    std::string name;
+    std::vector<int16_t> samples;  // interleaved stereo
+    int sampleRate = 44100;
+    float length() const { return samples.empty() ? 0 : samples.size() / 2.0f / sampleRate; }
+};
+using AudioClipPtr = std::shared_ptr<AudioClip>;
+
+// What plays the sound; the SDL mixer in the window, nothing in tests.
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    virtual int Play(const AudioClip& clip, bool loop, float volume) = 0;  // channel, or -1
+    virtual void Stop(int channel) = 0;
+    virtual bool Playing(int channel) const = 0;
+    virtual void SetVolume(int channel, float volume) = 0;
+    virtual void SetPaused(bool paused) = 0;
+};
+
+namespace Audio {
+void SetDevice(AudioDevice* device);
+AudioDevice* Device();
+// Sound effects and music can be muted separately (the settings switches).
+void SetSoundEnabled(bool enabled);
+void SetMusicEnabled(bool enabled);
+bool SoundEnabled();
+bool MusicEnabled();
+}  // namespace Audio
+
+namespace AudioListener {
+void SetPause(bool paused);
+bool pause();
+void SetVolume(float volume);
+float volume();
+}  // namespace AudioListener
+
+class AudioSource : public Behaviour {
+public:
+    AudioClipPtr clip;
+    bool loop = false;
+    bool playOnAwake = false;
+    bool mute = false;
+    bool isMusic = false;  // follows the music switch instead of the sound switch
+    float volume = 1;
+
+    void Play();
+    void Stop();
+    // Plays as a whole even while this source plays something else.
+    void PlayOneShot(const AudioClipPtr& other);
+    bool isPlaying() const;
+    int playCount() const { return playCount_; }
+
+    void Start() override;
+    void Update() override;
+    void OnDisable() override { Stop(); }
+    void OnDestroy() override { Stop(); }
+
+private:
+    int channel_ = -1;
+    bool logicallyPlaying_ = false;
+    float startedAt_ = 0;
+    int playCount_ = 0;
+};

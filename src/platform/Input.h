@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/Math.h"
+
+// Pointer input as game code reads it. Positions are screen pixels of the
+// 1080×1920 canvas, origin top left. The mouse and the first finger are pointer 0.
+namespace Input {
+struct PointerEvent {
+    enum class Kind { Down, Move, Up, Wheel } kind;
+    Vec2 position;
+    int pointerId = 0;
+    float wheel = 0;
+};
+
+// Backends and the automation driver queue events; the frame consumes them.
+void Queue(const PointerEvent& event);
+
+bool GetMouseButtonDown(int button);  // went down this frame
+bool GetMouseButton(int button);      // is held
+bool GetMouseButtonUp(int button);    // went up this frame
+Vec2 mousePosition();
+int touchCount();
+bool multiTouchEnabled();
+void SetMultiTouchEnabled(bool enabled);
+
+// Used by the event system.
+bool TakeQueued(PointerEvent& out);
+void BeginFrame();
+void Apply(const PointerEvent& event);
+void Reset();
+}  // namespace Input

@@ -1,0 +1,59 @@
+#include "platform/Particles.h"
+
+#include <cmath>
+
+#include "platform/Canvas.h"
+#include "platform/Random.h"
+
+void ParticleSystem::Play() {
+    playing_ = true;
+    elapsed_ = emitted_ = 0;
+}
+
+void ParticleSystem::Stop() { playing_ = false; }
+
+void ParticleSystem::EnabledChanged() {
+    if (!enabled()) particles_.clear();
+}
+
+void ParticleSystem::Emit(int count) {
+    for (int i = 0; i < count && particles_.size() < 2000; ++i) {
+        float angle = (90 + Random::Range(-spread / 2, spread / 2)) * 3.14159265f / 180;
+        float speed = Random::Range(speedMin, speedMax);
+        Color c = colors.empty() ? color : colors[Random::Range(0, static_cast<int>(colors.size()))];
+        particles_.push_back({{0, 0}, {std::cos(angle) * speed, std::sin(angle) * speed}, 0,
+                              lifetime * Random::Range(0.6f, 1.0f), c});
+    }
+}
+
+void ParticleSystem::Animate(float dt, float) {
+    if (playOnAwake && !awoken_) Play();
+    awoken_ = true;
+    if (playing_) {
+        elapsed_ += dt;
+        float target = rate * elapsed_;
+        int n = static_cast<int>(target - emitted_);
+        if (n > 0) {
+            Emit(n);
+            emitted_ += n;
+        }
+        if (!loop && elapsed_ >= duration) playing_ = false;
+    }
+    for (auto& p : particles_) {
+        p.age += dt;
+        p.velocity.y += gravity * dt;
+        p.offset = p.offset + p.velocity * dt;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+}
+
+void ParticleSystem::Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) {
+    for (auto& p : particles_) {
+        float fade = 1 - p.age / p.life;
+        float s = size * box.scale;
+        Rect r{box.center.x + p.offset.x * box.scale - s / 2, box.center.y - p.offset.y * box.scale - s / 2, s, s};
+        Color c{p.color.r, p.color.g, p.color.b, p.color.a * fade * color.a};
+        if (sprite) canvas.DrawSprite(*sprite, {0, 0, 1, 1}, r, p.age * 90, c, clip);
+        else canvas.FillRect(r, c, clip);
+    }
+}

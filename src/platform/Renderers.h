@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Sprite.h"
+#include "platform/ui/Graphic.h"
+
+// A named surface of a model; its main texture is what is drawn.
+struct Material {
+    std::string name;
+    SpritePtr mainTexture;
+};
+
+// Draws its first material's main texture over the object's rectangle, in
+// sorting order among the other graphics.
+class Renderer : public Graphic {
+public:
+    Renderer() { raycastTarget = false; }
+    std::vector<Material> materials;
+    void Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) override;
+};
+
+class MeshRenderer : public Renderer {};
+class SkinnedMeshRenderer : public Renderer {};

@@ -1,0 +1,113 @@
+#include "platform/SceneManager.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace {
+std::map<std::string, SceneManager::Builder>& Builders() {
+    static std::map<std::string, SceneManager::Builder> builders;
+    return builders;
+}
+std::vector<std::string> buildOrder;
+std::string activeScene;
+std::string pendingScene;
+std::shared_ptr<AsyncOperation> pendingAsync;
+std::string asyncScene;
+int loads = 0;
+
+bool Known(const std::string& name, const char* what) {
+    if (SceneManager::Exists(name)) return true;
+    Log::Error(std::string(what) + ": there is no scene named \"" + name + "\"");
+    return false;
+}
+}  // namespace
+
+namespace SceneManager {
+bool Register(const std::string& name, Builder builder) {
+    Builders()[name] = std::move(builder);
+    return true;
+}
+
+bool Exists(const std::string& name) { return Builders().count(name) > 0; }
+
+void SetBuildOrder(const std::vector<std::string>& order) { buildOrder = order; }
+
+std::vector<std::string> BuildList() {
+    std::vector<std::string> list;
+    for (auto& n : buildOrder)
+        if (Exists(n)) list.push_back(n);
+    for (auto& [n, b] : Builders())
+        if (std::find(list.begin(), list.end(), n) == list.end()) list.push_back(n);
+    return list;
+}
+
+void LoadScene(const std::string& name) {
+    if (Known(name, "LoadScene")) pendingScene = name;
+}
+
+void LoadScene(int buildIndex) {
+    auto list = BuildList();
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size())) {
+        Log::Error("LoadScene: no scene at position " + std::to_string(buildIndex) + " of the build list");
+        return;
+    }
+    pendingScene = list[buildIndex];
+}
+
+std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<AsyncOperation>();
+    if (!Known(name, "LoadSceneAsync")) {
+        op->isDone = true;  // nothing to wait for; the caller's loading screen ends instead of hanging
+        return op;
+    }
+    pendingAsync = op;
+    asyncScene = name;
+    return op;
+}
+
+bool LoadNow(const std::string& name) {
+    if (!Known(name, "LoadScene")) return false;
+    Engine& engine = Engine::Instance();
+    engine.DestroySceneObjects();
+    activeScene = name;
+    ++loads;
+    engine.BeginBuild();
+    Builders()[name]();
+    engine.EndBuild();
+    Log::Info("scene " + name + " loaded");
+    return true;
+}
+
+std::string ActiveSceneName() { return activeScene; }
+std::string PendingSceneName() { return pendingScene; }
+int LoadCount() { return loads; }
+
+void ApplyPending() {
+    if (!pendingScene.empty()) {
+        std::string name = std::exchange(pendingScene, {});
+        LoadNow(name);
+        return;
+    }
+    if (pendingAsync) {
+        // The scene is "loaded" over two frames, then waits at 0.9 for activation.
+        if (pendingAsync->progress < 0.9f) {
+            pendingAsync->progress = std::min(0.9f, pendingAsync->progress + 0.45f);
+        } else if (pendingAsync->allowSceneActivation) {
+            auto op = std::exchange(pendingAsync, nullptr);
+            LoadNow(asyncScene);
+            op->progress = 1;
+            op->isDone = true;
+        }
+    }
+}
+
+void Reset() {
+    activeScene.clear();
+    pendingScene.clear();
+    pendingAsync.reset();
+    loads = 0;
+}
+}  // namespace SceneManager

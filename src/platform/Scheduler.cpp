@@ -1,0 +1,132 @@
+#include "platform/Scheduler.h"
+
+#include <deque>
+#include <memory>
+
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+namespace {
+struct Running {
+    RoutineId id;
+    Ref<Behaviour> owner;
+    const Behaviour* ownerKey;
+    Routine routine;
+    bool stopped = false;
+    bool stepping = false;
+};
+
+struct Pending {
+    Ref<Behaviour> owner;
+    const Behaviour* ownerKey;
+    std::string operation;
+    double due;
+    float repeatRate;  // 0: once
+    bool cancelled = false;
+};
+
+std::deque<std::unique_ptr<Running>> running;
+std::deque<Pending> pending;
+RoutineId nextId = 1;
+
+void Reap() {
+    std::erase_if(running, [](const std::unique_ptr<Running>& r) { return r->stopped && !r->stepping; });
+}
+
+// Steps one routine; its frame is destroyed only here, never while it runs.
+void StepOne(Running& r, bool endOfFramePass) {
+    if (r.stopped) return;
+    if (!r.owner) {
+        r.stopped = true;
+        return;
+    }
+    if (endOfFramePass != r.routine.WaitsForEndOfFrame()) return;
+    r.stepping = true;
+    bool finished = r.routine.Step(endOfFramePass);
+    r.stepping = false;
+    if (finished) r.stopped = true;
+}
+}  // namespace
+
+namespace Scheduler {
+RoutineId Start(Behaviour* owner, Routine routine) {
+    if (!routine.Valid()) return 0;
+    auto entry = std::make_unique<Running>(Running{nextId++, Ref<Behaviour>(owner), owner, std::move(routine)});
+    Running* r = entry.get();
+    running.push_back(std::move(entry));
+    // The first step runs at once, as the caller expects code before the first wait to have run.
+    r->stepping = true;
+    bool finished = r->routine.Step(false);
+    r->stepping = false;
+    if (finished) r->stopped = true;
+    return r->id;
+}
+
+void Stop(RoutineId id) {
+    for (auto& r : running)
+        if (r->id == id) r->stopped = true;
+}
+
+void StopAll(const Behaviour* owner) {
+    for (auto& r : running)
+        if (r->ownerKey == owner) r->stopped = true;
+}
+
+bool IsRunning(RoutineId id) {
+    for (auto& r : running)
+        if (r->id == id) return !r->stopped;
+    return false;
+}
+
+size_t RunningCount() {
+    size_t n = 0;
+    for (auto& r : running) n += r->stopped ? 0 : 1;
+    return n;
+}
+
+void Invoke(Behaviour* owner, const std::string& operation, float delay, float repeatRate) {
+    pending.push_back({Ref<Behaviour>(owner), owner, operation, Time::timeAsDouble() + delay, repeatRate});
+}
+
+void CancelInvoke(const Behaviour* owner, const std::string& operation) {
+    for (auto& p : pending)
+        if (p.ownerKey == owner && (operation.empty() || p.operation == operation)) p.cancelled = true;
+}
+
+bool IsInvoking(const Behaviour* owner, const std::string& operation) {
+    for (auto& p : pending)
+        if (!p.cancelled && p.ownerKey == owner && (operation.empty() || p.operation == operation)) return true;
+    return false;
+}
+
+void Step(bool endOfFramePass) {
+    // Routines started during this pass had their first step already; a snapshot skips them.
+    size_t count = running.size();
+    for (size_t i = 0; i < count && i < running.size(); ++i) StepOne(*running[i], endOfFramePass);
+    if (!endOfFramePass) {
+        size_t calls = pending.size();
+        for (size_t i = 0; i < calls && i < pending.size(); ++i) {
+            Pending& p = pending[i];
+            if (p.cancelled || Time::timeAsDouble() + 1e-5 < p.due) continue;
+            Behaviour* owner = p.owner.get();
+            std::string operation = p.operation;
+            if (p.repeatRate > 0) p.due += p.repeatRate;
+            else p.cancelled = true;
+            if (!owner) {
+                p.cancelled = true;
+                continue;
+            }
+            owner->CallOperation(operation);  // may add to `pending`; p is not touched after this
+        }
+        std::erase_if(pending, [](const Pending& p) { return p.cancelled || !p.owner; });
+    }
+    Reap();
+}
+
+void Clear() {
+    for (auto& r : running) r->stopped = true;
+    Reap();
+    running.clear();
+    pending.clear();
+}
+}  // namespace Scheduler

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "platform/Behaviour.h"
+
+// Running routines and delayed calls, resumed in the order they were started.
+namespace Scheduler {
+RoutineId Start(Behaviour* owner, Routine routine);
+void Stop(RoutineId id);
+void StopAll(const Behaviour* owner);
+bool IsRunning(RoutineId id);
+size_t RunningCount();
+
+void Invoke(Behaviour* owner, const std::string& operation, float delay, float repeatRate);
+void CancelInvoke(const Behaviour* owner, const std::string& operation);  // empty name: all
+bool IsInvoking(const Behaviour* owner, const std::string& operation);
+
+// Resumes what is due: the regular pass after the per-frame steps, the
+// end-of-frame pass after drawing.
+void Step(bool endOfFramePass);
+void Clear();
+}  // namespace Scheduler

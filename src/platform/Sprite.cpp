@@ -1,0 +1,85 @@
+#include "platform/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+
+namespace {
+uint64_t nextSerial = 1;
+}
+
+Sprite::Sprite(std::string name, float width, float height, Rasterizer rasterizer, float rasterScale)
+    : name_(std::move(name)), serial_(nextSerial++), width_(width), height_(height), rasterizer_(std::move(rasterizer)),
+      rasterScale_(rasterScale) {}
+
+SpritePtr Sprite::FromBitmap(std::string name, Bitmap bitmap) {
+    float w = static_cast<float>(bitmap.width), h = static_cast<float>(bitmap.height);
+    auto sprite = std::make_shared<Sprite>(std::move(name), w, h, nullptr);
+    sprite->pixels_ = std::move(bitmap);
+    sprite->rasterized_ = true;
+    return sprite;
+}
+
+SpritePtr Sprite::Solid(std::string name, float width, float height, Color color, float radius) {
+    auto raster = [color, radius, width, height](int w, int h) -> std::optional<Bitmap> {
+        Bitmap b{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+        float r = radius * w / std::max(1.0f, width);
+        (void)height;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float cover = 1;
+                if (r > 0) {
+                    // Soft rounded corners: distance from the nearest corner circle.
+                    float cx = std::clamp(x + 0.5f, r, w - r), cy = std::clamp(y + 0.5f, r, h - r);
+                    float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+                    cover = std::clamp(r - d + 0.5f, 0.0f, 1.0f);
+                }
+                uint8_t* p = &b.rgba[(static_cast<size_t>(y) * w + x) * 4];
+                p[0] = static_cast<uint8_t>(color.r * 255);
+                p[1] = static_cast<uint8_t>(color.g * 255);
+                p[2] = static_cast<uint8_t>(color.b * 255);
+                p[3] = static_cast<uint8_t>(color.a * cover * 255);
+            }
+        return b;
+    };
+    // Plain shapes are cheap: rasterise small and let drawing stretch them, unless rounded.
+    float scale = radius > 0 ? 1.0f : std::min(1.0f, 8.0f / std::max(1.0f, std::max(width, height)));
+    return std::make_shared<Sprite>(std::move(name), width, height, raster, scale);
+}
+
+const Bitmap& Sprite::pixels() const {
+    if (!rasterized_) {
+        rasterized_ = true;
+        int w = std::max(1, static_cast<int>(std::lround(width_ * rasterScale_)));
+        int h = std::max(1, static_cast<int>(std::lround(height_ * rasterScale_)));
+        if (rasterizer_) {
+            if (auto b = rasterizer_(w, h)) pixels_ = std::move(*b);
+            else Log::Error("cannot draw picture " + name_);
+        }
+    }
+    return pixels_;
+}
+
+Rect Sprite::visibleBounds() const {
+    if (bounds_) return *bounds_;
+    const Bitmap& b = pixels();
+    if (b.empty()) return *(bounds_ = Rect{0, 0, 1, 1});
+    int x0 = b.width, y0 = b.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x)
+            if (b.rgba[(static_cast<size_t>(y) * b.width + x) * 4 + 3] > 8) {
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return *(bounds_ = Rect{0, 0, 1, 1});
+    float W = static_cast<float>(b.width), H = static_cast<float>(b.height);
+    bounds_ = Rect{x0 / W, y0 / H, (x1 - x0 + 1) / W, (y1 - y0 + 1) / H};
+    return *bounds_;
+}
+
+void Sprite::ReplacePixels(Bitmap bitmap) {
+    pixels_ = std::move(bitmap);
+    rasterized_ = true;
+    bounds_.reset();
+    ++version_;
+}

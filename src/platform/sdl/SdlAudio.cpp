@@ -1,0 +1,58 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+
+#include "platform/Log.h"
+
+namespace {
+class MixerDevice : public AudioDevice {
+public:
+    ~MixerDevice() override {
+        Mix_HaltChannel(-1);
+        for (auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    int Play(const AudioClip& clip, bool loop, float volume) override {
+        Mix_Chunk* chunk = ChunkFor(clip);
+        if (!chunk) return -1;
+        int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        if (channel >= 0) Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
+        return channel;
+    }
+    void Stop(int channel) override { Mix_HaltChannel(channel); }
+    bool Playing(int channel) const override { return Mix_Playing(channel) != 0; }
+    void SetVolume(int channel, float volume) override { Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME)); }
+    void SetPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
+
+private:
+    Mix_Chunk* ChunkFor(const AudioClip& clip) {
+        // The clip outlives its chunk's use: clips are kept by the sound bank for the process.
+        auto it = chunks_.find(&clip);
+        if (it != chunks_.end()) return it->second;
+        Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip.samples.data())),
+                                             static_cast<Uint32>(clip.samples.size() * sizeof(int16_t)));
+        chunks_[&clip] = chunk;
+        return chunk;
+    }
+    std::map<const AudioClip*, Mix_Chunk*> chunks_;
+};
+}  // namespace
+
+std::unique_ptr<AudioDevice> OpenMixerDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("no sound: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warning(std::string("no sound: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(24);
+    return std::make_unique<MixerDevice>();
+}

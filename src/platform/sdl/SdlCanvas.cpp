@@ -1,0 +1,132 @@
+#include "platform/sdl/SdlCanvas.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/Log.h"
+#include "platform/sdl/SdlRenderTarget.h"
+
+namespace {
+SDL_Rect ToClip(const Rect& r) {
+    int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+    int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+}  // namespace
+
+SdlRenderTarget::SdlRenderTarget(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderTarget::~SdlRenderTarget() {
+    for (auto& [k, e] : textures_) SDL_DestroyTexture(e.texture);
+    if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+SDL_Texture* SdlRenderTarget::TextureFor(const Sprite& sprite) {
+    ++useClock_;
+    auto it = textures_.find(sprite.serial());
+    if (it != textures_.end() && it->second.version == sprite.version()) {
+        it->second.lastUse = frame_;
+        return it->second.texture;
+    }
+    const Bitmap& b = sprite.pixels();
+    if (b.empty()) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, b.width, b.height);
+    if (!t) {
+        Log::Error(std::string("cannot create texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, b.rgba.data(), b.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (it != textures_.end()) SDL_DestroyTexture(it->second.texture);
+    textures_[sprite.serial()] = {t, sprite.version(), frame_};
+    return t;
+}
+
+void SdlRenderTarget::SetClip(const Rect* clip) {
+    if (clip) {
+        SDL_Rect r = ToClip(*clip);
+        SDL_RenderSetClipRect(renderer_, &r);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+}
+
+void SdlRenderTarget::Clear(Color c) {
+    ++frame_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderTarget::DrawSprite(const Sprite& sprite, Rect source, Rect dst, float rotation, Color tint,
+                                 const Rect* clip) {
+    SDL_Texture* t = TextureFor(sprite);
+    if (!t) return;
+    const Bitmap& b = sprite.pixels();
+    SDL_Rect src{static_cast<int>(source.x * b.width), static_cast<int>(source.y * b.height),
+                 std::max(1, static_cast<int>(std::lround(source.w * b.width))),
+                 std::max(1, static_cast<int>(std::lround(source.h * b.height)))};
+    SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    SDL_SetTextureColorMod(t, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(t, Byte(tint.a));
+    SetClip(clip);
+    if (rotation == 0) SDL_RenderCopyF(renderer_, t, &src, &d);
+    else SDL_RenderCopyExF(renderer_, t, &src, &d, -rotation, nullptr, SDL_FLIP_NONE);
+}
+
+void SdlRenderTarget::FillRect(Rect dst, Color c, const Rect* clip) {
+    SetClip(clip);
+    SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+    SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    SDL_RenderFillRectF(renderer_, &d);
+}
+
+void SdlRenderTarget::Present() {
+    if (!surface_) SDL_RenderPresent(renderer_);
+    // Textures of sprites nobody drew for a while go, so memory follows what is shown.
+    if (frame_ % 120 == 0)
+        std::erase_if(textures_, [this](auto& kv) {
+            if (frame_ - kv.second.lastUse < 120) return false;
+            SDL_DestroyTexture(kv.second.texture);
+            return true;
+        });
+}
+
+Bitmap SdlRenderTarget::ReadPixels() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    Bitmap b{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, b.rgba.data(), w * 4) != 0) {
+        Log::Error(std::string("cannot read the frame: ") + SDL_GetError());
+        return {};
+    }
+    for (size_t i = 3; i < b.rgba.size(); i += 4) b.rgba[i] = 255;
+    return b;
+}
+
+std::unique_ptr<Canvas> CreateOffscreenCanvas(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Error(std::string("cannot make an offscreen surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    if (!r) {
+        SDL_FreeSurface(surface);
+        Log::Error(std::string("cannot make a software renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto target = std::make_unique<SdlRenderTarget>(r, surface);
+    target->OwnRenderer();
+    return target;
+}

@@ -1,0 +1,105 @@
+// Pictures and text into pixels, on SDL_image and SDL_ttf.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstring>
+#include <map>
+#include <sstream>
+
+#include "platform/Log.h"
+#include "platform/Raster.h"
+
+namespace {
+constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+std::optional<Bitmap> FromSurface(SDL_Surface* surface) {
+    if (!surface) return std::nullopt;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) return std::nullopt;
+    Bitmap b{rgba->w, rgba->h, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&b.rgba[static_cast<size_t>(y) * rgba->w * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    SDL_FreeSurface(rgba);
+    return b;
+}
+
+std::map<std::pair<int, bool>, TTF_Font*> fonts;
+bool initTried = false, initOk = false;
+
+TTF_Font* Font(int size, bool bold) {
+    if (!initTried) {
+        initTried = true;
+        initOk = TTF_Init() == 0;
+        if (!initOk) Log::Error(std::string("text disabled: ") + TTF_GetError());
+    }
+    if (!initOk) return nullptr;
+    auto key = std::make_pair(size, bold);
+    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(bold ? kFontBold : kFontRegular, size);
+    if (!f && bold) f = TTF_OpenFont(kFontRegular, size);
+    if (!f) Log::Error(std::string("cannot open the DejaVu font (package fonts-dejavu-core): ") + TTF_GetError());
+    fonts[key] = f;
+    return f;
+}
+}  // namespace
+
+namespace Raster {
+std::optional<Bitmap> Svg(const std::string& svgText, int width, int height, std::string* error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svgText.data(), static_cast<int>(svgText.size()));
+    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!s) {
+        if (error) *error = IMG_GetError();
+        return std::nullopt;
+    }
+    return FromSurface(s);
+}
+
+std::optional<Bitmap> Decode(const std::string& bytes, std::string* error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!s) {
+        if (error) *error = IMG_GetError();
+        return std::nullopt;
+    }
+    return FromSurface(s);
+}
+
+bool FontAvailable() { return Font(32, false) != nullptr; }
+
+void Shutdown() {
+    for (auto& [key, font] : fonts)
+        if (font) TTF_CloseFont(font);
+    fonts.clear();
+    if (initOk) TTF_Quit();
+    initTried = initOk = false;
+}
+
+Bitmap Text(const std::string& utf8, const TextStyle& style) {
+    TTF_Font* font = Font(style.pixelSize, style.bold);
+    if (!font || utf8.empty()) return {};
+    SDL_Color c{static_cast<Uint8>(style.color.r * 255), static_cast<Uint8>(style.color.g * 255),
+                static_cast<Uint8>(style.color.b * 255), 255};
+    SDL_Surface* s = nullptr;
+    if (style.wrapWidth > 0) {
+        TTF_SetFontWrappedAlign(font, style.align == 0 ? TTF_WRAPPED_ALIGN_LEFT
+                                      : style.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
+        s = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), c, static_cast<Uint32>(style.wrapWidth));
+    } else {
+        s = TTF_RenderUTF8_Blended(font, utf8.c_str(), c);
+    }
+    auto b = FromSurface(s);
+    return b ? std::move(*b) : Bitmap{};
+}
+
+Vec2 MeasureText(const std::string& utf8, int pixelSize, bool bold) {
+    TTF_Font* font = Font(pixelSize, bold);
+    int w = 0, h = 0;
+    if (font) TTF_SizeUTF8(font, utf8.c_str(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+}  // namespace Raster

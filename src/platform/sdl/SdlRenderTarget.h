@@ -1,0 +1,39 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/Canvas.h"
+
+// The canvas on one SDL renderer, with a texture per sprite made on first draw.
+class SdlRenderTarget : public Canvas {
+public:
+    SdlRenderTarget(SDL_Renderer* renderer, SDL_Surface* offscreen = nullptr);
+    ~SdlRenderTarget() override;
+    void OwnRenderer() { ownsRenderer_ = true; }
+    SDL_Renderer* renderer() const { return renderer_; }
+
+    void Clear(Color color) override;
+    void DrawSprite(const Sprite& sprite, Rect source, Rect destination, float rotation, Color tint,
+                    const Rect* clip) override;
+    void FillRect(Rect destination, Color color, const Rect* clip) override;
+    void Present() override;
+    Bitmap ReadPixels() override;
+
+private:
+    struct Entry {
+        SDL_Texture* texture;
+        int version;
+        uint64_t lastUse;
+    };
+    SDL_Texture* TextureFor(const Sprite& sprite);
+    void SetClip(const Rect* clip);
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* surface_;
+    bool ownsRenderer_ = false;
+    std::unordered_map<uint64_t, Entry> textures_;
+    uint64_t frame_ = 0;
+    uint64_t useClock_ = 0;
+};

@@ -1,0 +1,108 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/sdl/SdlRenderTarget.h"
+
+namespace {
+constexpr double kFrameSeconds = 1.0 / 60.0;
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_DisplayMode mode;
+    int height = 960;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) height = std::max(640, std::min(1100, mode.h - 120));
+    int width = height * 9 / 16;
+    SDL_Window* w = SDL_CreateWindow("Dress Up Contest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
+        if (error) *error = SDL_GetError();
+        SDL_DestroyWindow(w);
+        return nullptr;
+    }
+    // The logical size letterboxes the canvas and maps mouse positions onto it.
+    SDL_RenderSetLogicalSize(r, 1080, 1920);
+    auto window = std::unique_ptr<SdlWindow>(new SdlWindow());
+    window->window_ = w;
+    auto target = std::make_unique<SdlRenderTarget>(r);
+    target->OwnRenderer();
+    window->canvas_ = std::move(target);
+    return window;
+}
+
+SdlWindow::~SdlWindow() {
+    canvas_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::HandleEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        using K = Input::PointerEvent::Kind;
+        switch (e.type) {
+            case SDL_QUIT: return false;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    Input::Queue({K::Down, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    Input::Queue({K::Up, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
+                break;
+            case SDL_MOUSEMOTION:
+                Input::Queue({K::Move, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}});
+                break;
+            case SDL_MOUSEWHEEL: {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                float lx = 0, ly = 0;
+                SDL_RenderWindowToLogical(static_cast<SdlRenderTarget*>(canvas_.get())->renderer(), x, y, &lx, &ly);
+                Input::Queue({K::Wheel, {lx, ly}, 0, static_cast<float>(e.wheel.y)});
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE) return false;
+                break;
+        }
+    }
+    return true;
+}
+
+void SdlWindow::Run() {
+    Engine& engine = Engine::Instance();
+    engine.SetCanvas(canvas_.get());
+    engine.SetDrawEveryFrame(true);
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!Application::QuitRequested() && HandleEvents()) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        double dt = static_cast<double>(now - last) / freq;
+        last = now;
+        engine.Frame(dt);
+        // Vsync paces most renderers; without it, sleep out the rest of the frame rather than spin.
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+    }
+    engine.SetCanvas(nullptr);
+}
+
+void SetClipboardText(const std::string& text) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
+}

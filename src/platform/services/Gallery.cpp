@@ -1,0 +1,38 @@
+#include "platform/services/Gallery.h"
+
+#include "platform/Log.h"
+#include "platform/services/DesktopGallery.h"
+
+namespace {
+std::unique_ptr<IGallery> current;
+}
+
+GallerySaveResult IGallery::SavePixels(const Pixels& pixels, const std::string& album, const std::string& fileName) {
+    PngEncodeResult png = PngCodec::Encode(pixels);
+    if (!png.ok) {
+        Log::Error("gallery: " + png.error);
+        return {false, {}, png.error};
+    }
+    return SavePng(png.bytes, album, fileName);
+}
+
+GallerySaveResult ScriptedGallery::SavePng(std::span<const std::uint8_t> png, const std::string& album,
+                                           const std::string& fileName) {
+    ++saveCount_;
+    lastAlbum_ = album;
+    lastFileName_ = fileName;
+    lastPng_.assign(png.begin(), png.end());
+    if (!failure_.empty()) return {false, {}, failure_};
+    return {true, album + "/" + fileName, {}};
+}
+
+namespace Gallery {
+IGallery& Instance() {
+    if (!current) current = std::make_unique<DesktopGallery>();
+    return *current;
+}
+
+void SetInstance(std::unique_ptr<IGallery> gallery) {
+    current = gallery ? std::move(gallery) : std::make_unique<DesktopGallery>();
+}
+}  // namespace Gallery

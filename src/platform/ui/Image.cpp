@@ -1,0 +1,40 @@
+#include "platform/ui/Image.h"
+
+#include <algorithm>
+
+#include "platform/Canvas.h"
+
+void Image::Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) {
+    if (color.a <= 0) return;
+    Rect dst = box.rect();
+    Rect src{0, 0, 1, 1};
+    if (!sprite) {
+        if (fillMethod == FillMethod::Horizontal) dst.w *= std::clamp(fillAmount, 0.0f, 1.0f);
+        canvas.FillRect(dst, color, clip);
+        return;
+    }
+    if (fitToVisibleBounds) src = sprite->visibleBounds();
+    if (preserveAspect || fitToVisibleBounds) {
+        float sw = sprite->width() * src.w, sh = sprite->height() * src.h;
+        float k = std::min(dst.w / std::max(1e-3f, sw), dst.h / std::max(1e-3f, sh));
+        Rect fitted{dst.x + (dst.w - sw * k) / 2, dst.y + (dst.h - sh * k) / 2, sw * k, sh * k};
+        dst = fitted;
+    } else if (sprite->frame) {
+        // A layer of a shared frame: the image's rectangle is the frame.
+        const SpriteFrame& f = *sprite->frame;
+        float kx = dst.w / f.frameWidth, ky = dst.h / f.frameHeight;
+        dst = {dst.x + f.x * kx, dst.y + f.y * ky, sprite->width() * kx, sprite->height() * ky};
+    }
+    float amount = std::clamp(fillAmount, 0.0f, 1.0f);
+    if (fillMethod == FillMethod::Horizontal) {
+        src.w *= amount;
+        dst.w *= amount;
+    } else if (fillMethod == FillMethod::Vertical) {
+        src.y += src.h * (1 - amount);
+        src.h *= amount;
+        dst.y += dst.h * (1 - amount);
+        dst.h *= amount;
+    }
+    if (dst.w <= 0 || dst.h <= 0) return;
+    canvas.DrawSprite(*sprite, src, dst, box.rotation, color, clip);
+}

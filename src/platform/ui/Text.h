@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "platform/Sprite.h"
+#include "platform/ui/Graphic.h"
+
+class Text : public Graphic {
+public:
+    enum class Align { Left, Center, Right };
+
+    Text() { raycastTarget = false; }
+    Text(const Text& o) : Graphic(o), text(o.text), fontSize(o.fontSize), bold(o.bold), align(o.align), wrap(o.wrap) {
+        raycastTarget = o.raycastTarget;
+    }
+
+    std::string text;
+    int fontSize = 48;
+    bool bold = false;
+    Align align = Align::Center;
+    bool wrap = false;  // break lines at the rectangle's width
+
+    void Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) override;
+
+private:
+    SpritePtr rendered_;
+    std::string renderedKey_;
+};

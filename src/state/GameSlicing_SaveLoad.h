@@ -1,0 +1,40 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+// Writes SaveData::Instance() to "SavedGame.json" in the data folder, reads it
+// back, stamps the digest and deletes the file. Main thread only.
+//
+// Failures never reach the player: a save that cannot be written keeps the old
+// file and the record in memory; a file that cannot be read is moved aside
+// (never deleted) and the backup, or else the defaults, is loaded instead.
+class GameSlicing_SaveLoad {
+public:
+    static constexpr const char* kFileName = "SavedGame.json";
+    static constexpr const char* kBackupSuffix = ".bak";
+    static constexpr size_t kMaxFileBytes = 4u << 20;
+
+    // Stamps the digest into the record and rewrites the file. False (and logged)
+    // when the file could not be written; the record is kept either way.
+    static bool SaveProgress();
+    // Overwrites the record from the file; with no file, writes one from the record.
+    static void LoadProgress();
+    // Lower-case hexadecimal SHA-256 of the text's bytes.
+    static std::string HashGenerator(const std::string& text);
+    // Removes the file if there is one; the record is not touched.
+    static void DeleteProgress();
+    // The reset buttons' reset: the record back to its defaults in place, then saved.
+    // Preference keys are not touched.
+    static bool ResetSaveData();
+
+    // The save path, computed from the data folder on first use.
+    static const std::string& FilePath();
+
+    // Tests only: forget the path so the next use reads the data folder again.
+    static void ForgetFilePathForTests();
+    // Benchmarks only: skip the flush to disk (the write stays atomic).
+    static void SetSyncToDisk(bool sync);
+
+private:
+    static std::string filePath;
+};

@@ -1,0 +1,13 @@
+#include "state/LoadOnce.h"
+
+#include "state/GameManager.h"
+#include "state/GameSlicing_SaveLoad.h"
+
+bool LoadOnce::Apply() {
+    GameManager& session = GameManager::Instance();
+    if (session.Initialized) return false;
+    // Set first: a load that somehow leads back here must not load again.
+    session.Initialized = true;
+    GameSlicing_SaveLoad::LoadProgress();
+    return true;
+}

@@ -1,0 +1,225 @@
+#include "state/SaveDataJson.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "platform/Log.h"
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+namespace {
+ordered_json PlayerToJson(const PlayerProps& p) {
+    ordered_json o = ordered_json::object();
+    o["playerName"] = p.playerName;
+    o["playerHealth"] = p.playerHealth;
+    o["playerDamage"] = p.playerDamage;
+    o["playerRange"] = p.playerRange;
+    o["isLocked"] = p.isLocked;
+    return o;
+}
+
+template <class Record>
+ordered_json LocksToJson(const Record& record) {
+    ordered_json o = ordered_json::object();
+    for (const auto& field : Record::kLists) {
+        ordered_json list = ordered_json::array();
+        for (bool locked : record.*field.list) list.push_back(locked);
+        o[field.name] = std::move(list);
+    }
+    return o;
+}
+
+ordered_json ToJson(const SaveData& r) {
+    ordered_json o = ordered_json::object();
+    o["LevelsUnlocked"] = r.LevelsUnlocked;
+    o["EventsUnlocked"] = r.EventsUnlocked;
+    o["SelectedAvatar"] = r.SelectedAvatar;
+    o["ProfileName"] = r.ProfileName;
+    o["ProfileCreated"] = r.ProfileCreated;
+    o["isSound"] = r.isSound;
+    o["isMusic"] = r.isMusic;
+    o["isVibration"] = r.isVibration;
+    o["isRightControls"] = r.isRightControls;
+    o["Coins"] = r.Coins;
+    o["Star"] = r.Star;
+    ordered_json players = ordered_json::array();
+    for (const auto& p : r.Players) players.push_back(PlayerToJson(p));
+    o["Players"] = std::move(players);
+    o["IndianWeddingModeOneItems"] = LocksToJson(r.IndianWeddingModeOneItems);
+    o["indianStylishSareeModeTwoItems"] = LocksToJson(r.indianStylishSareeModeTwoItems);
+    o["IndianStreetModeThreeItems"] = LocksToJson(r.IndianStreetModeThreeItems);
+    o["IndianMuslimGirlsModeFourItems"] = LocksToJson(r.IndianMuslimGirlsModeFourItems);
+    o["IndianRunwayModeFiveItems"] = LocksToJson(r.IndianRunwayModeFiveItems);
+    o["hashOfSaveData"] = r.hashOfSaveData;
+    return o;
+}
+
+// Reading: each helper leaves `out` alone unless the value has the right type.
+bool ReadInt(const json& v, int& out) {
+    if (v.is_number_integer() && !v.is_number_unsigned()) {
+        int64_t n = v.get<int64_t>();
+        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return false;
+        out = static_cast<int>(n);
+        return true;
+    }
+    if (v.is_number_unsigned()) {
+        uint64_t n = v.get<uint64_t>();
+        if (n > static_cast<uint64_t>(std::numeric_limits<int>::max())) return false;
+        out = static_cast<int>(n);
+        return true;
+    }
+    return false;
+}
+
+bool ReadBool(const json& v, bool& out) {
+    if (!v.is_boolean()) return false;
+    out = v.get<bool>();
+    return true;
+}
+
+bool ReadString(const json& v, std::string& out) {
+    if (!v.is_string()) return false;
+    out = v.get<std::string>();
+    return true;
+}
+
+bool ReadBoolList(const json& v, std::vector<bool>& out) {
+    if (!v.is_array()) return false;
+    std::vector<bool> list;
+    list.reserve(v.size());
+    for (const auto& e : v) {
+        if (!e.is_boolean()) return false;
+        list.push_back(e.get<bool>());
+    }
+    out = std::move(list);
+    return true;
+}
+
+// An entry's missing members take the entry defaults (so a missing isLocked stays locked).
+bool ReadPlayer(const json& v, PlayerProps& out) {
+    if (!v.is_object()) return false;
+    PlayerProps p;
+    auto member = [&](const char* name, auto& field, auto reader) {
+        auto it = v.find(name);
+        return it == v.end() || reader(*it, field);
+    };
+    if (!member("playerName", p.playerName, ReadString) || !member("playerHealth", p.playerHealth, ReadInt) ||
+        !member("playerDamage", p.playerDamage, ReadInt) || !member("playerRange", p.playerRange, ReadInt) ||
+        !member("isLocked", p.isLocked, ReadBool))
+        return false;
+    out = std::move(p);
+    return true;
+}
+
+bool ReadPlayers(const json& v, std::vector<PlayerProps>& out) {
+    if (!v.is_array()) return false;
+    std::vector<PlayerProps> list;
+    list.reserve(v.size());
+    for (const auto& e : v) {
+        PlayerProps p;
+        if (!ReadPlayer(e, p)) return false;
+        list.push_back(std::move(p));
+    }
+    out = std::move(list);
+    return true;
+}
+
+void Refused(const std::string& member, const char* wanted, int& refused) {
+    ++refused;
+    Log::Warning("save file: \"" + member + "\" is not " + wanted + "; keeping the value in memory");
+}
+
+template <class Record>
+void ApplyLocks(const json& object, const char* key, Record& record, int& refused) {
+    auto it = object.find(key);
+    if (it == object.end()) return;
+    if (!it->is_object()) return Refused(key, "an object of lock lists", refused);
+    for (const auto& field : Record::kLists) {
+        auto list = it->find(field.name);
+        if (list == it->end()) continue;
+        if (!ReadBoolList(*list, record.*field.list))
+            Refused(std::string(key) + "." + field.name, "a list of true and false", refused);
+    }
+}
+
+template <class T, class Reader>
+void ApplyMember(const json& object, const char* key, T& field, Reader reader, const char* wanted, int& refused) {
+    auto it = object.find(key);
+    if (it != object.end() && !reader(*it, field)) Refused(key, wanted, refused);
+}
+
+// Depth of [ and { outside strings; stops counting once over the limit.
+bool WithinDepth(const std::string& text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+namespace SaveDataJson {
+std::string ToText(const SaveData& record) {
+    return ToJson(record).dump(4, ' ', false, ordered_json::error_handler_t::replace);
+}
+
+std::string SnapshotText(const SaveData& live) {
+    SaveData snapshot(live.LevelsUnlocked, live.Coins, live.Star, live.Players, live.IndianWeddingModeOneItems,
+                      live.indianStylishSareeModeTwoItems, live.IndianStreetModeThreeItems,
+                      live.IndianMuslimGirlsModeFourItems, live.IndianRunwayModeFiveItems);
+    return ToText(snapshot);
+}
+
+std::optional<json> Parse(const std::string& text, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::optional<json> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    if (!WithinDepth(text, kMaxDepth)) return fail("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    // Read into the sorted variant: the insertion-ordered one costs quadratic time
+    // on a file stuffed with members.
+    json parsed = json::parse(text, nullptr, false);
+    if (parsed.is_discarded()) return fail("not valid JSON");
+    if (!parsed.is_object()) return fail("not a JSON object");
+    return parsed;
+}
+
+int Apply(const json& o, SaveData& r) {
+    int refused = 0;
+    const char* kInt = "a 32-bit integer";
+    const char* kBool = "true or false";
+    const char* kString = "a string";
+    ApplyMember(o, "LevelsUnlocked", r.LevelsUnlocked, ReadInt, kInt, refused);
+    ApplyMember(o, "EventsUnlocked", r.EventsUnlocked, ReadInt, kInt, refused);
+    ApplyMember(o, "SelectedAvatar", r.SelectedAvatar, ReadInt, kInt, refused);
+    ApplyMember(o, "ProfileName", r.ProfileName, ReadString, kString, refused);
+    ApplyMember(o, "ProfileCreated", r.ProfileCreated, ReadBool, kBool, refused);
+    ApplyMember(o, "isSound", r.isSound, ReadBool, kBool, refused);
+    ApplyMember(o, "isMusic", r.isMusic, ReadBool, kBool, refused);
+    ApplyMember(o, "isVibration", r.isVibration, ReadBool, kBool, refused);
+    ApplyMember(o, "isRightControls", r.isRightControls, ReadBool, kBool, refused);
+    ApplyMember(o, "Coins", r.Coins, ReadInt, kInt, refused);
+    ApplyMember(o, "Star", r.Star, ReadInt, kInt, refused);
+    ApplyMember(o, "Players", r.Players, ReadPlayers, "a list of player entries", refused);
+    ApplyLocks(o, "IndianWeddingModeOneItems", r.IndianWeddingModeOneItems, refused);
+    ApplyLocks(o, "indianStylishSareeModeTwoItems", r.indianStylishSareeModeTwoItems, refused);
+    ApplyLocks(o, "IndianStreetModeThreeItems", r.IndianStreetModeThreeItems, refused);
+    ApplyLocks(o, "IndianMuslimGirlsModeFourItems", r.IndianMuslimGirlsModeFourItems, refused);
+    ApplyLocks(o, "IndianRunwayModeFiveItems", r.IndianRunwayModeFiveItems, refused);
+    ApplyMember(o, "hashOfSaveData", r.hashOfSaveData, ReadString, kString, refused);
+    return refused;
+}
+}  // namespace SaveDataJson

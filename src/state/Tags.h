@@ -1,0 +1,6 @@
+#pragma once
+
+class Tags {
+public:
+    static constexpr const char* playerTag = "Player";
+};

@@ -1,0 +1,127 @@
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Time.h"
+#include "support/EngineFixture.h"
+
+namespace {
+struct Waiter : Behaviour {
+    std::vector<float> marks;  // game time at each resumption
+    int endOfFrame = 0;
+    bool nestedDone = false;
+
+    Waiter() { Op("Mark", &Waiter::Mark); }
+    void Mark() { marks.push_back(Time::time()); }
+
+    Routine GameWait(float s) {
+        co_await WaitForSeconds(s);
+        Mark();
+    }
+    Routine RealWait(float s) {
+        co_await WaitForSecondsRealtime(s);
+        Mark();
+    }
+    Routine Nested() {
+        co_await GameWait(0.5f);
+        nestedDone = true;
+    }
+    Routine Forever() {
+        for (;;) {
+            co_await NextFrame();
+            Mark();
+        }
+    }
+    Routine EndOfFrame() {
+        co_await WaitForEndOfFrame();
+        ++endOfFrame;
+    }
+};
+
+class RoutineTest : public EngineFixture {
+protected:
+    Waiter* waiter = nullptr;
+    void SetUp() override {
+        EngineFixture::SetUp();
+        waiter = GameObject::Create("w")->AddComponent<Waiter>();
+    }
+};
+}  // namespace
+
+TEST_F(RoutineTest, WaitsInGameAndRealTimeUnderTimeScale) {
+    struct Case {
+        float scale;
+        bool real;
+        int framesToFinish;  // frames of 1/60 s until 0.2 s have passed on that clock
+    };
+    for (Case c : {Case{1, false, 12}, Case{1, true, 12}, Case{0, true, 12}, Case{0.5f, false, 24}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << (c.real ? " real" : " game"));
+        waiter->marks.clear();
+        Time::SetTimeScale(c.scale);
+        waiter->StartCoroutine(c.real ? waiter->RealWait(0.2f) : waiter->GameWait(0.2f));
+        Frames(c.framesToFinish - 1);
+        EXPECT_TRUE(waiter->marks.empty());
+        Frames(1);
+        EXPECT_EQ(waiter->marks.size(), 1u);
+        Time::SetTimeScale(1);
+    }
+}
+
+TEST_F(RoutineTest, GameTimeWaitNeverEndsAtTimeScaleZero) {
+    Time::SetTimeScale(0);
+    waiter->StartCoroutine(waiter->GameWait(0.1f));
+    Frames(600);
+    EXPECT_TRUE(waiter->marks.empty());
+    Time::SetTimeScale(1);
+    Frames(6);
+    EXPECT_EQ(waiter->marks.size(), 1u);
+}
+
+TEST_F(RoutineTest, NestedRoutineRunsToItsEndFirst) {
+    waiter->StartCoroutine(waiter->Nested());
+    Frames(29);
+    EXPECT_FALSE(waiter->nestedDone);
+    Frames(1);
+    EXPECT_TRUE(waiter->nestedDone);
+}
+
+TEST_F(RoutineTest, RoutinesEndWithDeactivationAndDestruction) {
+    waiter->StartCoroutine(waiter->Forever());
+    Frames(3);
+    EXPECT_EQ(waiter->marks.size(), 3u);
+    waiter->gameObject()->SetActive(false);
+    waiter->gameObject()->SetActive(true);
+    Frames(3);
+    EXPECT_EQ(waiter->marks.size(), 3u);  // deactivation ended it for good
+
+    waiter->StartCoroutine(waiter->Forever());
+    GameObject::Destroy(waiter->gameObject());
+    Frames(3);  // destroyed at the end of the first frame; nothing runs or crashes after
+    EXPECT_EQ(Engine::Instance().Find("w"), nullptr);
+}
+
+TEST_F(RoutineTest, EndOfFrameWaitResumesInTheSameFrame) {
+    waiter->StartCoroutine(waiter->EndOfFrame());
+    EXPECT_EQ(waiter->endOfFrame, 0);
+    Frames(1);
+    EXPECT_EQ(waiter->endOfFrame, 1);
+}
+
+TEST_F(RoutineTest, InvokeCallsOperationByNameAfterGameTimeDelay) {
+    waiter->Invoke("Mark", 0.8f);
+    Frames(47);
+    EXPECT_TRUE(waiter->marks.empty());
+    Frames(1);
+    ASSERT_EQ(waiter->marks.size(), 1u);
+    EXPECT_NEAR(waiter->marks[0], 0.8f, 1e-4);
+    waiter->Invoke("Mark", 0.1f);
+    waiter->CancelInvoke("Mark");
+    Frames(12);
+    EXPECT_EQ(waiter->marks.size(), 1u);
+}
+
+TEST_F(RoutineTest, OperationsRefuseUnknownNamesAndWrongArguments) {
+    EXPECT_TRUE(waiter->CallOperation("Mark"));
+    EXPECT_FALSE(waiter->CallOperation("Nope"));
+    EXPECT_TRUE(Log::Contains("has no operation Nope"));
+    EXPECT_EQ(waiter->marks.size(), 1u);
+}

@@ -1,0 +1,298 @@
+#include "platform/services/WebClient.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+#include "platform/Log.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+// The local HTTPS server of https_server.py, shared by the suite.
+struct LocalServer {
+    pid_t pid = -1;
+    int stdinFd = -1;
+    int port = 0;
+    fs::path dir;
+
+    bool Start() {
+        std::string pattern = (fs::temp_directory_path() / "dressup-web-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return false;
+        dir = pattern;
+        fs::create_directories(dir / "files");
+        std::ofstream(dir / "files" / "hello.txt") << "Hello, dress-up!\n";
+        std::ofstream blob(dir / "files" / "blob.bin", std::ios::binary);
+        for (int i = 0; i < 3000; ++i) blob.put(char(i * 7));
+        blob.close();
+
+        int in[2], out[2];
+        if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        std::string python = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+        std::string script = std::string(DRESSUP_TESTS_DIR) + "/platform/services/https_server.py";
+        std::string dirArg = "--dir", dirValue = dir.string(), rootArg = "--root",
+                    rootValue = (dir / "files").string();
+        char* argv[] = {python.data(), script.data(), dirArg.data(), dirValue.data(),
+                        rootArg.data(), rootValue.data(), nullptr};
+        const int rc = posix_spawnp(&pid, python.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(in[0]);
+        close(out[1]);
+        stdinFd = in[1];
+        if (rc != 0) {
+            pid = -1;
+            close(out[0]);
+            return false;
+        }
+        // The first line is the port, printed once the certificates exist and the socket listens.
+        std::string line;
+        pollfd p{out[0], POLLIN, 0};
+        while (line.find('\n') == std::string::npos && poll(&p, 1, 20'000) > 0) {
+            char buf[64];
+            ssize_t n = read(out[0], buf, sizeof buf);
+            if (n <= 0) break;
+            line.append(buf, std::size_t(n));
+        }
+        close(out[0]);
+        port = std::atoi(line.c_str());
+        return port > 0;
+    }
+
+    void Stop() {
+        if (stdinFd >= 0) close(stdinFd);  // the server exits when its input closes
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            int status = 0;
+            waitpid(pid, &status, 0);
+        }
+        std::error_code ec;
+        if (!dir.empty()) fs::remove_all(dir, ec);
+    }
+
+    std::string Url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(port) + path; }
+};
+
+LocalServer* server = nullptr;
+
+// Pumps until the callback has run, at most about 20 s of real time.
+std::optional<WebResult> RunRequest(WebClient& client, auto request) {
+    std::optional<WebResult> result;
+    request([&](const WebResult& r) { result = r; });
+    for (int i = 0; i < 4000 && !result; ++i) {
+        client.Pump();
+        if (!result) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return result;
+}
+
+int FreePort() {
+    int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+    close(s);  // nobody listens there now
+    return ntohs(a.sin_port);
+}
+}  // namespace
+
+class WebClientTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        server = new LocalServer;
+        if (!server->Start()) {
+            server->Stop();
+            delete server;
+            server = nullptr;
+        }
+    }
+    static void TearDownTestSuite() {
+        if (server) server->Stop();
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_NE(server, nullptr) << "the local HTTPS server did not start (python3 and openssl needed)";
+        Log::SetQuiet(true);
+        WebClient::SetExtraCaFile((server->dir / "ca.pem").string());
+    }
+    void TearDown() override {
+        WebClient::SetExtraCaFile("");
+        Log::SetQuiet(false);
+    }
+
+    std::optional<WebResult> GetText(const std::string& url, WebRequestOptions options = {}) {
+        return RunRequest(client, [&](WebCallback cb) { client.GetText(url, std::move(cb), options); });
+    }
+
+    WebClient client;
+};
+
+TEST_F(WebClientTest, GetsTextAndBytes) {
+    auto text = GetText(server->Url("/files/hello.txt"));
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->ok) << text->error;
+    EXPECT_EQ(text->status, 200);
+    EXPECT_EQ(text->body, "Hello, dress-up!\n");
+    EXPECT_TRUE(text->error.empty());
+
+    auto bytes = RunRequest(client, [&](WebCallback cb) { client.GetBytes(server->Url("/files/blob.bin"), std::move(cb)); });
+    ASSERT_TRUE(bytes);
+    ASSERT_TRUE(bytes->ok) << bytes->error;
+    ASSERT_EQ(bytes->bytes().size(), 3000u);
+    EXPECT_EQ(bytes->bytes()[0], 0);
+    EXPECT_EQ(bytes->bytes()[2999], uint8_t(2999 * 7));
+}
+
+TEST_F(WebClientTest, FollowsHttpsRedirects) {
+    auto r = GetText(server->Url("/redirect-https"));
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->ok) << r->error;
+    EXPECT_EQ(r->body, "Hello, dress-up!\n");
+}
+
+struct Refusal {
+    const char* name;
+    std::string (*url)();
+    WebRequestOptions options;
+    bool trustTestCa;
+    WebError kind;
+    long status;
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+
+class WebClientRefusal : public WebClientTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(WebClientRefusal, FailsWithAnError) {
+    const Refusal& c = GetParam();
+    if (!c.trustTestCa) WebClient::SetExtraCaFile("");
+    auto r = GetText(c.url(), c.options);
+    ASSERT_TRUE(r) << "no completion";
+    EXPECT_FALSE(r->ok);
+    EXPECT_EQ(r->kind, c.kind) << r->error;
+    EXPECT_EQ(r->status, c.status);
+    EXPECT_FALSE(r->error.empty());
+    if (c.kind != WebError::HttpStatus) {
+        EXPECT_TRUE(r->body.empty());
+    }
+}
+
+WebRequestOptions Options(long totalMs, std::size_t cap = 0) {
+    WebRequestOptions o;
+    o.totalTimeoutMs = totalMs;
+    o.maxBytes = cap;
+    return o;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WebClientRefusal,
+    ::testing::Values(
+        Refusal{"NotFound", [] { return server->Url("/files/none.txt"); }, {}, true, WebError::HttpStatus, 404},
+        Refusal{"UntrustedCertificate", [] { return server->Url("/files/hello.txt"); }, {}, false, WebError::Tls, 0},
+        Refusal{"WrongHostName",
+                [] { return "https://localhost:" + std::to_string(server->port) + "/files/hello.txt"; }, {}, true,
+                WebError::Tls, 0},
+        Refusal{"RedirectToHttp", [] { return server->Url("/redirect-http"); }, {}, true, WebError::NotAllowed, 302},
+        Refusal{"Stalled", [] { return server->Url("/stall"); }, Options(1000), true, WebError::Timeout, 0},
+        Refusal{"AnnouncedTooLarge", [] { return server->Url("/big?bytes=200000"); }, Options(30000, 100000), true,
+                WebError::TooLarge, 200},
+        Refusal{"UnannouncedTooLarge", [] { return server->Url("/big-unannounced?bytes=200000"); },
+                Options(30000, 100000), true, WebError::TooLarge, 200},
+        Refusal{"PlainHttp",
+                [] { return "http://127.0.0.1:" + std::to_string(server->port) + "/files/hello.txt"; }, {}, true,
+                WebError::NotAllowed, 0},
+        Refusal{"HeaderInjection", [] { return server->Url("/files/hello.txt\r\nX-Evil: 1"); }, {}, true,
+                WebError::NotAllowed, 0},
+        Refusal{"ConnectionRefused",
+                [] { return "https://127.0.0.1:" + std::to_string(FreePort()) + "/files/hello.txt"; }, {}, true,
+                WebError::Network, 0}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+TEST_F(WebClientTest, BodyWithinTheCapIsKept) {
+    auto r = GetText(server->Url("/big-unannounced?bytes=100000"), Options(30000, 100000));
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->ok) << r->error;
+    EXPECT_EQ(r->body.size(), 100000u);
+}
+
+TEST_F(WebClientTest, CompletionComesFromPumpNeverFromTheCall) {
+    int calls = 0;
+    client.GetText("http://127.0.0.1/", [&](const WebResult&) { ++calls; });
+    EXPECT_EQ(calls, 0);
+    client.Pump();
+    EXPECT_EQ(calls, 1);
+    client.Pump();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(WebClientTest, CancelledRequestsNeverCallBack) {
+    int calls = 0;
+    WebRequestId stalled = client.GetText(server->Url("/stall"), [&](const WebResult&) { ++calls; });
+    WebRequestId refused = client.GetText("ftp://127.0.0.1/", [&](const WebResult&) { ++calls; });
+    client.Pump();  // the stalled one is under way, the refused one was queued for this Pump
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(client.Cancel(stalled));
+    EXPECT_FALSE(client.Cancel(stalled));
+    EXPECT_FALSE(client.Cancel(refused));
+
+    client.GetText(server->Url("/stall"), [&](const WebResult&) { ++calls; });
+    client.GetText("http://x/", [&](const WebResult&) { ++calls; });
+    client.CancelAll();
+    for (int i = 0; i < 5; ++i) client.Pump();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(client.pending(), 0u);
+}
+
+TEST_F(WebClientTest, CallbackMayStartAndCancelRequests) {
+    std::optional<WebResult> second;
+    WebRequestId other = 0;
+    bool otherCalled = false;
+    auto first = RunRequest(client, [&](WebCallback cb) {
+        client.GetText(server->Url("/files/hello.txt"), [&, cb](const WebResult& r) {
+            client.Cancel(other);
+            client.GetText(server->Url("/files/hello.txt"), [&](const WebResult& s) { second = s; });
+            cb(r);
+        });
+        other = client.GetText(server->Url("/stall"), [&](const WebResult&) { otherCalled = true; });
+    });
+    ASSERT_TRUE(first && first->ok);
+    for (int i = 0; i < 4000 && !second; ++i) {
+        client.Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->ok) << second->error;
+    EXPECT_FALSE(otherCalled);
+}
+
+TEST_F(WebClientTest, DestroyingTheClientDropsRequestsInFlight) {
+    int calls = 0;
+    {
+        WebClient temporary;
+        temporary.GetText(server->Url("/stall"), [&](const WebResult&) { ++calls; });
+        temporary.GetText(server->Url("/files/hello.txt"), [&](const WebResult&) { ++calls; });
+        temporary.Pump();
+    }
+    EXPECT_EQ(calls, 0);
+}

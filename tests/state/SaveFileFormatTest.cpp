@@ -1,0 +1,113 @@
+#include <nlohmann/json.hpp>
+
+#include "SaveTestSupport.h"
+#include "state/SaveDataJson.h"
+
+using namespace savetest;
+
+namespace {
+constexpr const char* kDefaultDigest = "453755269895aeed722e0a828bf3e92ac2a8c21651d2585cd0a4f114fd6f214c";
+
+class SaveFileFormat : public SaveFolderTest {};
+
+TEST_F(SaveFileFormat, FirstLoadWritesTheDefaultFileByteForByte) {
+    ASSERT_FALSE(std::filesystem::exists(SavePath()));
+    GameSlicing_SaveLoad::LoadProgress();
+    EXPECT_EQ(ReadText(SavePath()), GoldenDefault());
+    EXPECT_EQ(SaveData::Instance().hashOfSaveData, kDefaultDigest);
+    EXPECT_EQ(std::filesystem::path(SavePath()).filename(), "SavedGame.json");
+}
+
+TEST_F(SaveFileFormat, HashGeneratorIsLowerCaseHexSha256) {
+    EXPECT_EQ(GameSlicing_SaveLoad::HashGenerator(""),
+              "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(GameSlicing_SaveLoad::HashGenerator("abc"),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+TEST_F(SaveFileFormat, NonEmptyListsPutEachElementOnItsOwnLine) {
+    SaveData& data = SaveData::Instance();
+    data.Players.push_back(PlayerProps{});
+    data.Players.back().isLocked = false;
+    data.IndianWeddingModeOneItems.FlowersLock = {true, false};
+    ASSERT_TRUE(GameSlicing_SaveLoad::SaveProgress());
+    std::string text = ReadText(SavePath());
+    EXPECT_NE(text.find("    \"Players\": [\n"
+                        "        {\n"
+                        "            \"playerName\": \"\",\n"
+                        "            \"playerHealth\": 0,\n"
+                        "            \"playerDamage\": 0,\n"
+                        "            \"playerRange\": 0,\n"
+                        "            \"isLocked\": false\n"
+                        "        }\n"
+                        "    ],\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("        \"FlowersLock\": [\n            true,\n            false\n        ],\n"), std::string::npos)
+        << text;
+}
+
+TEST_F(SaveFileFormat, TwoSavesWithoutAChangeGiveIdenticalFiles) {
+    SaveData& data = SaveData::Instance();
+    data.Coins = 31337;
+    data.Players.resize(3);
+    data.IndianRunwayModeFiveItems.GlassesLock = {false, true, true};
+    data.ProfileName = "Zoë";
+    ASSERT_TRUE(GameSlicing_SaveLoad::SaveProgress());
+    std::string first = ReadText(SavePath());
+    ASSERT_TRUE(GameSlicing_SaveLoad::SaveProgress());
+    EXPECT_EQ(ReadText(SavePath()), first);
+}
+
+// The digest covers levels, coins, stars, players and locks only.
+TEST_F(SaveFileFormat, DigestIgnoresSwitchesProfileAndEvents) {
+    SaveData& data = SaveData::Instance();
+    data.isSound = data.isMusic = data.isVibration = data.isRightControls = false;
+    data.ProfileName = "Zoë";
+    data.ProfileCreated = true;
+    data.EventsUnlocked = 4;
+    data.SelectedAvatar = 2;
+    ASSERT_TRUE(GameSlicing_SaveLoad::SaveProgress());
+    EXPECT_EQ(data.hashOfSaveData, kDefaultDigest);
+    EXPECT_NE(ReadText(SavePath()).find("\"ProfileName\": \"Zoë\""), std::string::npos);
+
+    data.IndianStreetModeThreeItems.BagsLock = {true};
+    ASSERT_TRUE(GameSlicing_SaveLoad::SaveProgress());
+    EXPECT_NE(data.hashOfSaveData, kDefaultDigest);
+    EXPECT_EQ(data.hashOfSaveData, GameSlicing_SaveLoad::HashGenerator(SaveDataJson::SnapshotText(data)));
+}
+
+TEST_F(SaveFileFormat, EveryFieldSurvivesSaveAndLoad) {
+    SaveData& data = SaveData::Instance();
+    data.LevelsUnlocked = 9;
+    data.EventsUnlocked = -3;
+    data.SelectedAvatar = 5;
+    data.ProfileName = "line\n\"quoted\" \\ tab\t";
+    data.ProfileCreated = true;
+    data.isMusic = false;
+    data.Coins = 2147483647;
+    data.Star = -2147483647 - 1;
+    data.Players = {PlayerProps{"a", 1, 2, 3, false}, PlayerProps{}};
+    data.IndianWeddingModeOneItems.MangalSutarLock = {false, true};
+    data.indianStylishSareeModeTwoItems.CrownLock = {true};
+    data.IndianStreetModeThreeItems.GlassesLock = {false};
+    data.IndianMuslimGirlsModeFourItems.ShoesLock = {true, true, false};
+    data.IndianRunwayModeFiveItems.JeansLock = {false, false};
+    ASSERT_TRUE(GameSlicing_SaveLoad::SaveProgress());
+    SaveData saved = data;
+
+    data.ResetToDefaults();
+    GameSlicing_SaveLoad::LoadProgress();
+    EXPECT_EQ(data, saved);
+    EXPECT_TRUE(FilesStartingWith("SavedGame.json.corrupt").empty());
+}
+
+// A name that is not valid UTF-8 must not stop the save; it is written replaced.
+TEST_F(SaveFileFormat, InvalidUtf8InMemoryStillSaves) {
+    SaveData::Instance().ProfileName = "bad\xff";
+    ASSERT_TRUE(GameSlicing_SaveLoad::SaveProgress());
+    SaveData::Instance().ResetToDefaults();
+    GameSlicing_SaveLoad::LoadProgress();
+    EXPECT_EQ(SaveData::Instance().ProfileName, "bad\xEF\xBF\xBD");
+}
+}  // namespace

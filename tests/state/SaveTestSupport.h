@@ -1,0 +1,73 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/AtomicFile.h"
+#include "platform/Log.h"
+#include "state/GameManager.h"
+#include "state/GameSlicing_SaveLoad.h"
+#include "state/SaveData.h"
+
+namespace savetest {
+inline std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+inline void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+inline std::string GoldenDefault() { return ReadText(std::string(DRESSUP_TESTS_DIR) + "/state/golden/default_save.json"); }
+
+// Each test gets its own data folder, a fresh record and session, and a quiet log.
+class SaveFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dressup-state-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        Application::SetPersistentDataPath(folder);
+        GameSlicing_SaveLoad::ForgetFilePathForTests();
+        // Durability against power loss is not what these tests look at.
+        GameSlicing_SaveLoad::SetSyncToDisk(false);
+        AtomicFile::SetWriteFaultHook(nullptr);
+        SaveData::Instance().ResetToDefaults();
+        GameManager::Instance() = GameManager{};
+        Log::SetQuiet(true);
+        Log::ClearRecent();
+    }
+
+    void TearDown() override {
+        AtomicFile::SetWriteFaultHook(nullptr);
+        GameSlicing_SaveLoad::SetSyncToDisk(true);
+        ::chmod(folder.c_str(), 0755);
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+        GameSlicing_SaveLoad::ForgetFilePathForTests();
+    }
+
+    std::string SavePath() const { return GameSlicing_SaveLoad::FilePath(); }
+
+    // Files in the data folder whose names start with the prefix.
+    std::vector<std::string> FilesStartingWith(const std::string& prefix) const {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path().string());
+        return found;
+    }
+
+    std::string folder;
+};
+}  // namespace savetest

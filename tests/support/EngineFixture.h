@@ -1,0 +1,45 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/Random.h"
+
+// A fresh engine on the fixed 1/60 s clock, with its own data folder.
+class EngineFixture : public ::testing::Test {
+protected:
+    static constexpr double kStep = 1.0 / 60.0;
+
+    void SetUp() override {
+        Log::SetQuiet(true);
+        Log::ClearRecent();
+        Engine::Reset();
+        Random::InitState(1234);
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   ("dressup-test-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir_);
+        Application::SetPersistentDataPath(dataDir_.string());
+        PlayerPrefs::Reload();
+    }
+    void TearDown() override {
+        Engine::Reset();
+        std::filesystem::remove_all(dataDir_);
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Engine::Instance().Frame(kStep);
+    }
+    void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+    std::string DataDir() const { return dataDir_.string(); }
+
+private:
+    std::filesystem::path dataDir_;
+};

@@ -1,0 +1,69 @@
+#pragma once
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// Runs the game's own binary headless with a script, as the automation driver
+// is used, in a fresh data folder.
+class GameProcess {
+public:
+    struct Result {
+        int exitCode = -1;
+        std::string output;  // stdout and stderr
+        std::vector<nlohmann::json> replies;
+    };
+
+    GameProcess() {
+        static int counter = 0;
+        dir_ = std::filesystem::temp_directory_path() /
+               ("dressup-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_ / "data");
+        std::filesystem::create_directories(dir_ / "pictures");
+    }
+    ~GameProcess() { std::filesystem::remove_all(dir_); }
+
+    std::string Dir() const { return dir_.string(); }
+    std::string DataDir() const { return (dir_ / "data").string(); }
+    std::string PicturesDir() const { return (dir_ / "pictures").string(); }
+
+    Result Run(const std::vector<std::string>& args, const std::string& script, bool headless = true) {
+        std::string scriptPath = (dir_ / "script.txt").string();
+        std::ofstream(scriptPath) << script;
+        std::string cmd = std::string("'") + DRESSUP_BINARY + "'";
+        if (headless)
+            cmd += " --headless --seed 7 --ads scripted --data-dir '" + DataDir() + "' --pictures-dir '" + PicturesDir() +
+                   "' --script '" + scriptPath + "'";
+        for (auto& a : args) cmd += " '" + a + "'";
+        cmd += " 2>&1";
+        Result r;
+        FILE* pipe = ::popen(cmd.c_str(), "r");
+        if (!pipe) return r;
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.output.append(buffer, n);
+        int status = ::pclose(pipe);
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::istringstream lines(r.output);
+        std::string line;
+        while (std::getline(lines, line))
+            if (!line.empty() && line[0] == '{') r.replies.push_back(nlohmann::json::parse(line, nullptr, false));
+        return r;
+    }
+
+    std::string ReadFile(const std::string& relative) const {
+        std::ifstream in(dir_ / relative, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+private:
+    std::filesystem::path dir_;
+};
