@@ -18,6 +18,13 @@
 #include "platform/sdl/SdlCanvas.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/Config.h"
+#include "platform/services/DesktopAdverts.h"
+#include "platform/services/DesktopGallery.h"
+#include "platform/services/ScriptedAdverts.h"
+#include "platform/services/ShareSheet.h"
+#include "platform/services/WebClient.h"
+#include "platform/ui/Overlay.h"
 #include "scenes/SceneOrder.h"
 
 namespace {
@@ -27,6 +34,44 @@ void SetUpProcess(const Options& o) {
     Log::OpenFile(Application::persistentDataPath() + "/dressup.log");
     Random::InitState(o.seed.value_or(static_cast<uint64_t>(std::time(nullptr))));
     SceneManager::SetBuildOrder(SceneOrder::BuildOrder());
+    if (!o.picturesDir.empty()) DesktopGallery::SetPicturesDirOverride(o.picturesDir);
+    if (!o.caFile.empty()) WebClient::SetExtraCaFile(o.caFile);
+    if (!o.catalogueUrl.empty()) Config::Override("promo.catalogueUrl", o.catalogueUrl);
+    if (!o.iconUrl.empty()) Config::Override("promo.iconUrl", o.iconUrl);
+    DesktopShareSheet::SetClipboardSetter([](const std::string& text) { SetClipboardText(text); });
+    DesktopShareSheet::SetNoticeHook([](const std::string& text) { Overlay::Notice(text); });
+}
+
+// Adverts answer from the script in automation, from an in-game panel otherwise.
+// Returns the driver's hook for scripted adverts.
+std::function<bool(const std::vector<std::string>&, std::string*)> SetUpServices(const Options& o,
+                                                                                std::unique_ptr<Overlay>& overlay) {
+    Engine::Instance().AddFramePump([] {
+        WebClient::PumpInstance();
+        Adverts::Pump();
+    });
+    if (o.ads != "scripted") {
+        auto desktop = std::make_unique<DesktopAdverts>();
+        overlay = std::make_unique<Overlay>(desktop.get());
+        desktop->SetPanel(overlay.get());
+        Adverts::SetInstance(std::move(desktop));
+        return nullptr;
+    }
+    auto scripted = std::make_unique<ScriptedAdverts>();
+    ScriptedAdverts* ads = scripted.get();
+    Adverts::SetInstance(std::move(scripted));
+    return [ads](const std::vector<std::string>& args, std::string* error) {
+        if (args.size() == 2 && args[0] == "ready" && (args[1] == "yes" || args[1] == "no")) {
+            ads->SetReady(args[1] == "yes");
+            return true;
+        }
+        if (args.size() == 2 && args[0] == "next" && (args[1] == "complete" || args[1] == "close")) {
+            ads->SetNextOutcome(args[1] == "complete" ? AdvertOutcome::Complete : AdvertOutcome::Close);
+            return true;
+        }
+        *error = "usage: ads ready yes|no | ads next complete|close";
+        return false;
+    };
 }
 
 std::string StartScene(const Options& o) {
@@ -63,6 +108,8 @@ bool Screenshot(std::unique_ptr<Canvas>& offscreen, const std::string& path, std
 
 int RunHeadless(const Options& o) {
     std::unique_ptr<Canvas> offscreen;
+    std::unique_ptr<Overlay> overlay;
+    auto adsHook = SetUpServices(o, overlay);
     if (!SceneManager::LoadNow(StartScene(o))) return 1;
     if (o.script.empty()) {
         int frames = HeadlessClock::RunUntilQuit(o.frames < 0 ? 600 : o.frames);
@@ -70,6 +117,7 @@ int RunHeadless(const Options& o) {
         return 0;
     }
     Driver::Hooks hooks;
+    hooks.ads = adsHook;
     hooks.screenshot = [&](const std::string& path, std::string* error) { return Screenshot(offscreen, path, error); };
     Driver driver(std::cout, hooks);
     if (o.script == "-") return driver.Run(std::cin);
@@ -95,6 +143,8 @@ int RunWindow(const Options& o) {
         std::cerr << "dressup: cannot open a window: " << error << "\n";
         return 1;
     }
+    std::unique_ptr<Overlay> overlay;
+    SetUpServices(o, overlay);
     auto audio = OpenMixerDevice();
     Audio::SetDevice(audio.get());
     if (!SceneManager::LoadNow(StartScene(o))) return 1;
@@ -109,6 +159,8 @@ int RunGame(const Options& options) {
     SetUpProcess(options);
     int code = options.headless ? RunHeadless(options) : RunWindow(options);
     Engine::Reset();
+    Adverts::SetInstance(nullptr);
+    WebClient::SetInstance(nullptr);
     Raster::Shutdown();
     return code;
 }

@@ -9,7 +9,14 @@ void ScrollView::Awake() {
     if (!GetComponent<RectMask>()) gameObject()->AddComponent<RectMask>();
 }
 
-void ScrollView::LateUpdate() { Clamp(); }
+void ScrollView::LateUpdate() {
+    // The first frame shows the start of the content, once its layout has sized it.
+    if (!placed_) {
+        placed_ = true;
+        ScrollToStart();
+    }
+    Clamp();
+}
 
 void ScrollView::ScrollBy(float dx, float dy) {
     GameObject* c = content.get();

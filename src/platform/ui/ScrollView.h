@@ -20,4 +20,5 @@ public:
 
 private:
     void Clamp();
+    bool placed_ = false;
 };

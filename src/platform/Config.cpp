@@ -1,0 +1,46 @@
+#include "platform/Config.h"
+
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Assets.h"
+#include "platform/Log.h"
+
+namespace {
+std::map<std::string, std::string> values, overrides;
+bool loaded = false;
+
+void Flatten(const nlohmann::json& j, const std::string& prefix) {
+    for (auto& [k, v] : j.items()) {
+        std::string key = prefix.empty() ? k : prefix + "." + k;
+        if (v.is_object()) Flatten(v, key);
+        else if (v.is_string()) values[key] = v.get<std::string>();
+        else values[key] = v.dump();
+    }
+}
+}  // namespace
+
+namespace Config {
+void Reload() {
+    values.clear();
+    loaded = true;
+    auto text = Assets::ReadText("config.json", 1 << 20);
+    if (!text) return;
+    auto j = nlohmann::json::parse(*text, nullptr, false);
+    if (!j.is_object()) {
+        Log::Error("assets/config.json is not a JSON object; using built-in defaults");
+        return;
+    }
+    Flatten(j, "");
+}
+
+std::string Get(const std::string& key, const std::string& fallback) {
+    if (auto it = overrides.find(key); it != overrides.end()) return it->second;
+    if (!loaded) Reload();
+    auto it = values.find(key);
+    return it == values.end() ? fallback : it->second;
+}
+
+void Override(const std::string& key, const std::string& value) { overrides[key] = value; }
+}  // namespace Config

@@ -1,0 +1,88 @@
+#include "scenes/SceneKit.h"
+
+#include "platform/Assets.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+
+namespace SceneKit {
+GameObject* Node(const std::string& name, GameObject* parent, Vec2 size, Vec3 at) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->transform.size = size;
+    o->transform.localPosition = at;
+    return o;
+}
+
+Image* Picture(const std::string& name, GameObject* parent, const std::string& asset, Vec2 size, Vec3 at) {
+    auto* image = Node(name, parent, size, at)->AddComponent<Image>();
+    image->sprite = Assets::LoadSprite(asset);
+    return image;
+}
+
+Image* Panel(const std::string& name, GameObject* parent, Vec2 size, Vec3 at, Color color, float radius) {
+    auto* image = Node(name, parent, size, at)->AddComponent<Image>();
+    image->sprite = Sprite::Solid(name, size.x, size.y, Color(1, 1, 1), radius);
+    image->color = color;
+    return image;
+}
+
+Image* Backdrop(const std::string& name, GameObject* parent, Color color) {
+    return Panel(name, parent, {1080, 1920}, {}, color);
+}
+
+Text* Label(const std::string& name, GameObject* parent, const std::string& text, Vec2 size, Vec3 at, int fontSize,
+            Color color, bool bold) {
+    auto* t = Node(name, parent, size, at)->AddComponent<Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->color = color;
+    t->bold = bold;
+    t->wrap = true;
+    return t;
+}
+
+Button* TextButton(const std::string& name, GameObject* parent, const std::string& label, Vec2 size, Vec3 at,
+                   Color color, Behaviour* target, const std::string& operation, OpArg argument) {
+    Image* face = Panel(name, parent, size, at, color, size.y / 2);
+    Label("Label", face->gameObject(), label, {size.x - 20, size.y}, {}, static_cast<int>(size.y * 0.38f),
+          Color(1, 1, 1), true);
+    auto* b = face->gameObject()->AddComponent<Button>();
+    b->targetGraphic = face;
+    if (target) b->Bind(target, operation, std::move(argument));
+    return b;
+}
+
+Button* PictureButton(const std::string& name, GameObject* parent, const std::string& asset, Vec2 size, Vec3 at,
+                      Behaviour* target, const std::string& operation, OpArg argument) {
+    Image* face = Picture(name, parent, asset, size, at);
+    face->preserveAspect = true;
+    auto* b = face->gameObject()->AddComponent<Button>();
+    b->targetGraphic = face;
+    if (target) b->Bind(target, operation, std::move(argument));
+    return b;
+}
+
+ScrollView* Scroller(const std::string& name, GameObject* parent, Vec2 size, Vec3 at, bool horizontal, float spacing) {
+    Image* view = Panel(name, parent, size, at, Color(1, 1, 1, 0.0f));  // invisible, but catches drags between items
+    auto* scroll = view->gameObject()->AddComponent<ScrollView>();
+    scroll->horizontal = horizontal;
+    scroll->vertical = !horizontal;
+    GameObject* content = Node("Content", view->gameObject(), horizontal ? Vec2{0, size.y} : Vec2{size.x, 0});
+    auto* layout = content->AddComponent<LayoutGroup>();
+    layout->direction = horizontal ? LayoutGroup::Direction::Horizontal : LayoutGroup::Direction::Vertical;
+    layout->spacing = spacing;
+    scroll->content = content;
+    return scroll;
+}
+
+Image* LoadingBar(const std::string& name, GameObject* parent, Vec2 size, Vec3 at, Color fill) {
+    GameObject* frame = Panel(name + "Frame", parent, {size.x + 16, size.y + 16}, at, Color(1, 1, 1, 0.85f),
+                              (size.y + 16) / 2)->gameObject();
+    Image* bar = Panel(name, frame, size, {}, fill, size.y / 2);
+    bar->fillMethod = Image::FillMethod::Horizontal;
+    bar->fillAmount = 0;
+    return bar;
+}
+}  // namespace SceneKit

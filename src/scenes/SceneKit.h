@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+#include "platform/Behaviour.h"
+#include "platform/Sprite.h"
+
+class Button;
+class Image;
+class Text;
+class ScrollView;
+
+// Small builders shared by every scene: they create objects, set their look and
+// bind buttons by operation name. No game rules live here.
+namespace SceneKit {
+// An empty object with a rectangle.
+GameObject* Node(const std::string& name, GameObject* parent, Vec2 size, Vec3 at = {});
+// An object showing a picture from assets/ (SVG or PNG).
+Image* Picture(const std::string& name, GameObject* parent, const std::string& asset, Vec2 size, Vec3 at = {});
+// A flat or rounded rectangle in one colour.
+Image* Panel(const std::string& name, GameObject* parent, Vec2 size, Vec3 at, Color color, float radius = 0);
+// A full-screen panel that blocks taps on what lies behind it.
+Image* Backdrop(const std::string& name, GameObject* parent, Color color);
+Text* Label(const std::string& name, GameObject* parent, const std::string& text, Vec2 size, Vec3 at, int fontSize,
+            Color color = Color(1, 1, 1), bool bold = false);
+// A pill button with a text label, bound to an operation of `target`.
+Button* TextButton(const std::string& name, GameObject* parent, const std::string& label, Vec2 size, Vec3 at,
+                   Color color, Behaviour* target, const std::string& operation, OpArg argument = {});
+// A button showing a picture, bound to an operation of `target` (target may be null: bind later).
+Button* PictureButton(const std::string& name, GameObject* parent, const std::string& asset, Vec2 size, Vec3 at,
+                      Behaviour* target, const std::string& operation, OpArg argument = {});
+// A clipped horizontal (or vertical) scroller; returns it, its content is scroller->content.
+ScrollView* Scroller(const std::string& name, GameObject* parent, Vec2 size, Vec3 at, bool horizontal = true,
+                     float spacing = 20);
+// A loading bar: frame and a horizontally filled bar, returned for tweening.
+Image* LoadingBar(const std::string& name, GameObject* parent, Vec2 size, Vec3 at, Color fill = Color::Rgb(0xe85d9e));
+
+inline constexpr Color kInk = Color::Rgb(0x4a1942);
+inline constexpr Color kPink = Color::Rgb(0xe85d9e);
+inline constexpr Color kGold = Color::Rgb(0xf0b429);
+inline constexpr Color kGreen = Color::Rgb(0x3cb371);
+inline constexpr Color kPurple = Color::Rgb(0x7b5cd6);
+inline constexpr Color kGrey = Color::Rgb(0x9a8c98);
+}  // namespace SceneKit
