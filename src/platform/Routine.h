@@ -13,11 +13,20 @@
 // Write routines as member functions: a lambda coroutine that captures `this`
 // outlives its captures.
 
-struct WaitForSeconds { float seconds; };
-struct WaitForSecondsRealtime { float seconds; };
+struct WaitForSeconds {
+    explicit WaitForSeconds(float s) : seconds(s) {}
+    float seconds;
+};
+struct WaitForSecondsRealtime {
+    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
+    float seconds;
+};
 struct WaitForEndOfFrame {};
 struct NextFrame {};
-struct WaitUntil { std::function<bool()> condition; };
+struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+    std::function<bool()> condition;
+};
 
 struct RoutineWait {
     enum class Kind { None, GameTime, RealTime, EndOfFrame, NextFrame, Until };

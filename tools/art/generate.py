@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Writes all contest art under assets/art/ and the wardrobe manifests under
+assets/wardrobe/. Run from anywhere: python3 tools/art/generate.py [assets-dir]
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import accessories as acc  # noqa: E402
+import dresses  # noqa: E402
+import face  # noqa: E402
+import figure  # noqa: E402
+import hair  # noqa: E402
+import scenes  # noqa: E402
+import svgkit  # noqa: E402
+import ui  # noqa: E402
+import wardrobe  # noqa: E402
+
+ICON_ITEMS = {
+    "LongDress": lambda: dresses.wedding(0), "Tops": lambda: dresses.tops(3), "Jeans": lambda: dresses.jeans(0),
+    "Hair": lambda: hair.hair(2, 1), "Eyes": lambda: face.eyes(3), "Lips": lambda: face.lips(0),
+    "Earrings": lambda: face.earrings(1, 0), "Necklace": lambda: acc.necklace(1, 1), "Flowers": lambda: hair.flowers(3),
+    "MathPatti": lambda: hair.mathapatti(1, 0), "Bangles": lambda: acc.bangles(1, 1), "Shoes": lambda: acc.shoes(5, 0),
+    "Bags": lambda: acc.bags(1, 0), "MangalSutar": lambda: acc.mangal_sutar(0), "NoseRing": lambda: face.nose_ring(0),
+    "Bindi": lambda: face.bindi(2), "Dupatta": lambda: acc.dupatta(1, 0), "Crown": lambda: hair.crown(2, 2),
+    "Glasses": lambda: face.glasses(1),
+}
+
+
+def put(root, rel, text):
+    path = os.path.join(root, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+def main():
+    assets = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "assets"))
+    art = os.path.join(assets, "art")
+    count = 0
+
+    base = figure.base()
+    put(art, "model/base.svg", base.item(full=True))
+    count += 1
+
+    backdrops = {}
+    for tag in scenes.BACKDROP_TAGS:
+        backdrops[tag] = []
+        for n in (1, 2, 3):
+            rel = "backdrops/%s_%d.svg" % (tag, n)
+            put(art, rel, scenes.backdrop(tag, n))
+            backdrops[tag].append("art/" + rel)
+            count += 1
+
+    avatars = []
+    for i in range(len(scenes.AVATARS)):
+        rel = "avatars/avatar_%d.svg" % (i + 1)
+        put(art, rel, scenes.avatar(i))
+        avatars.append("art/" + rel)
+        count += 1
+
+    for cat, build in ICON_ITEMS.items():
+        svgkit.ONE_SIDE[0] = cat in ("Earrings", "Bangles", "Shoes")
+        put(art, "icons/%s.svg" % cat, ui.category_icon(build()))
+        svgkit.ONE_SIDE[0] = False
+        count += 1
+
+    ui_files = {
+        "ui/star_filled.svg": ui.star(True), "ui/star_empty.svg": ui.star(False), "ui/trophy.svg": ui.trophy(),
+        "ui/coin.svg": ui.coin(), "ui/coin_stack.svg": ui.coin_stack(), "ui/judges_panel.svg": ui.judges(),
+        "ui/spotlight.svg": ui.spotlight(), "ui/lock_badge.svg": ui.lock_badge(), "ui/video_badge.svg": ui.video_badge(),
+        "ui/reward_badge.svg": ui.reward_badge(), "ui/panel.svg": ui.panel(), "ui/loading_bar_frame.svg": ui.bar(False),
+        "ui/loading_bar_fill.svg": ui.bar(True), "ui/vs_emblem.svg": ui.vs(), "ui/avatar_frame.svg": ui.face_frame(),
+        "ui/thumb_button.svg": ui.thumb_bg(), "ui/camera.svg": ui.glyph("camera"), "ui/share.svg": ui.glyph("share"),
+        "ui/save.svg": ui.glyph("save"), "ui/arrow_back.svg": ui.glyph("back"), "ui/arrow_next.svg": ui.glyph("next"),
+        "particles/sparkle.svg": ui.sparkle(), "particles/confetti.svg": ui.confetti(),
+    }
+    for name, c in (("pink", "#FF5C8A"), ("gold", "#F2B01E"), ("green", "#2FBF71"), ("grey", "#9AA0AA")):
+        ui_files["ui/button_%s.svg" % name] = ui.pill(c)
+    cards = {
+        1: (dresses.wedding(0), hair.hair(1, 1), [acc.necklace(1, 1)]),
+        2: (dresses.saree(0), hair.hair(2, 1), []),
+        3: (dresses.street(0), hair.hair(3, 0), [face.glasses(5)]),
+        4: (dresses.modest(3), hair.hair(4, 0), []),
+        5: (dresses.tops(3), hair.hair(5, 5), [dresses.jeans(1)]),
+    }
+    for num, (dress, hair_item, extra) in cards.items():
+        if num == 5:
+            extra, dress = [dress], extra[0]
+        ui_files["cards/mode_%d_%s.svg" % (num, wardrobe.MODES[num - 1][1])] = ui.mode_card(num, dress, hair_item, extra)
+    for rel, text in ui_files.items():
+        put(art, rel, text)
+        count += 1
+
+    count += wardrobe.write(assets, backdrops, avatars)
+    print("wrote %d svg files and %d manifests under %s" % (count, len(wardrobe.MODES), assets))
+
+
+if __name__ == "__main__":
+    main()

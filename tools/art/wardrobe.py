@@ -1,0 +1,113 @@
+"""Which item art each contest mode offers, and the per-mode manifests."""
+import json
+import os
+
+import accessories as acc
+import dresses
+import face
+import hair
+
+MODES = [
+    ("IndianWeddingModeOne", "wedding", 1,
+     ["LongDress", "Hair", "Eyes", "Lips", "Earrings", "Necklace", "Flowers", "MathPatti", "Bangles", "Shoes", "Bags",
+      "MangalSutar", "NoseRing", "Bindi", "Dupatta"]),
+    ("IndianStylishSareeModeTwo", "saree", 2,
+     ["LongDress", "Hair", "Eyes", "Lips", "Earrings", "Necklace", "MathPatti", "Bangles", "Shoes", "Bags", "NoseRing",
+      "Bindi", "Crown"]),
+    ("IndianStreetModeThree", "street", 3,
+     ["LongDress", "Hair", "Eyes", "Lips", "Earrings", "Necklace", "MathPatti", "Bangles", "Shoes", "Bags", "NoseRing",
+      "Bindi", "Glasses"]),
+    ("IndianMuslimGirlsModeFour", "modest", 4,
+     ["LongDress", "Hair", "Eyes", "Lips", "Earrings", "Necklace", "Dupatta", "Shoes", "Bags", "Glasses"]),
+    ("IndianRunwayModeFive", "runway", 5,
+     ["Tops", "Hair", "Eyes", "Lips", "Earrings", "Necklace", "Jeans", "Glasses", "MathPatti", "Bangles", "Shoes", "Bags",
+      "NoseRing", "Bindi", "Crown"]),
+]
+
+# Back to front. Earrings sit above hair so they show against tucked or open
+# hair alike; in mode 4 the necklace is worn over the hijab, so it follows it.
+LAYERS = ["Shoes", "Jeans", "LongDress", "Tops", "Dupatta", "Bangles", "Bags", "Necklace", "MangalSutar", "Eyes", "Lips",
+          "Bindi", "NoseRing", "Hair", "Earrings", "MathPatti", "Flowers", "Crown", "Glasses"]
+LAYERS_MODEST = ["Shoes", "LongDress", "Dupatta", "Bags", "Eyes", "Lips", "Hair", "Necklace", "Earrings", "Glasses"]
+
+SHARED_POOL = {"Eyes": (face.eyes, 8), "Lips": (face.lips, 8), "Bindi": (face.bindi, 8), "NoseRing": (face.nose_ring, 8)}
+# Which shared pieces each mode shows, in order (first two are free).
+SHARED_PICK = {
+    "Eyes": {1: [0, 3, 1, 2, 4, 7, 6], 2: [0, 1, 2, 4, 5, 7], 3: [0, 1, 5, 6, 2, 7], 4: [0, 1, 2, 3, 6, 5], 5: [1, 0, 4, 5, 7, 2, 6]},
+    "Lips": {1: [7, 0, 3, 1, 5, 2], 2: [0, 2, 1, 3, 5, 6], 3: [1, 2, 4, 6, 0, 5], 4: [2, 1, 0, 3, 6, 5], 5: [0, 1, 4, 3, 5, 6, 7]},
+    "Bindi": {1: [0, 1, 2, 3, 4, 7], 2: [0, 1, 5, 3, 2, 6], 3: [0, 5, 6, 1, 2, 7], 5: [5, 0, 6, 2, 7, 3]},
+    "NoseRing": {1: [0, 1, 5, 2, 4, 6], 2: [1, 2, 4, 5, 6, 7], 3: [1, 2, 3, 4, 7, 6], 5: [3, 1, 7, 2, 4, 6]},
+}
+
+
+def mode_items(tag, num, cat):
+    """(file name under art/wardrobe, builder) for every item of one category of a mode."""
+    folder = cat.lower()
+    if cat in SHARED_POOL:
+        fn, _ = SHARED_POOL[cat]
+        return [("%s/%s_%02d.svg" % (folder, folder, i + 1), (lambda i=i: fn(i))) for i in SHARED_PICK[cat][num]]
+    table = {
+        "LongDress": lambda i: {1: dresses.wedding, 2: dresses.saree, 3: dresses.street, 4: dresses.modest}[num](i),
+        "Tops": dresses.tops,
+        "Jeans": dresses.jeans,
+        "Hair": lambda i: hair.hair(num, i),
+        "Crown": lambda i: hair.crown(num, i),
+        "Flowers": hair.flowers,
+        "MathPatti": lambda i: hair.mathapatti(num, i),
+        "Earrings": lambda i: face.earrings(num, i),
+        "Glasses": lambda i: face.glasses([0, 1, 3, 4, 5, 6][i] if num == 3 else [2, 3, 7, 0, 1, 6][i] if num == 4
+                                          else [5, 4, 1, 0, 6, 7][i]),
+        "Necklace": lambda i: acc.necklace(num, i),
+        "MangalSutar": acc.mangal_sutar,
+        "Bangles": lambda i: acc.bangles(num, i),
+        "Shoes": lambda i: acc.shoes(num, i),
+        "Bags": lambda i: acc.bags(num, i),
+        "Dupatta": lambda i: acc.dupatta(num, i),
+    }
+    fn = table[cat]
+    return [("%s/%s_%02d.svg" % (folder, tag, i + 1), (lambda i=i: fn(i))) for i in range(6)]
+
+
+LOCKS = ["open", "open", "coins", "video", "reward", "coins", "video", "coins"]
+
+
+def lock_entries(paths, seed):
+    out = []
+    for i, p in enumerate(paths):
+        kind = LOCKS[i % len(LOCKS)]
+        price = 300 + ((seed * 7 + i * 5) % 35) * 50 if kind == "coins" else 0
+        reward = 50 + ((seed * 3 + i) % 6) * 50 if kind == "reward" else 0
+        out.append({"sprite": "art/wardrobe/" + p, "lock": kind, "price": price, "reward": reward})
+    return out
+
+
+def write(assets, backdrops, avatars):
+    written = {}
+    for ctype, tag, num, cats in MODES:
+        cats_json = {}
+        for ci, cat in enumerate(cats):
+            items = mode_items(tag, num, cat)
+            for name, build in items:
+                if name not in written:
+                    path = os.path.join(assets, "art", "wardrobe", name)
+                    os.makedirs(os.path.dirname(path), exist_ok=True)
+                    with open(path, "w") as f:
+                        f.write(build().item())
+                    written[name] = True
+            cats_json[cat] = lock_entries([n for n, _ in items], num * 31 + ci)
+        order = LAYERS_MODEST if num == 4 else LAYERS
+        manifest = {
+            "mode": ctype,
+            "frame": [900, 1800],
+            "base": "art/model/base.svg",
+            "layers": [c for c in order if c in cats],
+            "backdrops": backdrops[tag],
+            "avatars": avatars,
+            "categories": cats_json,
+        }
+        assert sorted(manifest["layers"]) == sorted(cats), ctype
+        os.makedirs(os.path.join(assets, "wardrobe"), exist_ok=True)
+        with open(os.path.join(assets, "wardrobe", ctype + ".json"), "w") as f:
+            json.dump(manifest, f, indent=2)
+            f.write("\n")
+    return len(written)
