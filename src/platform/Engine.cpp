@@ -1,5 +1,7 @@
 #include "platform/Engine.h"
 
+#include <exception>
+
 #include "platform/Animated.h"
 #include "platform/Canvas.h"
 #include "platform/Collider2D.h"
@@ -9,6 +11,18 @@
 #include "platform/Scheduler.h"
 #include "platform/Time.h"
 #include "platform/Tweens.h"
+
+namespace {
+// A failing step is logged and skipped: an error never takes the whole game down mid-frame.
+template <class F>
+void Guarded(const char* step, const Component* c, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(step) + " of " + (c && c->gameObject() ? c->gameObject()->name : "?") + " failed: " + e.what());
+    }
+}
+}  // namespace
 
 Engine& Engine::Instance() {
     static Engine engine;
@@ -54,13 +68,14 @@ void Engine::Frame(double realSeconds) {
         Behaviour* b = ref.get();
         if (b && !b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
             b->started_ = true;
-            b->Start();
+            Guarded("Start", b, [b] { b->Start(); });
         }
     }
     for (auto& ref : behaviours)
-        if (Behaviour* b = ref.get(); b && b->started_ && b->isActiveAndEnabled()) b->Update();
+        if (Behaviour* b = ref.get(); b && b->started_ && b->isActiveAndEnabled()) Guarded("Update", b, [b] { b->Update(); });
     for (auto& ref : behaviours)
-        if (Behaviour* b = ref.get(); b && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
+        if (Behaviour* b = ref.get(); b && b->started_ && b->isActiveAndEnabled())
+            Guarded("LateUpdate", b, [b] { b->LateUpdate(); });
 
     // Routines and delayed calls after the per-frame steps, in the order they were started.
     Scheduler::Step(false);

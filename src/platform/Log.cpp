@@ -1,6 +1,7 @@
 #include "platform/Log.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -24,6 +25,10 @@ void Warning(const std::string& line) { Write("warning: ", line); }
 void Error(const std::string& line) { Write("error: ", line); }
 void OpenFile(const std::string& path) {
     if (file.is_open()) file.close();
+    // One old copy is kept, so the log never grows without end.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && std::filesystem::file_size(path, ec) > (1u << 20))
+        std::filesystem::rename(path, path + ".old", ec);
     file.open(path, std::ios::app);
 }
 void SetQuiet(bool q) { quiet = q; }
