@@ -25,6 +25,8 @@ public:
     void DrawScene(const Engine& engine);
     // What is drawn, back to front: hierarchy order, then sorting order.
     static std::vector<DrawItem> Collect(const Engine& engine);
+    // Changes whenever anything drawn would look different; 0 when something animates by itself.
+    static uint64_t SceneSignature(const Engine& engine);
 
     virtual void Clear(Color color) = 0;
     // `source` is a part of the sprite in fractions (x, y, w, h; y down);

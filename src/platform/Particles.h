@@ -30,6 +30,7 @@ public:
     void Animate(float gameDelta, float realDelta) override;
     void Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) override;
     void EnabledChanged() override;
+    bool Animating() const override { return playing_ || !particles_.empty(); }
 
 private:
     struct Particle {

@@ -18,6 +18,11 @@ public:
     Renderer() { raycastTarget = false; }
     std::vector<Material> materials;
     void Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) override;
+    uint64_t Signature() const override {
+        uint64_t h = Graphic::Signature();
+        for (auto& m : materials) h = h * 31 + (m.mainTexture ? m.mainTexture->serial() : 0);
+        return h;
+    }
 };
 
 class MeshRenderer : public Renderer {};

@@ -11,4 +11,5 @@ public:
     }
     float period = 1.6f;  // seconds of real time per sweep
     void Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) override;
+    bool Animating() const override { return true; }
 };

@@ -27,12 +27,12 @@ SdlRenderTarget::~SdlRenderTarget() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-SDL_Texture* SdlRenderTarget::TextureFor(const Sprite& sprite) {
+SdlRenderTarget::Entry* SdlRenderTarget::EntryFor(const Sprite& sprite) {
     ++useClock_;
     auto it = textures_.find(sprite.serial());
     if (it != textures_.end() && it->second.version == sprite.version()) {
         it->second.lastUse = frame_;
-        return it->second.texture;
+        return &it->second;
     }
     const Bitmap& b = sprite.pixels();
     if (b.empty()) return nullptr;
@@ -42,10 +42,12 @@ SDL_Texture* SdlRenderTarget::TextureFor(const Sprite& sprite) {
         return nullptr;
     }
     SDL_UpdateTexture(t, nullptr, b.rgba.data(), b.width * 4);
+    bool opaque = true;
+    for (size_t i = 3; i < b.rgba.size() && opaque; i += 4) opaque = b.rgba[i] == 255;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     if (it != textures_.end()) SDL_DestroyTexture(it->second.texture);
-    textures_[sprite.serial()] = {t, sprite.version(), frame_};
-    return t;
+    Entry& e = textures_[sprite.serial()] = {t, sprite.version(), frame_, opaque};
+    return &e;
 }
 
 void SdlRenderTarget::SetClip(const Rect* clip) {
@@ -66,8 +68,12 @@ void SdlRenderTarget::Clear(Color c) {
 
 void SdlRenderTarget::DrawSprite(const Sprite& sprite, Rect source, Rect dst, float rotation, Color tint,
                                  const Rect* clip) {
-    SDL_Texture* t = TextureFor(sprite);
-    if (!t) return;
+    Entry* e = EntryFor(sprite);
+    if (!e) return;
+    SDL_Texture* t = e->texture;
+    // Opaque pictures drawn unrotated and untinted need no blending.
+    bool plain = e->opaque && tint.a >= 1 && rotation == 0;
+    SDL_SetTextureBlendMode(t, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const Bitmap& b = sprite.pixels();
     SDL_Rect src{static_cast<int>(source.x * b.width), static_cast<int>(source.y * b.height),
                  std::max(1, static_cast<int>(std::lround(source.w * b.width))),

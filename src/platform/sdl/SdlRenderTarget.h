@@ -26,8 +26,9 @@ private:
         SDL_Texture* texture;
         int version;
         uint64_t lastUse;
+        bool opaque;  // every pixel fully covered: drawn without blending, much faster in software
     };
-    SDL_Texture* TextureFor(const Sprite& sprite);
+    Entry* EntryFor(const Sprite& sprite);
     void SetClip(const Rect* clip);
 
     SDL_Renderer* renderer_;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/Application.h"
+#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -88,7 +89,8 @@ bool SdlWindow::HandleEvents() {
 void SdlWindow::Run() {
     Engine& engine = Engine::Instance();
     engine.SetCanvas(canvas_.get());
-    engine.SetDrawEveryFrame(true);
+    uint64_t lastSignature = 0;
+    int sinceDraw = 0;
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     while (!Application::QuitRequested() && HandleEvents()) {
@@ -96,6 +98,14 @@ void SdlWindow::Run() {
         double dt = static_cast<double>(now - last) / freq;
         last = now;
         engine.Frame(dt);
+        // An unchanged picture is not drawn again, so an idle game costs almost nothing;
+        // a redraw every second keeps a window that was covered up to date.
+        uint64_t signature = Canvas::SceneSignature(engine);
+        if (signature == 0 || signature != lastSignature || ++sinceDraw >= 60) {
+            engine.Render();
+            lastSignature = signature;
+            sinceDraw = 0;
+        }
         // Vsync paces most renderers; without it, sleep out the rest of the frame rather than spin.
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
         if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));

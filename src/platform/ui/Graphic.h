@@ -13,5 +13,9 @@ public:
     int sortingOrder = 0;
 
     virtual void Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) = 0;
+    // What the picture depends on besides its place, so an unchanged frame need not be drawn again.
+    virtual uint64_t Signature() const;
+    // Moves by itself (particles, shine): the frame must be drawn while it is on.
+    virtual bool Animating() const { return false; }
     virtual bool Hit(const ScreenBox& box, Vec2 point) const { return box.rect().Contains(point); }
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/Canvas.h"
 
@@ -37,4 +38,13 @@ void Image::Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) {
     }
     if (dst.w <= 0 || dst.h <= 0) return;
     canvas.DrawSprite(*sprite, src, dst, box.rotation, color, clip);
+}
+
+uint64_t Image::Signature() const {
+    uint64_t h = Graphic::Signature();
+    if (sprite) h = h * 31 + sprite->serial() * 131 + static_cast<uint64_t>(sprite->version());
+    uint32_t fill;
+    std::memcpy(&fill, &fillAmount, sizeof fill);
+    return h * 31 + fill + (static_cast<uint64_t>(fillMethod) << 40) + (preserveAspect ? 1ull << 50 : 0) +
+           (fitToVisibleBounds ? 1ull << 51 : 0);
 }

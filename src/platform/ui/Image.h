@@ -14,5 +14,6 @@ public:
     bool fitToVisibleBounds = false;
 
     void Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) override;
+    uint64_t Signature() const override;
     std::string spriteName() const { return sprite ? sprite->name() : ""; }
 };

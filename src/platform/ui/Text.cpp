@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/Canvas.h"
 #include "platform/Raster.h"
@@ -27,4 +28,9 @@ void Text::Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) {
     if (align == Align::Right) x = area.x + area.w - w;
     float y = area.y + (area.h - h) / 2;
     canvas.DrawSprite(*rendered_, {0, 0, 1, 1}, {x, y, w, h}, box.rotation, color, clip);
+}
+
+uint64_t Text::Signature() const {
+    return Graphic::Signature() * 31 + std::hash<std::string>{}(text) + static_cast<uint64_t>(fontSize) * 7 +
+           (bold ? 1 : 0) + static_cast<uint64_t>(align) * 3 + (wrap ? 1ull << 40 : 0);
 }

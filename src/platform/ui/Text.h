@@ -20,6 +20,7 @@ public:
     bool wrap = false;  // break lines at the rectangle's width
 
     void Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) override;
+    uint64_t Signature() const override;
 
 private:
     SpritePtr rendered_;

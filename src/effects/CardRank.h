@@ -1,0 +1,17 @@
+#pragma once
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Object.h"
+
+// A row of rank stars.
+class CardRank : public Behaviour {
+public:
+    CardRank();
+
+    int cardRank = 0;
+    std::vector<Ref<GameObject>> cardStars;
+
+    // Shows the first `count` stars and hides the rest.
+    void SetRank(int count);
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/Audio.h"
+#include "platform/Behaviour.h"
+#include "platform/Object.h"
+
+// Animation-event handlers: hide the object, or play the hit sound.
+class Game_Slicing_VS_Object_off : public Behaviour {
+public:
+    Game_Slicing_VS_Object_off();
+
+    Ref<AudioSource> CollideSound;
+
+    void ObjectOff();
+    void PlayCollide();
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/Behaviour.h"
+
+// Spins a flare about all three of its own axes, each in the negative sense.
+class RotateFlareHolder : public Behaviour {
+public:
+    void Update() override;
+};
