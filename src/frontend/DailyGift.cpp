@@ -1,0 +1,39 @@
+#include "frontend/DailyGift.h"
+
+#include <ctime>
+
+#include "frontend/CoinsAdder.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+
+DailyGift::DailyGift() { Op("ClaimGift", &DailyGift::ClaimGift); }
+
+int DailyGift::Today() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+}
+
+bool DailyGift::ClaimedToday() const { return PlayerPrefs::GetInt(kLastClaimKey) == Today(); }
+
+void DailyGift::Start() { ShowClaimed(ClaimedToday()); }
+
+void DailyGift::ShowClaimed(bool claimed) {
+    if (GameObject* b = giftButton.get()) b->SetActive(!claimed);
+    if (GameObject* m = takenMark.get()) m->SetActive(claimed);
+}
+
+void DailyGift::ClaimGift() {
+    if (ClaimedToday()) return;
+    CoinsAdder* counter = adder.get();
+    if (!counter) {
+        Log::Warning("daily gift has no coin counter to pay into");
+        return;
+    }
+    // Recorded before paying, so a second press during the count cannot pay twice.
+    PlayerPrefs::SetInt(kLastClaimKey, Today());
+    counter->addCoins = giftCoins;
+    counter->addNow = true;
+    ShowClaimed(true);
+}

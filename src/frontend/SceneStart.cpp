@@ -1,0 +1,14 @@
+#include "frontend/SceneStart.h"
+
+#include "frontend/AudioSettings.h"
+#include "platform/Audio.h"
+#include "platform/Time.h"
+#include "state/LoadOnce.h"
+
+void StartScreen() {
+    Time::SetTimeScale(1);
+    AudioListener::SetPause(false);
+    AudioListener::SetVolume(1);
+    LoadOnce::Apply();
+    ApplyAudioSettings();
+}

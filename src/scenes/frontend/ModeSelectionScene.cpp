@@ -1,0 +1,122 @@
+// The style selection: three style cards, their lock badges, notices and the loading screen.
+#include "contest/ItemInfo.h"
+#include "frontend/ItemList.h"
+#include "frontend/ModeSelection.h"
+#include "platform/Audio.h"
+#include "platform/SceneManager.h"
+#include "platform/SoundBank.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneKit.h"
+#include "scenes/frontend/FrontendParts.h"
+#include "state/Scenes.h"
+
+using namespace SceneKit;
+
+namespace {
+struct StyleCard {
+    const char* name;
+    const char* title;
+    const char* line;
+    const char* picture;
+    bool locked, video, coins;
+    int price;
+};
+
+// Fashion is open, Indian opens with coins, the red carpet with a video.
+constexpr StyleCard kStyles[] = {
+    {"FashionCard", "Fashion", "Trendy looks for every day", "art/cards/mode_3_street.svg", false, false, false, 0},
+    {"IndianCard", "Indian", "Wedding looks and sarees", "art/cards/mode_1_wedding.svg", true, false, true, 5000},
+    {"RedCarpetCard", "Red Carpet", "Glamour on the runway", "art/cards/mode_5_runway.svg", true, true, false, 0},
+};
+
+AudioSource* Sound(GameObject* parent, const std::string& name, const std::string& clip) {
+    auto* source = Node(name, parent, {1, 1})->AddComponent<AudioSource>();
+    source->clip = SoundBank::Get(clip);
+    return source;
+}
+
+GameObject* Badge(const std::string& name, GameObject* card, Color color, const std::string& icon) {
+    GameObject* badge = Node(name, card, {940, 420});
+    Image* pill = Panel("Pill", badge, {400, 104}, {170, -120, 0}, color, 52);
+    pill->raycastTarget = false;
+    Picture("Icon", pill->gameObject(), icon, {84, 84}, {-142, 0, 0})->raycastTarget = false;
+    // The padlock sits on the style's picture while it is locked.
+    Picture("Lock", badge, "art/ui/lock_badge.svg", {120, 120}, {-210, 140, 0})->raycastTarget = false;
+    return badge;
+}
+
+ItemValues Card(GameObject* panel, const StyleCard& style, float y) {
+    Image* frame = Picture(style.name, panel, "art/frontend/style_frame.svg", {940, 420}, {0, y, 0});
+    GameObject* card = frame->gameObject();
+    auto* button = card->AddComponent<Button>();
+    button->targetGraphic = frame;
+    Picture("Picture", card, style.picture, {262, 366}, {-300, 0, 0})->raycastTarget = false;
+    Label("Title", card, style.title, {520, 100}, {170, 90, 0}, 68, kInk, true);
+    Label("Line", card, style.line, {520, 70}, {170, 10, 0}, 38, kInk);
+
+    // Under the badges: seen once the style is open.
+    Image* playTag = Panel("PlayTag", card, {400, 104}, {170, -120, 0}, kGreen, 52);
+    playTag->raycastTarget = false;
+    Label("PlayText", playTag->gameObject(), "Tap to play", {360, 90}, {0, 0, 0}, 44, Color(1, 1, 1), true);
+
+    auto* info = card->AddComponent<ItemInfo>();
+    info->itemBtn = button;
+    info->itemIcon = frame;
+    GameObject* coinSlot = Badge("coinSlot", card, kGold, "art/ui/coin.svg");
+    info->unlockCoins = Label("unlockCoins", coinSlot->transform.GetChild(0), "0", {260, 90}, {40, 0, 0}, 50,
+                              Color(1, 1, 1), true);
+    info->coinSlot = coinSlot;
+    GameObject* video = Badge("videoBtn", card, kPurple, "art/ui/video_badge.svg");
+    Label("WatchText", video->transform.GetChild(0), "Watch video", {310, 90}, {44, 0, 0}, 38, Color(1, 1, 1), true);
+    info->videoBtn = video;
+    info->isLocked = style.locked;
+    info->videoUnlock = style.video;
+    info->coinsUnlock = style.coins;
+    info->requiredCoins = style.price;
+
+    ItemValues values;
+    values.itemInfo = info;
+    values.isLocked = style.locked;
+    values.videoUnlock = style.video;
+    values.coinsUnlock = style.coins;
+    values.requiredCoins = style.price;
+    return values;
+}
+
+void Build() {
+    GameObject* root = Node("ModeSelectionRoot", nullptr, {1080, 1920});
+    Picture("Background", root, "art/backdrops/runway_1.svg", {1080, 1920});
+    auto* selection = root->AddComponent<ModeSelection>();
+    selection->loadTime = 4;
+
+    GameObject* modePanel = Node("modePanel", root, {1080, 1920});
+    selection->uIElements.modePanel = modePanel;
+    auto* list = modePanel->AddComponent<ItemList>();
+    PictureButton("BackButton", modePanel, "art/ui/arrow_back.svg", {124, 124}, {-440, 850, 0}, selection, "BackBtn");
+    selection->uIElements.totalCoins = FrontendParts::CoinBar(modePanel, {320, 850, 0}, "totalCoins");
+    Label("Title", modePanel, "Choose Your Style", {1000, 120}, {0, 700, 0}, 80, Color(1, 1, 1), true);
+    for (int i = 0; i < 3; ++i) list->itemValues.push_back(Card(modePanel, kStyles[i], 400.0f - 460.0f * i));
+
+    Button* free = TextButton("FreeCoinsButton", modePanel, "Free 3000 coins", {660, 130}, {0, -830, 0}, kPurple,
+                              selection, "GetRewardedCoins");
+    free->gameObject()->FindChild("Label")->transform.localPosition.x = 40;
+    Picture("VideoIcon", free->gameObject(), "art/ui/video_badge.svg", {90, 90}, {-250, 0, 0})->raycastTarget = false;
+
+    selection->uIElements.notEnoughPanel = FrontendParts::Notice(
+        "notEnoughPanel", root, "Not enough coins", "Win contests or watch a video to earn more coins.", "OK");
+    selection->uIElements.noVideoPanel = FrontendParts::Notice(
+        "noVideoPanel", root, "No video right now", "Please try again in a little while.", "OK");
+    Image* bar = nullptr;
+    selection->uIElements.loadingPanel = FrontendParts::LoadingScreen("loadingPanel", root, "fillBar", &bar);
+    selection->uIElements.fillBar = bar;
+
+    GameObject* sounds = Node("Sounds", root, {1, 1});
+    selection->soundProps.defaultBtnSFX = Sound(sounds, "defaultBtnSFX", "click");
+    selection->soundProps.selectionBtnSFX = Sound(sounds, "selectionBtnSFX", "select");
+    selection->soundProps.purchaseSFX = Sound(sounds, "purchaseSFX", "purchase");
+}
+
+const bool registered = SceneManager::Register(std::string(SceneName(Scenes::ModeSelection)), Build);
+}  // namespace

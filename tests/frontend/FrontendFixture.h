@@ -1,0 +1,96 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/Audio.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/SceneManager.h"
+#include "platform/services/Adverts.h"
+#include "platform/services/ScriptedAdverts.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "state/GameManager.h"
+#include "state/GameSlicing_SaveLoad.h"
+#include "state/SaveData.h"
+#include "support/EngineFixture.h"
+
+// A fresh engine, save record, session and scripted adverts for each test; links
+// are recorded instead of opened.
+class FrontendFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        GameSlicing_SaveLoad::ForgetFilePathForTests();
+        GameSlicing_SaveLoad::SetSyncToDisk(false);
+        SaveData::Instance().ResetToDefaults();
+        GameManager::Instance() = GameManager{};
+        Audio::SetSoundEnabled(true);
+        Audio::SetMusicEnabled(true);
+        Input::SetMultiTouchEnabled(true);
+        auto scripted = std::make_unique<ScriptedAdverts>();
+        ads = scripted.get();
+        Adverts::SetInstance(std::move(scripted));
+        Engine::Instance().AddFramePump([] { Adverts::Pump(); });
+        Application::SetLinkOpener([this](const std::string& url) {
+            openedLinks.push_back(url);
+            return true;
+        });
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Adverts::SetInstance(nullptr);
+        Application::SetLinkOpener([](const std::string&) { return false; });
+        GameSlicing_SaveLoad::SetSyncToDisk(true);
+        GameSlicing_SaveLoad::ForgetFilePathForTests();
+        SaveData::Instance().ResetToDefaults();
+        GameManager::Instance() = GameManager{};
+        Audio::SetSoundEnabled(true);
+        Audio::SetMusicEnabled(true);
+    }
+
+    GameObject* Find(const std::string& path) {
+        std::string error;
+        GameObject* o = Engine::Instance().FindPath(path, &error);
+        EXPECT_NE(o, nullptr) << error;
+        return o;
+    }
+    void Tap(const std::string& path) {
+        GameObject* o = Find(path);
+        ASSERT_NE(o, nullptr);
+        Button* b = o->GetComponent<Button>();
+        ASSERT_NE(b, nullptr) << path << " has no button";
+        ASSERT_TRUE(o->activeInHierarchy()) << path << " is hidden";
+        b->Click();
+    }
+    bool Active(const std::string& path) {
+        GameObject* o = Find(path);
+        return o && o->activeInHierarchy();
+    }
+    std::string TextOf(const std::string& path) {
+        GameObject* o = Find(path);
+        Text* t = o ? o->GetComponent<Text>() : nullptr;
+        return t ? t->text : "";
+    }
+    float FillOf(const std::string& path) {
+        GameObject* o = Find(path);
+        Image* i = o ? o->GetComponent<Image>() : nullptr;
+        return i ? i->fillAmount : -1;
+    }
+    // The record as the file holds it, read into the live record after a reset.
+    SaveData Reloaded() {
+        SaveData kept = SaveData::Instance();
+        SaveData::Instance().ResetToDefaults();
+        GameSlicing_SaveLoad::LoadProgress();
+        SaveData fromFile = SaveData::Instance();
+        SaveData::Instance() = kept;
+        return fromFile;
+    }
+    bool SaveFileExists() { return std::filesystem::exists(GameSlicing_SaveLoad::FilePath()); }
+
+    ScriptedAdverts* ads = nullptr;
+    std::vector<std::string> openedLinks;
+};
