@@ -1,0 +1,18 @@
+#pragma once
+#include <vector>
+
+#include "promo/AdsData.h"
+#include "promo/GamesData.h"
+
+// The downloaded catalogue, shared by the icon buttons of every scene. Lives
+// for the whole process, is never saved, and starts empty.
+class GamesInfo {
+public:
+    static GamesInfo& Instance();
+
+    std::vector<GamesData> gamesData;
+    AdsData adsData;
+
+    // Back to the empty start (tests; the game itself never forgets a catalogue).
+    void Clear();
+};
