@@ -1,6 +1,6 @@
 #include "frontend/GSF_ConsentScript.h"
 
-#include "frontend/SceneStart.h"
+#include "state/SceneStart.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"

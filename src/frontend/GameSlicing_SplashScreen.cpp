@@ -1,7 +1,7 @@
 #include "frontend/GameSlicing_SplashScreen.h"
 
 #include "frontend/FillStep.h"
-#include "frontend/SceneStart.h"
+#include "state/SceneStart.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/Log.h"

@@ -1,8 +1,8 @@
 #include "frontend/IndianDressup_MainMenu.h"
 
-#include "frontend/AudioSettings.h"
+#include "state/AudioSettings.h"
 #include "frontend/FillStep.h"
-#include "frontend/SceneStart.h"
+#include "state/SceneStart.h"
 #include "frontend/SettingsHandler.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"

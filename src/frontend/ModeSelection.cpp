@@ -3,7 +3,7 @@
 #include "contest/ItemInfo.h"
 #include "frontend/FillStep.h"
 #include "frontend/ItemList.h"
-#include "frontend/SceneStart.h"
+#include "state/SceneStart.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frontend/AudioSettings.h"
+#include "state/AudioSettings.h"
 #include "platform/Log.h"
 #include "platform/Tweens.h"
 #include "state/GameSlicing_SaveLoad.h"

@@ -268,6 +268,7 @@ void Engine::Teardown(GameObject* object) {
             b->OnDisable();
         }
         if (b->awoken_) b->OnDestroy();
+        Scheduler::Release(b);
     }
 }
 
@@ -306,6 +307,7 @@ void Engine::FlushDestroys() {
                         b->OnDisable();
                     }
                     if (b->awoken_) b->OnDestroy();
+                    Scheduler::Release(b);
                 }
                 std::erase_if(owner->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
             }

@@ -72,6 +72,13 @@ void StopAll(const Behaviour* owner) {
         if (r->ownerKey == owner) r->stopped = true;
 }
 
+void Release(const Behaviour* owner) {
+    // Frames go while their owner's memory is still whole: a routine's locals may refer to it.
+    std::erase_if(running, [owner](const std::unique_ptr<Running>& r) { return r->ownerKey == owner && !r->stepping; });
+    for (auto& r : running)
+        if (r->ownerKey == owner) r->stopped = true;
+}
+
 bool IsRunning(RoutineId id) {
     for (auto& r : running)
         if (r->id == id) return !r->stopped;

@@ -8,6 +8,8 @@ namespace Scheduler {
 RoutineId Start(Behaviour* owner, Routine routine);
 void Stop(RoutineId id);
 void StopAll(const Behaviour* owner);
+// Ends the owner's routines and frees their frames now (the owner is about to go).
+void Release(const Behaviour* owner);
 bool IsRunning(RoutineId id);
 size_t RunningCount();
 

@@ -5,6 +5,7 @@
 // clears the flag, so a file changed from outside is only seen on the next start.
 class LoadOnce {
 public:
-    // True when this call did the load.
+    // True when this call did the load. Either way the save record's sound and
+    // music switches are applied to the audio.
     static bool Apply();
 };

@@ -1,4 +1,4 @@
-#include "frontend/AudioSettings.h"
+#include "state/AudioSettings.h"
 
 #include "platform/Audio.h"
 #include "state/SaveData.h"

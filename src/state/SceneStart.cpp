@@ -1,6 +1,6 @@
-#include "frontend/SceneStart.h"
+#include "state/SceneStart.h"
 
-#include "frontend/AudioSettings.h"
+#include "state/AudioSettings.h"
 #include "platform/Audio.h"
 #include "platform/Time.h"
 #include "state/LoadOnce.h"

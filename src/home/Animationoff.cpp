@@ -1,0 +1,9 @@
+#include "home/Animationoff.h"
+
+#include "platform/Animator.h"
+
+Animationoff::Animationoff() { Op("animationOFF", &Animationoff::animationOFF); }
+
+void Animationoff::animationOFF() {
+    if (auto* animator = GetComponent<Animator>()) animator->SetEnabled(false);
+}

@@ -1,0 +1,88 @@
+#include "levels/OutfitHuntLevel.h"
+
+#include <algorithm>
+
+#include "effects/CardRank.h"
+#include "levels/GSF_GameController.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "state/GameManager.h"
+#include "state/SafeMath.h"
+
+OutfitHuntLevel::OutfitHuntLevel() { Op("OutfitHunt_Pick", &OutfitHuntLevel::OutfitHunt_Pick); }
+
+void OutfitHuntLevel::Start() {
+    livesLeft_ = lives;
+    found_ = 0;
+    finished_ = false;
+    if (CardRank* stars = rank.get()) stars->SetRank(livesLeft_);
+    NewRound();
+}
+
+void OutfitHuntLevel::Update() {
+    if (!finished_)
+        if (GSF_GameController* c = controller.get(); c && c->outcomeReported()) finished_ = true;
+}
+
+void OutfitHuntLevel::NewRound() {
+    ShowProgress();
+    if (pool.empty() || options.empty()) {
+        Log::Warning("outfit hunt has no pieces to show");
+        correctSlot_ = -1;
+        return;
+    }
+    // Distinct pieces on the rail, the wanted one among them.
+    std::vector<int> order(pool.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    for (int i = static_cast<int>(order.size()) - 1; i > 0; --i) std::swap(order[i], order[Random::Range(0, i + 1)]);
+    const int slots = static_cast<int>(std::min(options.size(), pool.size()));
+    correctSlot_ = Random::Range(0, slots);
+    for (int s = 0; s < static_cast<int>(options.size()); ++s)
+        if (Image* img = options[s].get()) {
+            img->gameObject()->SetActive(s < slots);
+            if (s < slots) img->sprite = pool[order[s]];
+        }
+    if (Image* request = requestPicture.get()) request->sprite = pool[order[correctSlot_]];
+}
+
+void OutfitHuntLevel::OutfitHunt_Pick(int slot) {
+    if (finished_ || correctSlot_ < 0 || Time::timeScale() == 0) return;
+    if (slot < 0 || slot >= static_cast<int>(options.size())) {
+        Log::Warning("outfit hunt: no option in slot " + std::to_string(slot));
+        return;
+    }
+    GameManager& session = GameManager::Instance();
+    if (slot == correctSlot_) {
+        session.objectivesAchieved = SaturatingAdd(session.objectivesAchieved, 1);
+        ++found_;
+        if (Text* t = feedbackText.get()) t->text = "Perfect match!";
+        if (found_ >= rounds) {
+            ShowProgress();
+            Finish(true);
+        } else {
+            NewRound();
+        }
+        return;
+    }
+    livesLeft_ = std::max(0, livesLeft_ - 1);
+    if (CardRank* stars = rank.get()) stars->SetRank(livesLeft_);
+    if (Text* t = feedbackText.get()) t->text = "Not quite - look again!";
+    if (livesLeft_ == 0) Finish(false);
+}
+
+void OutfitHuntLevel::Finish(bool won) {
+    finished_ = true;
+    GSF_GameController* c = controller.get();
+    if (!c || c->outcomeReported()) return;
+    GameManager::Instance().showStats = true;
+    if (won)
+        c->LevelComplete();
+    else
+        c->LevelFailed();
+}
+
+void OutfitHuntLevel::ShowProgress() {
+    if (Text* t = progressText.get())
+        t->text = "Found " + std::to_string(std::min(found_, rounds)) + " / " + std::to_string(rounds);
+}

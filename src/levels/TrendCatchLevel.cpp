@@ -1,0 +1,124 @@
+#include "levels/TrendCatchLevel.h"
+
+#include <algorithm>
+
+#include "effects/CardRank.h"
+#include "effects/MyEnemySpawner.h"
+#include "levels/FallingPiece.h"
+#include "levels/GSF_GameController.h"
+#include "platform/Random.h"
+#include "state/GameManager.h"
+#include "state/SafeMath.h"
+
+TrendCatchLevel::TrendCatchLevel() {
+    Op("DropWave", &TrendCatchLevel::SpawnWave);  // a wave at once, for the driver and tests
+}
+
+void TrendCatchLevel::Start() {
+    livesLeft_ = lives;
+    caught_ = 0;
+    finished_ = false;
+    if (CardRank* stars = rank.get()) stars->SetRank(livesLeft_);
+    ShowProgress();
+    StartCoroutine(Waves());
+}
+
+void TrendCatchLevel::Update() {
+    // Time running out is the controller's call; once it is made the rain stops.
+    if (!finished_)
+        if (GSF_GameController* c = controller.get(); c && c->outcomeReported()) finished_ = true;
+}
+
+Routine TrendCatchLevel::Waves() {
+    co_await WaitForSeconds(firstWave);
+    while (!finished_) {
+        SpawnWave();
+        co_await WaitForSeconds(waveInterval);
+    }
+}
+
+void TrendCatchLevel::SpawnWave() {
+    MyEnemySpawner* s = spawner.get();
+    GameObject* layer = pieceLayer.get();
+    if (finished_ || !s || !layer) return;
+    // Different pieces and lanes every wave.
+    auto shuffle = [](std::vector<Ref<GameObject>>& list) {
+        for (int i = static_cast<int>(list.size()) - 1; i > 0; --i) std::swap(list[i], list[Random::Range(0, i + 1)]);
+    };
+    shuffle(s->Robots);
+    shuffle(s->Animals);
+    shuffle(s->spawnPoint);
+    s->Spawn(themePerWave, 0, fauxPasPerWave);
+
+    // Templates stay switched off; the copies beside them are the new pieces.
+    auto isTemplate = [s](GameObject* o) {
+        for (auto* list : {&s->Robots, &s->Vehicles, &s->Animals})
+            for (auto& t : *list)
+                if (t.get() == o) return true;
+        return false;
+    };
+    for (int i = 0; i < layer->transform.childCount(); ++i) {
+        GameObject* child = layer->transform.GetChild(i);
+        if (child->activeSelf() || isTemplate(child)) continue;
+        if (FallingPiece* piece = child->GetComponent<FallingPiece>()) {
+            piece->level = this;
+            piece->fallSpeed = fallSpeed * Random::Range(0.85f, 1.2f);
+            child->SetActive(true);
+        }
+    }
+}
+
+void TrendCatchLevel::PieceTapped(FallingPiece* piece) {
+    if (finished_ || !piece) return;
+    GameObject::Destroy(piece->gameObject());
+    if (piece->onTheme) {
+        LoseLife("That piece was on trend!");
+        return;
+    }
+    GameManager& session = GameManager::Instance();
+    session.totalKills = SaturatingAdd(session.totalKills, 1);
+    Say("Faux pas zapped!");
+}
+
+void TrendCatchLevel::PieceLanded(FallingPiece* piece) {
+    if (finished_ || !piece) return;
+    GameObject::Destroy(piece->gameObject());
+    if (!piece->onTheme) {
+        LoseLife("A faux pas got in!");
+        return;
+    }
+    GameManager& session = GameManager::Instance();
+    session.objectivesAchieved = SaturatingAdd(session.objectivesAchieved, 1);
+    ++caught_;
+    ShowProgress();
+    Say("Packed!");
+    if (caught_ >= objectiveTarget) Finish(true);
+}
+
+void TrendCatchLevel::LoseLife(const std::string& why) {
+    livesLeft_ = std::max(0, livesLeft_ - 1);
+    if (CardRank* stars = rank.get()) stars->SetRank(livesLeft_);
+    Say(why);
+    if (livesLeft_ == 0) Finish(false);
+}
+
+void TrendCatchLevel::Finish(bool won) {
+    finished_ = true;
+    GSF_GameController* c = controller.get();
+    if (!c || c->outcomeReported()) return;
+    // Stops the countdown from judging a level that is already decided.
+    GameManager::Instance().showStats = true;
+    if (won)
+        c->LevelComplete();
+    else
+        c->LevelFailed();
+}
+
+void TrendCatchLevel::ShowProgress() {
+    if (Text* t = progressText.get())
+        t->text = "Packed " + std::to_string(std::min(caught_, objectiveTarget)) + " / " + std::to_string(objectiveTarget);
+}
+
+void TrendCatchLevel::Say(const std::string& line) {
+    if (Text* t = feedbackText.get()) t->text = line;
+}

@@ -1,0 +1,278 @@
+// The menu around the room: top bar, buttons, tasks paid with stars, the
+// decoration sheets, settings, confirmations and the loading panel.
+#include "effects/PanelAppear.h"
+#include "effects/ScalePingPong.h"
+#include "frontend/SettingsHandler.h"
+#include "home/Animationoff.h"
+#include "home/GameSlicing_MainMenu.h"
+#include "home/HandleAnimation.h"
+#include "home/RecordCounter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneKit.h"
+#include "scenes/home/HomeSceneParts.h"
+#include "scenes/promo/PromoStrip.h"
+#include "state/Scenes.h"
+
+namespace HomeScene {
+namespace {
+using P = AnimationTrack::Property;
+constexpr Color kDim = Color(0.16f, 0.05f, 0.15f, 0.6f);
+constexpr Vec3 kStarPill{150, 860, 0};
+
+Text* Counter(const std::string& name, GameObject* parent, Vec3 at, RecordCounter::Count count) {
+    Text* text = SceneKit::Label(name, parent, "", {180, 70}, at, 40, SceneKit::kInk, true);
+    text->align = Text::Align::Left;
+    text->wrap = false;
+    text->gameObject()->AddComponent<RecordCounter>()->count = count;
+    return text;
+}
+
+// A round icon button with a caption under it.
+Button* IconButton(const std::string& name, GameObject* parent, const char* icon, const std::string& caption, Vec3 at,
+                   Behaviour* target, const std::string& operation, OpArg argument = {},
+                   Color captionColor = Color(1, 1, 1)) {
+    Button* b = SceneKit::PictureButton(name, parent, std::string("art/home/icon_") + icon + ".svg", {150, 150}, at,
+                                        target, operation, std::move(argument));
+    Text* label = SceneKit::Label("Caption", b->gameObject(), caption, {240, 50}, {0, -98, 0}, 32, captionColor, true);
+    label->wrap = false;
+    return b;
+}
+
+// A centred dialog over a dimmed screen; returns the card to fill.
+GameObject* Dialog(const std::string& name, GameObject* parent, Vec2 size, const std::string& title) {
+    GameObject* dialog = SceneKit::Backdrop(name, parent, kDim)->gameObject();
+    Image* card = SceneKit::Picture("Card", dialog, "art/ui/panel.svg", size);
+    SceneKit::Label("Title", card->gameObject(), title, {size.x - 120, 90}, {0, size.y / 2 - 110, 0}, 60,
+                    SceneKit::kInk, true);
+    dialog->SetActive(false);
+    return card->gameObject();
+}
+
+void CloseCorner(GameObject* card, GameObject* panel, Vec2 size) {
+    Button* close = SceneKit::PictureButton("CloseBtn", card, "art/home/close.svg", {100, 100},
+                                            {size.x / 2 - 40, size.y / 2 - 40, 0}, nullptr, "");
+    BindPanel(close, panel, false);
+}
+
+void BuildTopBar(GameObject* ui, MainMenu_UI& refs, GameObject* settings) {
+    Image* avatar = SceneKit::Picture("profileImg", ui, "art/avatars/avatar_1.svg", {120, 120}, {-455, 860, 0});
+    refs.profileImg = avatar;
+    refs.ReplaceableAvatar = avatar;
+
+    SceneKit::Panel("CoinsPill", ui, {290, 90}, {-200, 860, 0}, Color(1, 1, 1, 0.9f), 45);
+    SceneKit::Picture("Coin", ui, "art/ui/coin.svg", {76, 76}, {-300, 860, 0});
+    refs.totalCoins = Counter("totalCoins", ui, {-150, 860, 0}, RecordCounter::Count::Coins);
+
+    Image* slot = SceneKit::Picture("starSlot", ui, "art/home/star_slot.svg", {280, 120}, kStarPill);
+    slot->raycastTarget = false;
+    slot->gameObject()->SetActive(false);
+    refs.starSlot = slot->gameObject();
+    SceneKit::Panel("StarsPill", ui, {230, 90}, kStarPill, Color(1, 1, 1, 0.9f), 45);
+    SceneKit::Picture("Star", ui, "art/ui/star_filled.svg", {80, 80}, {kStarPill.x - 70, kStarPill.y, 0});
+    refs.numOfStarTxt = Counter("numOfStarTxt", ui, {kStarPill.x + 55, kStarPill.y, 0}, RecordCounter::Count::Stars);
+
+    Button* gear = SceneKit::PictureButton("SettingsBtn", ui, "art/home/icon_settings.svg", {130, 130}, {455, 860, 0},
+                                           nullptr, "");
+    BindPanel(gear, settings, true);
+}
+
+void BuildBottom(GameObject* ui, GameSlicing_MainMenu* menu, MainMenu_UI& refs, GameObject* tasks) {
+    Button* play = SceneKit::TextButton("PlayBtn", ui, "PLAY", {420, 150}, {0, -800, 0}, SceneKit::kPink, menu, "PlayBtn");
+    auto* pulse = play->gameObject()->AddComponent<ScalePingPong>();
+    pulse->MoveSpeed = 0.3f;
+    // No rest between pulses for now: a rest cut short by a scene change outlives its pulse.
+    pulse->canWait = false;
+
+    Button* task = IconButton("taskBtn", ui, "tasks", "Tasks", {-390, -790, 0}, nullptr, "");
+    BindPanel(task, tasks, true);
+    task->gameObject()->SetActive(false);
+    refs.taskBtn = task->gameObject();
+
+    Button* look = IconButton("newGameBtn", ui, "newlook", "New look", {390, -790, 0}, menu, "Loading",
+                              std::string(SceneName(Scenes::ModeSelection)));
+    look->gameObject()->SetActive(false);
+    refs.newGameBtn = look->gameObject();
+
+    GameObject* promo = SceneKit::Node("PromoStrip", ui, {612, 180}, {300, 730, 0});
+    promo->transform.localScale = {0.6f, 0.6f, 1};
+    PromoStrip::Add(promo, {});
+}
+
+// Seven tasks, one a category: each spends a star and opens that category's sheet.
+void FillTasks(GameObject* card, GameSlicing_MainMenu* menu, const std::vector<GameObject*>& sheets) {
+    SceneKit::Label("Subtitle", card, "Spend a star to decorate", {760, 60}, {0, 400, 0}, 40, SceneKit::kPurple);
+    const auto& categories = Categories();
+    for (size_t i = 0; i < categories.size(); ++i) {
+        const Category& c = categories[i];
+        float y = 290 - static_cast<float>(i) * 118;
+        GameObject* row = SceneKit::Picture(std::string("Task") + c.key, card, "art/home/task_row.svg", {780, 108},
+                                            {0, y, 0})->gameObject();
+        Image* icon = SceneKit::Picture("Icon", row, DesignAsset(c, 0), {90, 80}, {-320, 0, 0});
+        icon->preserveAspect = true;
+        icon->raycastTarget = false;
+        Text* label = SceneKit::Label("Label", row, c.task, {400, 60}, {-50, 0, 0}, 38, SceneKit::kInk, true);
+        label->align = Text::Align::Left;
+        SceneKit::TextButton("SpendBtn", row, "1 \xE2\x98\x85", {170, 80}, {285, 0, 0}, SceneKit::kGold, menu,
+                             "check_Star", sheets[i]);
+    }
+}
+
+AnimationClip StarClip() {
+    AnimationClip clip{"StarSpend", 1.1f, false, {}, {}};
+    clip.tracks.push_back(Track("", P::Position, {{0, kStarPill}, {0.5f, {0, 300, 0}}, {1.1f, {0, 120, 0}}}));
+    clip.tracks.push_back(Track("", P::Scale, {{0, {0.4f, 0.4f, 1}}, {0.5f, {1.6f, 1.6f, 1}}, {1.1f, {1, 1, 1}}}));
+    clip.tracks.push_back(Track("", P::Alpha, {{0.7f, {1, 0, 0}}, {1.1f, {0, 0, 0}}}));
+    clip.events.push_back({1.1f, "coinsAnimationHandler", {}});
+    return clip;
+}
+
+void BuildStarEffects(GameObject* root, MainMenu_UI& refs) {
+    Image* star = SceneKit::Picture("starAnim", root, "art/ui/star_filled.svg", {220, 220}, kStarPill);
+    star->raycastTarget = false;
+    GameObject* s = star->gameObject();
+    s->AddComponent<Animator>()->clips.push_back(StarClip());
+    s->AddComponent<HandleAnimation>();
+    s->SetActive(false);
+    refs.starAnim = s;
+
+    Vec2 size{800, 620};
+    GameObject* card = Dialog("notEnoughStarsPanel", root, size, "Not enough stars");
+    GameObject* panel = card->parent();
+    SceneKit::Picture("Star", card, "art/ui/star_empty.svg", {150, 150}, {0, 60, 0});
+    SceneKit::Label("Text", card, "Win contests to earn stars, then come back to decorate.", {640, 120}, {0, -90, 0},
+                    38, SceneKit::kInk);
+    Button* ok = SceneKit::TextButton("OkBtn", card, "OK", {260, 110}, {0, -220, 0}, SceneKit::kPink, nullptr, "");
+    BindPanel(ok, panel, false);
+    // Pops once, then stays on its last frame.
+    auto* pop = card->AddComponent<Animator>();
+    AnimationClip clip{"Pop", 0.35f, false, {}, {}};
+    clip.tracks.push_back(Track("", P::Scale, {{0, {0.5f, 0.5f, 1}}, {0.25f, {1.08f, 1.08f, 1}}, {0.35f, {1, 1, 1}}}));
+    clip.events.push_back({0.35f, "animationOFF", {}});
+    pop->clips.push_back(clip);
+    card->AddComponent<Animationoff>();
+    refs.notEnoughStarsPanel = panel;
+}
+
+void Switch(GameObject* card, SettingsHandler* handler, const std::string& name, const std::string& caption, float y,
+            const char* glyph, Ref<GameObject>& on, Ref<GameObject>& off, Ref<GameObject>& knob) {
+    Text* label = SceneKit::Label(name + "Label", card, caption, {300, 70}, {-170, y, 0}, 46, SceneKit::kInk, true);
+    label->align = Text::Align::Left;
+    Image* track = SceneKit::Picture(name + "Switch", card, "art/home/switch_track.svg", {240, 100}, {190, y, 0});
+    Image* onGlyph = SceneKit::Picture(name + "On", track->gameObject(),
+                                       std::string("art/home/glyph_") + glyph + "_on.svg", {64, 64}, {-60, 0, 0});
+    Image* offGlyph = SceneKit::Picture(name + "Off", track->gameObject(),
+                                        std::string("art/home/glyph_") + glyph + "_off.svg", {64, 64}, {60, 0, 0});
+    onGlyph->raycastTarget = offGlyph->raycastTarget = false;
+    Image* k = SceneKit::Picture(name + "Btn", track->gameObject(), "art/home/switch_knob.svg", {96, 96}, {62, 0, 0});
+    auto* button = track->gameObject()->AddComponent<Button>();
+    button->targetGraphic = track;
+    button->Bind(handler, "onSwitchClicked", k->gameObject());
+    on = onGlyph->gameObject();
+    off = offGlyph->gameObject();
+    knob = k->gameObject();
+}
+
+void BuildSettings(GameObject* settings, GameSlicing_MainMenu* menu, GameObject* resetConfirm, GameObject* exitDialog) {
+    GameObject* card = settings->FindChild("Card");
+    Settings_Props& props = menu->settingsProps;
+    auto* handler = card->AddComponent<SettingsHandler>();
+    Switch(card, handler, "Sound", "Sound", 330, "speaker", props.soundOn, props.soundOff, handler->SoundBtn);
+    Switch(card, handler, "Music", "Music", 200, "note", props.musicOn, props.musicOff, handler->MusicBtn);
+    Switch(card, handler, "Vibration", "Vibration", 70, "buzz", props.vibrationOn, props.vibrationOff,
+           handler->VibrationBtn);
+    // A dress-up game steers nothing: the control pictures exist but stay hidden.
+    GameObject* controls = SceneKit::Node("Controls", card, {600, 100}, {0, -20, 0});
+    props.leftControlOn = SceneKit::Picture("leftControlOn", controls, "art/home/glyph_hand_left.svg", {60, 60})->gameObject();
+    props.leftControlOff = SceneKit::Picture("leftControlOff", controls, "art/home/glyph_hand_left.svg", {60, 60})->gameObject();
+    props.rightControlOn = SceneKit::Picture("rightControlOn", controls, "art/home/glyph_hand_right.svg", {60, 60})->gameObject();
+    props.rightControlOff = SceneKit::Picture("rightControlOff", controls, "art/home/glyph_hand_right.svg", {60, 60})->gameObject();
+    controls->SetActive(false);
+
+    Button* rate = IconButton("storeBtn", card, "rate", "Rate us", {-250, -120, 0}, menu, "RateUs", {}, SceneKit::kInk);
+    menu->menu_UI.storeBtn = rate->gameObject();
+    IconButton("MoreGamesBtn", card, "more", "More games", {0, -120, 0}, menu, "MoreFunBtn", {}, SceneKit::kInk);
+    IconButton("PrivacyBtn", card, "privacy", "Privacy", {250, -120, 0}, menu, "privacy", {}, SceneKit::kInk);
+    Button* reset = IconButton("ResetBtn", card, "reset", "Reset", {-130, -360, 0}, nullptr, "", {}, SceneKit::kInk);
+    BindPanel(reset, resetConfirm, true);
+    Button* quit = IconButton("ExitBtn", card, "exit", "Quit", {130, -360, 0}, nullptr, "", {}, SceneKit::kInk);
+    BindPanel(quit, exitDialog, true);
+    CloseCorner(card, settings, {860, 1100});
+    // After a reset the switches show the fresh record's sides.
+    if (GameObject* confirm = resetConfirm->FindChild("ConfirmResetBtn"))
+        confirm->GetComponent<Button>()->Bind(handler, "ShowSavedState");
+}
+
+GameObject* BuildReset(GameObject* root, GameSlicing_MainMenu* menu) {
+    GameObject* card = Dialog("ResetConfirm", root, {820, 700}, "Reset progress?");
+    GameObject* panel = card->parent();
+    panel->AddComponent<PanelAppear>();
+    SceneKit::Label("Text", card, "Coins, stars and unlocked styles go back to a fresh start. Your room stays as it is.",
+                    {660, 200}, {0, 30, 0}, 38, SceneKit::kInk);
+    Button* yes = SceneKit::TextButton("ConfirmResetBtn", card, "Reset", {260, 110}, {-150, -220, 0},
+                                       Color::Rgb(0xef5350), menu, "ResetSaveData");
+    BindPanel(yes, panel, false);
+    BindPanel(SceneKit::TextButton("CancelResetBtn", card, "Keep", {260, 110}, {150, -220, 0}, SceneKit::kGreen,
+                                   nullptr, ""),
+              panel, false);
+    return panel;
+}
+
+GameObject* BuildExit(GameObject* root, GameSlicing_MainMenu* menu) {
+    GameObject* card = Dialog("ExitDialogue", root, {820, 600}, "Leave the game?");
+    GameObject* panel = card->parent();
+    panel->AddComponent<PanelAppear>();
+    SceneKit::Label("Text", card, "Your room will be waiting for you.", {660, 100}, {0, 20, 0}, 40, SceneKit::kInk);
+    SceneKit::TextButton("ConfirmExitBtn", card, "Quit", {260, 110}, {-150, -170, 0}, SceneKit::kGrey, menu, "Exit");
+    BindPanel(SceneKit::TextButton("StayBtn", card, "Stay", {260, 110}, {150, -170, 0}, SceneKit::kPink, nullptr, ""),
+              panel, false);
+    return panel;
+}
+
+void BuildLoading(GameObject* root, MainMenu_UI& refs) {
+    GameObject* loading = SceneKit::Backdrop("LoadingPanel", root, Color::Rgb(0x4a1942))->gameObject();
+    SceneKit::Picture("Star", loading, "art/ui/star_filled.svg", {200, 200}, {0, 200, 0});
+    SceneKit::Label("Text", loading, "Loading...", {800, 90}, {0, 0, 0}, 64, Color(1, 1, 1), true);
+    refs.fillBar = SceneKit::LoadingBar("fillBar", loading, {760, 50}, {0, -140, 0});
+    loading->SetActive(false);
+    refs.LoadingPanel = loading;
+}
+}  // namespace
+
+void BuildMenu(GameObject* root, GameSlicing_MainMenu* menu) {
+    MainMenu_UI& refs = menu->menu_UI;
+    GameObject* ui = SceneKit::Node("uiPanel", root, {1080, 1920});
+    refs.uiPanel = ui;
+    refs.menuPanel = ui;
+
+    // Made first so that the sheets it opens draw above it.
+    GameObject* tasks = SceneKit::Backdrop("TaskManager", root, kDim)->gameObject();
+    Image* taskCard = SceneKit::Picture("Card", tasks, "art/ui/panel.svg", {900, 1100}, {0, 40, 0});
+    SceneKit::Label("Title", taskCard->gameObject(), "Room tasks", {700, 90}, {0, 470, 0}, 64, SceneKit::kInk, true);
+    CloseCorner(taskCard->gameObject(), tasks, {900, 1100});
+    tasks->AddComponent<PanelAppear>();
+    tasks->SetActive(false);
+    refs.TaskManager = tasks;
+
+    std::vector<GameObject*> sheets;
+    for (const Category& c : Categories()) sheets.push_back(BuildSheet(root, menu, c));
+    FillTasks(taskCard->gameObject(), menu, sheets);
+
+    BuildStarEffects(root, refs);
+
+    GameObject* settings = SceneKit::Backdrop("SettingsPanel", root, kDim)->gameObject();
+    Image* card = SceneKit::Picture("Card", settings, "art/ui/panel.svg", {860, 1100});
+    SceneKit::Label("Title", card->gameObject(), "Settings", {600, 90}, {0, 450, 0}, 64, SceneKit::kInk, true);
+    settings->AddComponent<PanelAppear>();
+    settings->SetActive(false);
+    GameObject* reset = BuildReset(root, menu);
+    GameObject* exitDialog = BuildExit(root, menu);
+    refs.ExitDialogue = exitDialog;
+    BuildSettings(settings, menu, reset, exitDialog);
+
+    BuildTopBar(ui, refs, settings);
+    BuildBottom(ui, menu, refs, tasks);
+    BuildLoading(root, refs);
+}
+}  // namespace HomeScene

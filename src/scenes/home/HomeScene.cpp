@@ -1,0 +1,73 @@
+// The home menu scene: the room the player cleans and furnishes, and its menu.
+#include "effects/BgSoundController.h"
+#include "frontend/PanelSwitch.h"
+#include "home/GameSlicing_MainMenu.h"
+#include "platform/Audio.h"
+#include "platform/SceneManager.h"
+#include "platform/SoundBank.h"
+#include "platform/ui/Button.h"
+#include "scenes/SceneKit.h"
+#include "scenes/home/HomeSceneParts.h"
+#include "state/Scenes.h"
+
+namespace HomeScene {
+const std::vector<Category>& Categories() {
+    static const std::vector<Category> all = {
+        {"Walls", "walls", 4, {1080, 1110}, {0, 335, 0}, "wallsPlayerPref", "ManageWall", &MainMenu_UI::Walls,
+         "Paint the walls", "Choose a wallpaper"},
+        {"Windows", "window", 3, {380, 440}, {-250, 400, 0}, "windowsPlayerPref", "ManageWindows",
+         &MainMenu_UI::Windows, "Fit a window", "Choose a window"},
+        {"Curtain", "curtain", 3, {580, 620}, {-250, 430, 0}, "curtainPlayerPref", "ManageCurtain",
+         &MainMenu_UI::Curtain, "Hang curtains", "Choose curtains"},
+        {"Walldecoration", "walldec", 3, {400, 360}, {270, 430, 0}, "wallDecPlayerPref", "ManageWallDec",
+         &MainMenu_UI::Walldecoration, "Decorate the wall", "Choose wall art"},
+        {"Rugs", "rug", 3, {780, 260}, {0, -600, 0}, "RugsPlayerPref", "ManageRugs", &MainMenu_UI::Rugs,
+         "Lay a rug", "Choose a rug"},
+        {"Sofas", "sofa", 3, {440, 300}, {-290, -300, 0}, "sofaPlayerPref", "ManageSofa", &MainMenu_UI::Sofas,
+         "Bring in a sofa", "Choose a sofa"},
+        {"Beds", "bed", 3, {580, 460}, {240, -330, 0}, "BedPlayerPref", "ManageBed", &MainMenu_UI::Beds,
+         "Make the bed", "Choose a bed"},
+    };
+    return all;
+}
+
+std::string DesignAsset(const Category& c, int index) {
+    return std::string("art/home/") + c.asset + "_" + std::to_string(index + 1) + ".svg";
+}
+
+void BindPanel(Button* button, GameObject* panel, bool open) {
+    auto* toggle = button->gameObject()->AddComponent<PanelSwitch>();
+    toggle->panel = panel;
+    button->Bind(toggle, open ? "Open" : "Close");
+}
+
+AnimationTrack Track(const std::string& path, AnimationTrack::Property property, std::vector<AnimationKey> keys) {
+    AnimationTrack t;
+    t.path = path;
+    t.property = property;
+    t.keys = std::move(keys);
+    return t;
+}
+}  // namespace HomeScene
+
+namespace {
+void Build() {
+    GameObject* root = SceneKit::Node("MainMenu", nullptr, {1080, 1920});
+    auto* menu = root->AddComponent<GameSlicing_MainMenu>();
+    menu->loadTime = 4;
+
+    GameObject* music = GameObject::Create("BgSound");
+    music->AddComponent<AudioSource>();
+    music->AddComponent<BgSoundController>();
+
+    HomeScene::BuildRoom(root, menu);
+    HomeScene::BuildMenu(root, menu);
+
+    GameObject* happy = GameObject::Create("happySoundRoomClean", root);
+    auto* source = happy->AddComponent<AudioSource>();
+    source->clip = SoundBank::Get("win");
+    menu->menu_UI.happySoundRoomClean = source;
+}
+
+const bool registered = SceneManager::Register(std::string(SceneName(Scenes::MyMainMenu)), Build);
+}  // namespace

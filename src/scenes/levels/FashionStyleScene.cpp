@@ -1,0 +1,64 @@
+// "FashionStyle": the carousel of fashion challenges.
+#include "effects/Mover.h"
+#include "levels/GameSlicing_LevelSelection.h"
+#include "platform/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "scenes/SceneKit.h"
+#include "scenes/levels/LevelSceneKit.h"
+#include "state/Scenes.h"
+
+using namespace SceneKit;
+
+namespace {
+struct CardInfo {
+    const char* art;
+    const char* title;
+    const char* blurb;
+};
+const CardInfo kCards[] = {
+    {"art/levels/card_queen.svg", "Queen for a Day", "Royal pieces only!"},
+    {"art/levels/card_party.svg", "Party Night", "Sparkle till dawn"},
+    {"art/levels/card_beach.svg", "Beach Dress-up", "Sun, sand and style"},
+    {"art/levels/card_wedding.svg", "Wedding Belle", "Something borrowed..."},
+};
+
+void Build() {
+    GameObject* root = Node("FashionStyleRoot", nullptr, {1080, 1920});
+    Picture("Background", root, "art/backdrops/runway_2.svg", {1080, 1920});
+    Panel("Shade", root, {1080, 1920}, {}, Color(0.15f, 0.05f, 0.2f, 0.35f));
+    auto* carousel = root->AddComponent<GameSlicing_LevelSelection>();
+    Label("Heading", root, "Fashion Challenges", {1000, 120}, {0, 760, 0}, 76, Color(1, 1, 1), true);
+    Label("Subheading", root, "Pick a theme and show your style", {1000, 70}, {0, 670, 0}, 40,
+          Color(1, 0.9f, 0.96f));
+
+    GameObject* cards = Node("Cards", root, {1080, 1200}, {0, 0, 0});
+    for (int i = 0; i < GameSlicing_LevelSelection::kLoadLevelCount; ++i) {
+        const float x = i == 0 ? 0 : GameSlicing_LevelSelection::kOffstageX;
+        GameObject* card = Node("Card" + std::to_string(i + 1), cards, {640, 1100},
+                                {x, GameSlicing_LevelSelection::kCardY, 0});
+        Picture("Art", card, kCards[i].art, {640, 900}, {0, 80, 0});
+        Panel("Ribbon", card, {560, 110}, {0, -300, 0}, Color(1, 1, 1, 0.92f), 55);
+        Label("Name", card, kCards[i].title, {540, 60}, {0, -285, 0}, 46, kInk, true);
+        Label("Blurb", card, kCards[i].blurb, {540, 40}, {0, -330, 0}, 30, kPurple);
+        TextButton("PlayButton", card, "Play", {360, 130}, {0, -470, 0}, kPink, carousel, "SelectItem", i);
+        carousel->modesInfo.push_back(card->AddComponent<Mover>());
+    }
+
+    PictureButton("LeftButton", root, "art/ui/arrow_back.svg", {150, 150}, {-430, -61, 0}, carousel,
+                  "LeftSelectionBtn");
+    PictureButton("RightButton", root, "art/ui/arrow_next.svg", {150, 150}, {430, -61, 0}, carousel,
+                  "RightSeletionBtn");
+    TextButton("MenuButton", root, "Menu", {300, 110}, {-250, -820, 0}, kPurple, carousel, "Menu");
+    TextButton("BackButton", root, "Back", {300, 110}, {250, -820, 0}, kGrey, carousel, "Back_fun");
+    carousel->selectionSFX = LevelSceneKit::Sound("SelectionSound", root, "select");
+
+    GameObject* loading = Backdrop("loadingPanel", root, Color(0.29f, 0.1f, 0.26f, 0.96f))->gameObject();
+    Label("Loading", loading, "Getting ready...", {900, 100}, {0, 120, 0}, 64, Color(1, 1, 1), true);
+    carousel->fillBar = LoadingBar("fillBar", loading, {760, 44}, {0, -40, 0});
+    loading->SetActive(false);
+    carousel->loadingPanel = loading;
+}
+
+const bool registered = SceneManager::Register(std::string(SceneName(Scenes::FashionStyle)), Build);
+}  // namespace

@@ -1,0 +1,104 @@
+// The five fashion challenge scenes: the four themes of the carousel and the
+// runway of the player selection.
+#include "platform/SceneManager.h"
+#include "scenes/levels/GameplayScene.h"
+#include "state/Scenes.h"
+
+namespace {
+using GameplayScene::LevelSpec;
+using GameplayScene::ThemeSpec;
+using Kind = LevelSpec::Kind;
+
+std::string W(const std::string& path) { return "art/wardrobe/" + path + ".svg"; }
+std::string L(const std::string& name) { return "art/levels/" + name + ".svg"; }
+
+const std::vector<std::string> kWinterFauxPas = {L("scarf"), L("boots"), L("mitten")};
+
+LevelSpec Catch(const std::string& instruction, int seconds, int target, float speed, float interval, int reward) {
+    LevelSpec s;
+    s.kind = Kind::Catch;
+    s.instruction = instruction;
+    s.seconds = seconds;
+    s.target = target;
+    s.fallSpeed = speed;
+    s.waveInterval = interval;
+    s.winReward = reward;
+    return s;
+}
+
+LevelSpec Hunt(const std::string& instruction, int seconds, int rounds, int reward) {
+    LevelSpec s;
+    s.kind = Kind::Hunt;
+    s.instruction = instruction;
+    s.seconds = seconds;
+    s.target = rounds;
+    s.winReward = reward;
+    s.perObjective = 15;
+    return s;
+}
+
+ThemeSpec Theme(const std::string& scene, const std::string& backdrop, std::vector<std::string> pieces,
+                std::vector<std::string> fauxPas, const std::string& word) {
+    ThemeSpec t;
+    t.scene = scene;
+    t.backdrop = backdrop;
+    t.themePieces = std::move(pieces);
+    t.fauxPas = std::move(fauxPas);
+    t.previousScene = std::string(SceneName(Scenes::FashionStyle));
+    t.nextScene = scene;  // the next level of the same theme
+    t.levels = {
+        Hunt("A client wants one special " + word + " piece. Find it on the rail - three times!", 40, 3, 100),
+        Catch("Let the " + word + " pieces drop into the suitcase. Tap away anything that doesn't belong!", 45, 5,
+              230, 2.0f, 120),
+        Catch("The " + word + " rush is on! Pack 8 pieces and zap every faux pas.", 50, 8, 320, 1.5f, 150),
+    };
+    return t;
+}
+
+ThemeSpec Queen() {
+    return Theme("QueenDressUpModeOne", "art/backdrops/saree_2.svg",
+                 {W("crown/saree_01"), W("crown/runway_02"), W("necklace/saree_02"), W("necklace/runway_01"),
+                  W("longdress/saree_03"), W("crown/saree_03")},
+                 {W("glasses/street_02"), W("shoes/street_03"), W("jeans/runway_01")}, "royal");
+}
+
+ThemeSpec Party() {
+    return Theme("PartyNightModeTwo", "art/backdrops/runway_3.svg",
+                 {W("tops/runway_02"), W("shoes/runway_03"), W("bags/runway_02"), W("bags/runway_01"),
+                  W("glasses/runway_02"), W("jeans/runway_01")},
+                 {L("scarf"), L("mitten"), W("dupatta/modest_02")}, "party");
+}
+
+ThemeSpec Beach() {
+    return Theme("BeachDressupModeThree", L("backdrop_beach"),
+                 {L("sunhat"), L("flipflops"), L("beachball"), L("swimsuit"), W("glasses/street_01"),
+                  W("bags/street_02")},
+                 kWinterFauxPas, "beach");
+}
+
+ThemeSpec Wedding() {
+    return Theme("WeddingDressUpModeFour", "art/backdrops/wedding_1.svg",
+                 {W("longdress/wedding_01"), W("flowers/wedding_02"), W("dupatta/wedding_01"),
+                  W("necklace/wedding_03"), W("shoes/wedding_02"), W("mangalsutar/wedding_01")},
+                 {W("jeans/runway_01"), L("boots"), W("glasses/street_03")}, "wedding");
+}
+
+// The runway: the model chosen on the player selection, dressed in her look.
+ThemeSpec Runway() {
+    ThemeSpec t = Theme(std::string(SceneName(Scenes::MyGamePlay)), "art/backdrops/runway_1.svg",
+                        {W("tops/runway_01"), W("shoes/runway_02"), W("bags/runway_03"), W("shoes/runway_04"),
+                         W("necklace/runway_02"), W("crown/runway_01")},
+                        {L("scarf"), L("boots"), W("dupatta/modest_01")}, "runway");
+    t.previousScene = std::string(SceneName(Scenes::MyPlayerSelection));
+    t.dressModels = true;
+    t.levels.push_back(Hunt("Final fitting! Find four runway pieces before the show starts.", 35, 4, 200));
+    return t;
+}
+
+const bool registered = SceneManager::Register("QueenDressUpModeOne", [] { GameplayScene::Build(Queen()); }) &&
+                        SceneManager::Register("PartyNightModeTwo", [] { GameplayScene::Build(Party()); }) &&
+                        SceneManager::Register("BeachDressupModeThree", [] { GameplayScene::Build(Beach()); }) &&
+                        SceneManager::Register("WeddingDressUpModeFour", [] { GameplayScene::Build(Wedding()); }) &&
+                        SceneManager::Register(std::string(SceneName(Scenes::MyGamePlay)),
+                                               [] { GameplayScene::Build(Runway()); });
+}  // namespace

@@ -1,0 +1,20 @@
+#include "state/Helper.h"
+
+#include "platform/GameObject.h"
+#include "platform/Renderers.h"
+
+namespace {
+template <class R>
+void DressBodies(GameObject* refObject, const SpritePtr& texture) {
+    // Only active objects: an inactive child keeps whatever it wore.
+    for (R* renderer : refObject->GetComponentsInChildren<R>(false))
+        for (Material& material : renderer->materials)
+            if (material.name.find("_Body") != std::string::npos) material.mainTexture = texture;
+}
+}  // namespace
+
+void Helper::SetTextures(GameObject* refObject, SpritePtr refTextures) {
+    if (!refObject) return;
+    DressBodies<SkinnedMeshRenderer>(refObject, refTextures);
+    DressBodies<MeshRenderer>(refObject, refTextures);
+}
