@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Scheduler.h"
 #include "platform/Time.h"
 #include "support/EngineFixture.h"
 
@@ -124,4 +125,30 @@ TEST_F(RoutineTest, OperationsRefuseUnknownNamesAndWrongArguments) {
     EXPECT_FALSE(waiter->CallOperation("Nope"));
     EXPECT_TRUE(Log::Contains("has no operation Nope"));
     EXPECT_EQ(waiter->marks.size(), 1u);
+}
+
+namespace {
+// A routine whose local writes into its behaviour when the routine's frame goes.
+struct Guarded : Behaviour {
+    bool waiting = false;
+    struct Flag {
+        bool& f;
+        explicit Flag(bool& x) : f(x) { f = true; }
+        ~Flag() { f = false; }
+    };
+    Routine Rest() {
+        Flag flag(waiting);
+        co_await WaitForSecondsRealtime(5);
+    }
+};
+}  // namespace
+
+TEST_F(RoutineTest, FrameIsFreedBeforeItsBehaviour) {
+    // Under AddressSanitizer a frame freed after its behaviour is a use after free.
+    auto* g = GameObject::Create("guarded")->AddComponent<Guarded>();
+    g->StartCoroutine(g->Rest());
+    EXPECT_TRUE(g->waiting);
+    GameObject::Destroy(g->gameObject());
+    Frames(2);
+    EXPECT_EQ(Scheduler::RunningCount(), 0u);
 }

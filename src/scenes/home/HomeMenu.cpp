@@ -82,8 +82,8 @@ void BuildBottom(GameObject* ui, GameSlicing_MainMenu* menu, MainMenu_UI& refs, 
     Button* play = SceneKit::TextButton("PlayBtn", ui, "PLAY", {420, 150}, {0, -800, 0}, SceneKit::kPink, menu, "PlayBtn");
     auto* pulse = play->gameObject()->AddComponent<ScalePingPong>();
     pulse->MoveSpeed = 0.3f;
-    // No rest between pulses for now: a rest cut short by a scene change outlives its pulse.
-    pulse->canWait = false;
+    pulse->canWait = true;
+    pulse->waitTime = 0.6f;
 
     Button* task = IconButton("taskBtn", ui, "tasks", "Tasks", {-390, -790, 0}, nullptr, "");
     BindPanel(task, tasks, true);

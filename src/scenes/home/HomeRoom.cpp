@@ -126,8 +126,9 @@ void BuildDirt(GameObject* root, GameSlicing_MainMenu* menu, MainMenu_UI& ui) {
                     Color(1, 1, 1), true);
     Button* clean = SceneKit::TextButton("CleanBtn", dirt, "Clean the room", {520, 140}, {150, -560, 0},
                                          SceneKit::kGreen, menu, "Clean_Room");
-    // No rest between pulses for now: a rest cut short by a scene change outlives its pulse.
-    clean->gameObject()->AddComponent<ScalePingPong>()->canWait = false;
+    auto* cleanPulse = clean->gameObject()->AddComponent<ScalePingPong>();
+    cleanPulse->canWait = true;
+    cleanPulse->waitTime = 0.6f;
 
     auto* animator = dirt->AddComponent<Animator>();
     animator->clips.push_back(CleaningClip());

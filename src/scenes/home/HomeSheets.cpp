@@ -27,8 +27,8 @@ void BuildPiece(GameObject* tile, const Category& c, int index) {
     p->AddComponent<BoxCollider2D>();
     auto* pulse = p->AddComponent<ScalePingPong>();
     pulse->MoveSpeed = 0.25f;
-    // No rest between pulses for now: a rest cut short by a scene change outlives its pulse.
-    pulse->canWait = false;
+    pulse->canWait = true;
+    pulse->waitTime = 0.4f;
 
     Image* halo = SceneKit::Picture("MouseDownIndicator", p, "art/home/drag_halo.svg", {220, 220});
     halo->raycastTarget = false;
