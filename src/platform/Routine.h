@@ -45,6 +45,13 @@ public:
         RoutineWait wait;
         Handle child;
 
+        promise_type() = default;
+        promise_type(const promise_type&) = delete;
+        // A routine stopped while it waits for a nested one takes the nested one with it.
+        ~promise_type() {
+            if (child) child.destroy();
+        }
+
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

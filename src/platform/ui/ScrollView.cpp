@@ -29,8 +29,9 @@ void ScrollView::ScrollBy(float dx, float dy) {
 void ScrollView::ScrollToStart() {
     GameObject* c = content.get();
     if (!c) return;
-    c->transform.localPosition.x = 1e9f;  // the first item at the left edge
-    c->transform.localPosition.y = -1e9f;
+    // The first item at the left edge, or at the top.
+    if (horizontal) c->transform.localPosition.x = 1e9f;
+    if (vertical) c->transform.localPosition.y = -1e9f;
     Clamp();
 }
 

@@ -1,0 +1,180 @@
+// The opponent's look, the three judged rounds, the winner and the coin reward.
+#include "contest/ContestModeController.h"
+#include "platform/Prefs.h"
+#include "platform/Random.h"
+#include "platform/Tweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "state/GameSlicing_SaveLoad.h"
+#include "state/PrefKeys.h"
+#include "state/SafeMath.h"
+#include "state/SaveData.h"
+
+namespace {
+void Show(const Ref<GameObject>& o, bool on) {
+    if (GameObject* g = o.get()) g->SetActive(on);
+}
+GameObject* Grandparent(GameObject* o) {
+    GameObject* parent = o ? o->parent() : nullptr;
+    return parent ? parent->parent() : nullptr;
+}
+}  // namespace
+
+void ContestModeController::Indian_Game_Submit() {
+    Show(uIElements.coinSlot, false);
+    Show(uIElements.videoSlot, false);
+    Show(uIElements.AllScrollers, false);
+    Ref<ContestModeController> self(this);
+    auto stepped = [self] {
+        ContestModeController* c = self.get();
+        if (!c) return;
+        if (Image* wait = c->uIElements.WaitImage.get()) wait->gameObject()->SetActive(true);
+        c->IsTimeRunning = true;
+    };
+    if (GameObject* player = uIElements.PlayerCharacter.get())
+        Tweens::MoveLocal(player, kStepAside, 0.5f, Ease::Default, stepped);
+    else
+        stepped();
+    ReleasePhoto();
+}
+
+int ContestModeController::DressingPoints() const { return (longDressRank + eyesRank + shoesRank) * 100 / 30; }
+int ContestModeController::MakeupPoints() const { return (lipsRank + hairsRank + eyesRank) * 100 / 30; }
+int ContestModeController::JewelleryPoints() const { return (necklaceRank + earringsRank) * 100 / 20; }
+
+Routine ContestModeController::Indian_Game_Judgement() {
+    Indian_Game_DressupOpponent();
+    co_await WaitForSeconds(0.5f);
+
+    if (GameObject* opponent = uIElements.OpponentCharacter.get()) {
+        opponent->transform.localPosition.x += 1000;
+        if (GameObject* holder = opponent->parent()) holder->SetActive(true);
+        Tweens::MoveLocal(opponent, kOpponentPlace, 0.5f);
+    }
+    co_await WaitForSeconds(0.5f);
+
+    if (GameObject* judges = uIElements.judgesPanel.get()) {
+        if (GameObject* area = Grandparent(judges)) area->SetActive(true);
+        judges->transform.localPosition.y -= 500;
+        Tweens::MoveLocal(judges, kJudgesPlace, 0.5f);
+    }
+    co_await WaitForSeconds(2.0f);
+
+    PlayRound(DressingPoints(), OP_DressingPoints);
+    co_await WaitForSeconds(2.5f);
+    PlayRound(MakeupPoints(), OP_MakeupPoints);
+    co_await WaitForSeconds(2.5f);
+    PlayRound(JewelleryPoints(), OP_JewellertPoints);
+    co_await WaitForSeconds(2.0f);
+
+    CrownWinner();
+    co_await WaitForSeconds(1.0f);
+    Show(uIElements.trophyPanel, true);
+    co_await WaitForSeconds(2.0f);
+
+    bool won = playerScore >= opponentScore;
+    PayReward();
+    co_await WaitForSeconds(won ? 3.0f : 1.0f);
+    Show(uIElements.levelComplete, true);
+    co_await NextFrame();
+}
+
+void ContestModeController::PlayRound(int playerPoints, int opponentPoints) {
+    if (Text* t = uIElements.playerPoints.get()) t->text = std::to_string(playerPoints);
+    if (Text* t = uIElements.opponentPoints.get()) t->text = std::to_string(opponentPoints);
+    StartCoroutine(Indian_Game_AddPlayerScore(playerPoints));
+    StartCoroutine(Indian_Game_AddOpponentScore(opponentPoints));
+    ManageStars(playerPoints, opponentPoints);
+}
+
+void ContestModeController::CrownWinner() {
+    if (GameObject* judges = uIElements.judgesPanel.get())
+        if (GameObject* area = Grandparent(judges)) area->SetActive(false);
+    bool playerWins = playerScore >= opponentScore;  // a tie goes to the player
+    GameObject* winner = (playerWins ? uIElements.PlayerCharacter : uIElements.OpponentCharacter).get();
+    GameObject* loser = (playerWins ? uIElements.OpponentCharacter : uIElements.PlayerCharacter).get();
+    if (winner) {
+        if (GameObject* spot = uIElements.characterParent.get()) winner->transform.SetParent(spot, true);
+        Tweens::MoveLocal(winner, kSpotlight, 0.5f);
+    }
+    if (loser) loser->SetActive(false);
+    Show(uIElements.judgesPanel, false);
+    Show(finalParticles, true);
+}
+
+void ContestModeController::PayReward() {
+    PlayerPrefs::SetInt(PrefKeys::kLevel, 2);
+    int reward = SaturatingMultiply(playerScore, kRewardPerPoint);
+    if (Text* t = uIElements.rewardCoins.get()) t->text = std::to_string(reward);
+    SaveData& save = SaveData::Instance();
+    save.Coins = SaturatingAdd(save.Coins, reward);
+    GameSlicing_SaveLoad::SaveProgress();
+}
+
+void ContestModeController::WearItem(Image* targetImg, const SpriteArray& targetSprites) {
+    if (!targetImg || targetSprites.empty()) return;
+    targetImg->sprite = targetSprites[Random::Range(0, static_cast<int>(targetSprites.size()))];
+    targetImg->gameObject()->SetActive(true);
+}
+
+void ContestModeController::DressGroup(const OpponentGroup& group, int& points, int alwaysWornBonus) {
+    if (Random::Range(0, 3) != 0) {
+        for (Category c : group.randomPart) WearItem(uIElements.Opponent(c), Sprites(c));
+        ++points;
+    }
+    for (Category c : group.alwaysWorn) WearItem(uIElements.Opponent(c), Sprites(c));
+    points += alwaysWornBonus;
+}
+
+void ContestModeController::Indian_Game_DressupOpponent() {
+    DressGroup(config_->dressing, OP_DressingPoints, 0);
+    OP_DressingPoints = (OP_DressingPoints * 100 + 100) / 20;
+    // The jewellery's always-worn part counts one, so the round is 10 or 6.
+    DressGroup(config_->jewellery, OP_JewellertPoints, 1);
+    OP_JewellertPoints = (OP_JewellertPoints * 100 + 100) / 30;
+    DressGroup(config_->makeup, OP_MakeupPoints, 0);
+    OP_MakeupPoints = (OP_MakeupPoints * 100 + 100) / 20;
+}
+
+namespace {
+// Shared by both count-ups: steps of a tenth for two-digit points, else ones.
+struct CountUpPlan {
+    int step, remainder, steps;
+};
+CountUpPlan PlanCountUp(int scoreToAdd) {
+    if (scoreToAdd >= -9 && scoreToAdd <= 9) return {1, 0, scoreToAdd};
+    return {scoreToAdd / 10, scoreToAdd % 10, 10};
+}
+void ShowScore(const Ref<Text>& text, int total) {
+    if (Text* t = text.get()) t->text = "Score : " + std::to_string(total);
+}
+}  // namespace
+
+Routine ContestModeController::Indian_Game_AddPlayerScore(int scoreToAdd) {
+    CountUpPlan plan = PlanCountUp(scoreToAdd);
+    for (int i = 0; i < plan.steps; ++i) {
+        playerScore = SaturatingAdd(playerScore, plan.step);
+        ShowScore(uIElements.playerScore, playerScore);
+        co_await WaitForSecondsRealtime(0.1f);
+    }
+    playerScore = SaturatingAdd(playerScore, plan.remainder);
+    ShowScore(uIElements.playerScore, playerScore);
+}
+
+Routine ContestModeController::Indian_Game_AddOpponentScore(int scoreToAdd) {
+    CountUpPlan plan = PlanCountUp(scoreToAdd);
+    for (int i = 0; i < plan.steps; ++i) {
+        opponentScore = SaturatingAdd(opponentScore, plan.step);
+        ShowScore(uIElements.opponentScore, opponentScore);
+        co_await WaitForSecondsRealtime(0.1f);
+    }
+    opponentScore = SaturatingAdd(opponentScore, plan.remainder);
+    ShowScore(uIElements.opponentScore, opponentScore);
+}
+
+void ContestModeController::ManageStars(int playerPoints, int opponentPoints) {
+    if (playerPoints >= opponentPoints && playerStarCount < static_cast<int>(uIElements.playerStars.size()))
+        Show(uIElements.playerStars[playerStarCount++], true);
+    if (opponentPoints >= playerPoints && opponentStarCount < static_cast<int>(uIElements.opponentStars.size()))
+        Show(uIElements.opponentStars[opponentStarCount++], true);
+}

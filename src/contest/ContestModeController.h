@@ -1,0 +1,154 @@
+#pragma once
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <map>
+#include <vector>
+
+#include "contest/ContestModeUI.h"
+#include "contest/ModeConfig.h"
+#include "platform/Behaviour.h"
+#include "platform/Sprite.h"
+
+class AudioSource;
+class Image;
+class ItemInfo;
+
+// The contest: wardrobe set-up, styling and unlocking, the opponent and the
+// judgement, the countdown, the photo and the way out. One implementation; each
+// mode is this controller with its own ModeConfig (see contest/modes/).
+//
+// The implementation is split by phase: ContestModeController.cpp (set-up),
+// ContestSelection.cpp, ContestJudgement.cpp, ContestFlow.cpp, ContestPhoto.cpp.
+class ContestModeController : public Behaviour {
+public:
+    using ItemList = std::vector<Ref<ItemInfo>>;
+    using SpriteArray = std::vector<SpritePtr>;
+
+    static constexpr int kReadyThreshold = 10;
+    static constexpr int kCoinGift = 2000;
+    static constexpr int kRewardPerPoint = 20;
+    static constexpr float kSetupStepWait = 0.2f;
+    static constexpr Vec3 kPreviewPosition{0, 0, 400};
+    static constexpr Vec3 kStepAside{-400, -50, 500};
+    static constexpr Vec3 kOpponentPlace{400, -50, 500};
+    static constexpr Vec3 kJudgesPlace{0, 0, 0};
+    static constexpr Vec3 kSpotlight{0, -250, 100};
+    static constexpr const char* kAlbum = "My Pictures";
+    static constexpr const char* kShareSubject = "Game Link";
+    static constexpr const char* kShareText = "This is My Game";
+
+    explicit ContestModeController(const ModeConfig& config);
+
+    const ModeConfig& config() const { return *config_; }
+
+    // ---- Set in the scene ----
+    ContestModeUI uIElements;
+    std::map<Category, SpriteArray> sprites;  // "HairSprites": element i is the look of item i
+    SpriteArray opponentAvatars;
+    SpriteArray BackGround;
+    SpriteArray avatarList;
+    Ref<GameObject> finalParticles;
+    Ref<AudioSource> categorySelectSfx, itemSelectSfx, purchaseSfx, RewardedSFX, VideoSFX;
+    float timeRemaning = 4.0f;
+
+    SpriteArray& Sprites(Category c) { return sprites[c]; }
+    const ItemList& Items(Category c) const;
+
+    // ---- Engine steps ----
+    void Start() override;
+    void Update() override;
+
+    // ---- Wardrobe set-up ----
+    Routine Indian_Game_InitializeValues();
+    void Indian_Game_SetupItemData(std::vector<bool>& unlockItems, ItemList& _ItemsInfo);
+    void Indian_Game_SetItemIcon(const ItemList& refList, const SpriteArray& btnIcons);
+    void Indian_Game_GetItemsInfo();
+    void Indian_Game_SetItemsInfo(const ItemList& _ItemInfo);
+
+    // ---- Selection, wearing and unlocking ----
+    void Indian_Game_SelectCategory(int index);
+    void Indian_Game_SelectItem(int index);
+    void Indian_Game_CheckSelectedItem(ItemList& itemInfoList, const SpriteArray& itemSprites, Image* itemImage);
+    void Indian_Game_DisableScroller();
+    Routine shinyrefOff(Ref<Image> itemImg);
+    void Indian_Game_UnlockSingleItem();
+    void Indian_Game_CheckVideoStatus();
+    void Indian_Game_OnRewardedVideoComplete(bool completed);
+    void Indian_Game_GetRewardedCoins();
+    void Indian_Game_GetDoubleRewarded();
+    void Indian_Game_BackgroundFun();
+
+    // ---- Opponent and judgement ----
+    void Indian_Game_Submit();
+    Routine Indian_Game_Judgement();
+    void Indian_Game_DressupOpponent();
+    void WearItem(Image* targetImg, const SpriteArray& targetSprites);
+    Routine Indian_Game_AddPlayerScore(int scoreToAdd);
+    Routine Indian_Game_AddOpponentScore(int scoreToAdd);
+    void ManageStars(int playerPoints, int opponentPoints);
+    // The player's points of the three rounds, from the ranks.
+    int DressingPoints() const;
+    int MakeupPoints() const;
+    int JewelleryPoints() const;
+
+    // ---- Flow ----
+    void Indian_Game_StartPlaying();
+    Routine Indian_Game_ShowInitialValues();
+    void Indian_Game_Back();
+    void Indian_Game_Next();
+    Routine wait1();
+    Routine wait2();
+
+    // ---- Preview and photo ----
+    void Indian_Game_Preview();
+    void Indian_Game_Restyle();
+    void Indian_Game_TakeScreenShot();
+    Routine TakeScreenShotNow();
+    void DownloadImage();
+    void PictureSaved();
+    void Indian_Game_Share();
+    // "ScreenShot_yyyy-MM-dd_HH-mm-ss.png" for the local time given.
+    static std::string ScreenShotFileName(std::time_t when);
+
+protected:
+    int DressRank() const { return longDressRank; }
+
+    // What the next completed rewarded video pays.
+    enum class RewardType : int32_t { None = 0, SelectionItem = 1, Coins = 2, DoubleReward = 3 };
+
+private:
+    friend struct ContestProbe;  // tests read the private state
+
+    ItemList& List(Category c) { return itemLists_[c]; }
+    const CategoryRow* Current() const { return config_->ByValue(selectedItem); }
+    void SetupCategory(Category c);
+    void ShowCoins();
+    void SetStylingView(bool shown);
+    void MovePlayer(Vec3 to, float seconds);
+    void SetRank(int value);
+    void DressGroup(const OpponentGroup& group, int& points, int alwaysWornBonus);
+    void PlayRound(int playerPoints, int opponentPoints);
+    void CrownWinner();
+    void PayReward();
+    void StartLeaving(bool next);
+    void ReleasePhoto();
+
+    const ModeConfig* config_;
+    std::map<Category, ItemList> itemLists_;
+
+    int selectedItem = 0;
+    Ref<ItemInfo> tempItem;
+    int selectedIndex = 0;
+    int readyCount = 0;
+    // The dress rank is longDressRank, or TopsRank in the runway mode: the same slot.
+    int longDressRank = 0, MathPattiRank = 0, hairsRank = 0, eyesRank = 0, lipsRank = 0, necklaceRank = 0,
+        earringsRank = 0, shoesRank = 0;
+    int OP_DressingPoints = 0, OP_MakeupPoints = 0, OP_JewellertPoints = 0;
+    int playerScore = 0, opponentScore = 0;
+    int count = 0;
+    int playerStarCount = 0, opponentStarCount = 0;
+    bool IsTimeRunning = false;
+    SpritePtr _Taxture;  // the last photo; the sprite owns its pixels
+    RewardType rewardType = RewardType::None;
+};

@@ -1,0 +1,60 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include "contest/Category.h"
+#include "platform/Object.h"
+
+class GameObject;
+class Image;
+class Text;
+
+// A category's scene parts: its scroller of item buttons and its layer on each model.
+struct ContestCategoryRefs {
+    Ref<GameObject> scroller;  // "HairScroller"
+    Ref<Image> player;         // "PlayerHair"
+    Ref<Image> opponent;       // "OpponentHair"
+};
+
+// The scene references of a contest scene. Every mode has the same members; the
+// per-category ones are kept by category, and the scene objects bear the
+// members' names (NamesOf(category) gives them).
+struct ContestModeUI {
+    Ref<GameObject> PlayerCharacter, OpponentCharacter;
+    Ref<Text> totalCoins;
+    Ref<Text> rewardCoins;
+    std::map<Category, ContestCategoryRefs> categories;
+    Ref<GameObject> AllScrollers;
+    Ref<Image> opponentAvatar_2;
+    Ref<Image> fillbar;
+    Ref<GameObject> SS_Panel;
+    Ref<GameObject> StartPanel;
+    Ref<GameObject> previewPanel;
+    Ref<GameObject> judgesPanel;
+    Ref<GameObject> notReadyPanel;
+    Ref<GameObject> levelComplete;
+    Ref<GameObject> notEnoughPanel;
+    Ref<GameObject> notAvailablePanel;
+    Ref<GameObject> loadingPanel;
+    Ref<Text> playerPoints, playerScore, opponentPoints, opponentScore;
+    std::vector<Ref<GameObject>> playerStars, opponentStars;
+    Ref<GameObject> characterParent;
+    Ref<GameObject> trophyPanel;
+    Ref<GameObject> videoSlot, coinSlot;
+    Ref<GameObject> Coins;
+    Ref<Image> screenShotImg;
+    Ref<Image> BGimage;
+    Ref<Text> Timetxt;
+    Ref<Image> WaitImage;
+
+    GameObject* Scroller(Category c) const;
+    Image* Player(Category c) const;
+    Image* Opponent(Category c) const;
+};
+
+// Each mode's record type. The members are the same pattern in every mode.
+using IndianWeddingModeOne_UI = ContestModeUI;
+using IndianStylishSareeModeTwo_UI = ContestModeUI;
+using IndianStreetModeThree_UI = ContestModeUI;
+using IndianMuslimGirlsModeFour_UI = ContestModeUI;
+using IndianRunwayModeFive_UI = ContestModeUI;

@@ -1,0 +1,94 @@
+// The preview, the photo of the finished look, its gallery copy and sharing.
+#include <ctime>
+
+#include "contest/ContestModeController.h"
+#include "platform/Log.h"
+#include "platform/ScreenCapture.h"
+#include "platform/Tweens.h"
+#include "platform/sdl/PngCodec.h"
+#include "platform/services/Gallery.h"
+#include "platform/services/ShareSheet.h"
+#include "platform/ui/Image.h"
+
+namespace {
+void Show(const Ref<GameObject>& o, bool on) {
+    if (GameObject* g = o.get()) g->SetActive(on);
+}
+}  // namespace
+
+void ContestModeController::Indian_Game_Preview() {
+    SetStylingView(false);
+    if (readyCount >= kReadyThreshold)
+        Show(uIElements.previewPanel, true);
+    else
+        Show(uIElements.notReadyPanel, true);
+    MovePlayer(kPreviewPosition, 1.0f);
+}
+
+void ContestModeController::Indian_Game_Restyle() {
+    SetStylingView(true);
+    Show(uIElements.previewPanel, false);
+    MovePlayer(kFullView, 1.0f);
+}
+
+void ContestModeController::Indian_Game_TakeScreenShot() {
+    if (Image* shot = uIElements.screenShotImg.get())
+        if (GameObject* parent = shot->gameObject()->parent()) parent->transform.localScale = {1, 1, 1};
+    Show(uIElements.previewPanel, false);
+    StartCoroutine(TakeScreenShotNow());
+}
+
+Routine ContestModeController::TakeScreenShotNow() {
+    co_await WaitForEndOfFrame();
+    Bitmap frame = ScreenCapture::CaptureFrame();
+    if (frame.empty()) {
+        Log::Warning("the photo could not be taken: no picture of the screen");
+        co_return;
+    }
+    // Through PNG and back, so the photo is exactly what the gallery will hold.
+    PngEncodeResult png = PngCodec::Encode(frame);
+    if (png.ok) {
+        PngDecodeResult decoded = PngCodec::Decode(png.bytes);
+        if (decoded.ok) frame = std::move(decoded.pixels);
+    }
+    ReleasePhoto();  // a second photo lets the first one go
+    SpritePtr photo = Sprite::FromBitmap("ScreenShot", std::move(frame));
+    if (Image* shot = uIElements.screenShotImg.get()) {
+        shot->sprite = photo;
+        Show(uIElements.SS_Panel, true);
+    }
+    _Taxture = photo;
+}
+
+void ContestModeController::ReleasePhoto() {
+    if (!_Taxture) return;
+    if (Image* shot = uIElements.screenShotImg.get(); shot && shot->sprite == _Taxture) shot->sprite = nullptr;
+    _Taxture.reset();
+}
+
+std::string ContestModeController::ScreenShotFileName(std::time_t when) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
+    return std::string("ScreenShot_") + stamp + ".png";
+}
+
+void ContestModeController::DownloadImage() {
+    if (!_Taxture) {
+        Log::Warning("DownloadImage: there is no photo to save");
+        return;
+    }
+    GallerySaveResult saved =
+        Gallery::Instance().SavePixels(_Taxture->pixels(), kAlbum, ScreenShotFileName(std::time(nullptr)));
+    if (!saved.ok) Log::Warning("the photo was not saved: " + saved.error);
+    Invoke("PictureSaved", 0.8f);
+}
+
+void ContestModeController::PictureSaved() {
+    Show(uIElements.SS_Panel, false);
+    Show(uIElements.previewPanel, true);
+    ReleasePhoto();
+}
+
+void ContestModeController::Indian_Game_Share() { ShareSheet::Instance().Share(kShareSubject, kShareText); }

@@ -1,0 +1,189 @@
+// Category and item choice, wearing, unlocks and the rewarded videos.
+#include "contest/ContestModeController.h"
+#include "contest/ItemInfo.h"
+#include "platform/Animator.h"
+#include "platform/Audio.h"
+#include "platform/Shine.h"
+#include "platform/Tweens.h"
+#include "platform/services/Adverts.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "state/GameSlicing_SaveLoad.h"
+#include "state/SafeMath.h"
+#include "state/SaveData.h"
+
+namespace {
+void Play(const Ref<AudioSource>& sfx) {
+    if (AudioSource* s = sfx.get()) s->Play();
+}
+void Show(const Ref<GameObject>& o, bool on) {
+    if (GameObject* g = o.get()) g->SetActive(on);
+}
+}  // namespace
+
+void ContestModeController::MovePlayer(Vec3 to, float seconds) {
+    if (GameObject* player = uIElements.PlayerCharacter.get()) Tweens::MoveLocal(player, to, seconds);
+}
+
+void ContestModeController::Indian_Game_SelectCategory(int index) {
+    Indian_Game_DisableScroller();
+    if (const CategoryRow* row = config_->ByButton(index)) {
+        if (GameObject* scroller = uIElements.Scroller(row->category)) scroller->SetActive(true);
+        selectedItem = row->value;
+        MovePlayer(FramingPosition(row->framing), 1.0f);
+    }
+    Indian_Game_GetItemsInfo();
+    Play(categorySelectSfx);
+    ++readyCount;
+}
+
+void ContestModeController::Indian_Game_SelectItem(int) {
+    if (const CategoryRow* row = Current())
+        Indian_Game_CheckSelectedItem(List(row->category), Sprites(row->category), uIElements.Player(row->category));
+}
+
+void ContestModeController::Indian_Game_CheckSelectedItem(ItemList& itemInfoList, const SpriteArray& itemSprites,
+                                                          Image* itemImage) {
+    rewardType = RewardType::SelectionItem;
+    if (selectedIndex < 0 || selectedIndex >= static_cast<int>(itemInfoList.size())) return;
+    ItemInfo* item = itemInfoList[selectedIndex].get();
+    tempItem = item;
+    if (!item) return;
+
+    SaveData& save = SaveData::Instance();
+    if (item->isLocked) {
+        if (item->videoUnlock) {
+            Indian_Game_CheckVideoStatus();
+            return;
+        }
+        if (item->coinsUnlock) {
+            if (save.Coins < item->requiredCoins) {
+                Show(uIElements.notEnoughPanel, true);
+                return;
+            }
+            item->isLocked = false;
+            save.Coins = SaturatingSubtract(save.Coins, item->requiredCoins);
+            Indian_Game_UnlockSingleItem();
+            Play(purchaseSfx);
+            Indian_Game_SelectItem(selectedIndex);
+            return;
+        }
+        if (item->RewardedSlot) {
+            if (GameObject* coins = uIElements.Coins.get()) {
+                coins->SetActive(true);
+                if (auto* animator = coins->GetComponent<Animator>()) {
+                    animator->SetEnabled(false);
+                    animator->SetEnabled(true);
+                }
+            }
+            item->isLocked = false;
+            save.Coins = SaturatingAdd(save.Coins, item->rewardedCoins);
+            Indian_Game_UnlockSingleItem();
+            Play(RewardedSFX);
+            Indian_Game_SelectItem(selectedIndex);
+            return;
+        }
+        // No unlock kind at all: worn like an open item, its stored state untouched.
+    }
+
+    if (selectedIndex < static_cast<int>(itemSprites.size()) && itemSprites[selectedIndex] && itemImage) {
+        GameObject* layer = itemImage->gameObject();
+        layer->SetActive(false);
+        layer->SetActive(true);
+        if (auto* shine = layer->GetComponent<Shine>()) {
+            shine->SetEnabled(true);
+            StartCoroutine(shinyrefOff(itemImage));
+        }
+        itemImage->sprite = itemSprites[selectedIndex];
+        SetRank(selectedItem);
+        ++readyCount;
+        if (layer->transform.childCount() > 0) layer->transform.GetChild(0)->SetActive(true);
+    }
+    ShowCoins();
+    Indian_Game_GetItemsInfo();
+}
+
+void ContestModeController::SetRank(int value) {
+    // The same four values in every mode: the dress (or top), lips, earrings, necklace.
+    switch (value) {
+        case 1: longDressRank = 1; break;
+        case 4: lipsRank = 1; break;
+        case 5: earringsRank = 1; break;
+        case 6: necklaceRank = 1; break;
+        default: break;
+    }
+}
+
+Routine ContestModeController::shinyrefOff(Ref<Image> itemImg) {
+    co_await WaitForSeconds(1.0f);
+    if (Image* image = itemImg.get())
+        if (auto* shine = image->GetComponent<Shine>()) shine->SetEnabled(false);
+}
+
+void ContestModeController::Indian_Game_DisableScroller() {
+    for (const auto& row : config_->categories)
+        if (GameObject* scroller = uIElements.Scroller(row.category)) scroller->SetActive(false);
+}
+
+void ContestModeController::Indian_Game_UnlockSingleItem() {
+    if (const CategoryRow* row = Current())
+        if (std::vector<bool>* locks = config_->LockListOf(SaveData::Instance(), row->category))
+            if (selectedIndex >= 0 && selectedIndex < static_cast<int>(locks->size())) (*locks)[selectedIndex] = false;
+    GameSlicing_SaveLoad::SaveProgress();
+}
+
+void ContestModeController::Indian_Game_CheckVideoStatus() {
+    IAdverts& adverts = Adverts::Instance();
+    if (!adverts.IsRewardedVideoReady()) {
+        Show(uIElements.notAvailablePanel, true);
+        return;
+    }
+    // The answer comes on a later frame; the scene may be gone by then.
+    Ref<ContestModeController> self(this);
+    adverts.ShowRewardedVideo([self](bool watched) {
+        if (ContestModeController* c = self.get()) c->Indian_Game_OnRewardedVideoComplete(watched);
+    });
+}
+
+void ContestModeController::Indian_Game_OnRewardedVideoComplete(bool completed) {
+    if (!completed) return;
+    SaveData& save = SaveData::Instance();
+    switch (rewardType) {
+        case RewardType::DoubleReward:
+            if (Text* t = uIElements.rewardCoins.get())
+                t->text = std::to_string(SaturatingMultiply(playerScore, 2 * kRewardPerPoint));
+            save.Coins = SaturatingAdd(save.Coins, SaturatingMultiply(playerScore, kRewardPerPoint));
+            GameSlicing_SaveLoad::SaveProgress();
+            break;
+        case RewardType::Coins:
+            save.Coins = SaturatingAdd(save.Coins, kCoinGift);
+            ShowCoins();
+            GameSlicing_SaveLoad::SaveProgress();
+            break;
+        case RewardType::SelectionItem:
+            if (ItemInfo* item = tempItem.get()) item->isLocked = false;
+            Indian_Game_UnlockSingleItem();
+            Indian_Game_SelectItem(selectedIndex);
+            break;
+        case RewardType::None: break;
+    }
+    Indian_Game_GetItemsInfo();
+    rewardType = RewardType::None;
+    Play(VideoSFX);
+}
+
+void ContestModeController::Indian_Game_GetRewardedCoins() {
+    rewardType = RewardType::Coins;
+    Indian_Game_CheckVideoStatus();
+}
+
+void ContestModeController::Indian_Game_GetDoubleRewarded() {
+    rewardType = RewardType::DoubleReward;
+    Indian_Game_CheckVideoStatus();
+}
+
+void ContestModeController::Indian_Game_BackgroundFun() {
+    if (count < 0 || count >= static_cast<int>(BackGround.size())) return;
+    if (Image* bg = uIElements.BGimage.get()) bg->sprite = BackGround[count];
+    if (++count >= static_cast<int>(BackGround.size())) count = 0;
+}

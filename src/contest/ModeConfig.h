@@ -1,0 +1,67 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "contest/Category.h"
+#include "platform/Math.h"
+
+class SaveData;
+
+// The two framings of the player's model, as the local position it moves to.
+enum class Framing { FullView, FaceCloseUp };
+inline constexpr Vec3 kFullView{50, -50, 300};
+inline constexpr Vec3 kFaceCloseUp{20, -500, -900};
+inline constexpr Vec3 FramingPosition(Framing f) { return f == Framing::FullView ? kFullView : kFaceCloseUp; }
+
+// One category of a mode: its number in the mode's SelectedItem, the category
+// button that opens it, that button's framing and its step in the wardrobe set-up.
+struct CategoryRow {
+    static constexpr int kNoStep = -1;
+    int value;
+    Category category;
+    int button;
+    Framing framing;
+    int setupStep;
+};
+
+// A group of the opponent's wardrobe: a part worn with two chances in three and
+// a part always worn, each dressed in the listed order.
+struct OpponentGroup {
+    std::vector<Category> randomPart;
+    std::vector<Category> alwaysWorn;
+};
+
+// Everything that tells one contest mode from another.
+struct ModeConfig {
+    // The mode's lock list of that name inside its own lock record, or null when
+    // the record has no such list.
+    using LockListAccess = std::vector<bool>* (*)(SaveData& save, std::string_view listName);
+
+    std::string modeName;  // the controller type, the scene and the LoadLevel value's name
+    int loadLevel = 0;
+    std::vector<CategoryRow> categories;  // by value
+    OpponentGroup dressing, jewellery, makeup;
+    LockListAccess lockList = nullptr;
+
+    const CategoryRow* ByValue(int value) const;
+    const CategoryRow* ByButton(int button) const;
+    const CategoryRow* Find(Category category) const;
+    bool Has(Category category) const { return Find(category) != nullptr; }
+    // Categories with a set-up step, in step order.
+    std::vector<Category> SetupOrder() const;
+    // Categories the set-up has no step for: they are set up after the last step.
+    std::vector<Category> Unstepped() const;
+    // The category's lock list in the save record, or null when the mode keeps none for it.
+    std::vector<bool>* LockListOf(SaveData& save, Category category) const;
+};
+
+// Lock record access by list name: one function per record, taken by address.
+template <auto RecordMember>
+std::vector<bool>* LockListIn(SaveData& save, std::string_view listName) {
+    auto& record = save.*RecordMember;
+    for (const auto& field : std::remove_reference_t<decltype(record)>::kLists)
+        if (listName == field.name) return &(record.*(field.list));
+    return nullptr;
+}

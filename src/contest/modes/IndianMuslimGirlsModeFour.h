@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+
+#include "contest/ContestModeController.h"
+
+// The Muslim girls' contest.
+class IndianMuslimGirlsModeFour : public ContestModeController {
+public:
+    enum class SelectedItem : int32_t {
+        None = 0,
+        LongDress = 1,
+        Hair = 2,
+        Eyes = 3,
+        Lips = 4,
+        Earrings = 5,
+        Necklace = 6,
+        Dupatta = 7,
+        Shoes = 8,
+        Bags = 9,
+        Glasses = 10,
+    };
+    using UI = IndianMuslimGirlsModeFour_UI;
+
+    static const ModeConfig& Config();
+    IndianMuslimGirlsModeFour() : ContestModeController(Config()) {}
+};

@@ -1,0 +1,182 @@
+#include "frontend/IndianGame_LevelSekection.h"
+
+#include "effects/Mover.h"
+#include "platform/Animator.h"
+#include "platform/Audio.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Particles.h"
+#include "platform/Prefs.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "platform/Tweens.h"
+#include "platform/services/Adverts.h"
+#include "platform/ui/Image.h"
+#include "state/LoadOnce.h"
+#include "state/PrefKeys.h"
+#include "state/Scenes.h"
+
+namespace {
+void Play(const Ref<AudioSource>& s) {
+    if (AudioSource* a = s.get()) a->Play();
+}
+void Stop(const Ref<AudioSource>& s) {
+    if (AudioSource* a = s.get()) a->Stop();
+}
+}  // namespace
+
+std::string_view IndianGame_LevelSekection::LoadLevelName(LoadLevel level) {
+    switch (level) {
+        case LoadLevel::IndianWeddingModeOne: return "IndianWeddingModeOne";
+        case LoadLevel::IndianStylishSareeModeTwo: return "IndianStylishSareeModeTwo";
+        case LoadLevel::IndianStreetModeThree: return "IndianStreetModeThree";
+        case LoadLevel::IndianMuslimGirlsModeFour: return "IndianMuslimGirlsModeFour";
+        case LoadLevel::IndianRunwayModeFive: return "IndianRunwayModeFive";
+    }
+    return {};
+}
+
+IndianGame_LevelSekection::IndianGame_LevelSekection() {
+    Op("IndianGame_FindingOpponent", &IndianGame_LevelSekection::IndianGame_FindingOpponent);
+    Op("IndianGame_FindingMode", &IndianGame_LevelSekection::IndianGame_FindingMode);
+    Op("SelectItem", &IndianGame_LevelSekection::SelectItem);
+    Op("BackFun", &IndianGame_LevelSekection::BackFun);
+    Op("Menu", &IndianGame_LevelSekection::Menu);
+}
+
+void IndianGame_LevelSekection::Start() {
+    Time::SetTimeScale(1);
+    AudioListener::SetPause(false);
+    AudioListener::SetVolume(1);
+    LoadOnce::Apply();
+    for (const auto& mover : modesInfo)
+        if (mover) mRS_Managers.push_back(mover);
+    if (GameObject* vs = vsPanelAnim.get())
+        if (auto* animator = vs->GetComponent<Animator>()) animator->SetEnabled(true);
+    opponentSearch_ = StartCoroutine(IndianGame_FindingOpponent());
+    if (PlayerPrefs::GetInt(PrefKeys::kLoadMode) <= 0) PlayerPrefs::SetInt(PrefKeys::kLoadMode, 0);
+    if (PlayerPrefs::GetInt(PrefKeys::kLoadMode) >= 4) PlayerPrefs::DeleteKey(PrefKeys::kLoadMode);
+}
+
+void IndianGame_LevelSekection::Update() {
+    if (!Input::GetMouseButtonDown(0)) return;
+    if (ParticleSystem* touch = TouchParticle.get()) {
+        Vec2 p = Input::mousePosition();
+        touch->gameObject()->transform.SetPosition(Camera::ScreenToWorldPoint({p.x, p.y, 0}));
+        touch->Play();
+    }
+}
+
+Routine IndianGame_LevelSekection::IndianGame_FindingOpponent() {
+    co_await WaitForSeconds(1.0f);
+    for (const auto& sprite : opponentAvatars)
+        if (sprite) avatarList.push_back(sprite);
+    int total = static_cast<int>(avatarList.size());
+    if (total < 2) Log::Warning("the opponent search needs two avatars or more, it has " + std::to_string(total));
+    int index = Random::Range(1, total);  // picture 0 never starts the search
+    Play(opponentSfx);
+    while (ModefindDelay < kSearchLength) {
+        if (OpponentAvtar && ModefindDelay > ModenextDealy) {
+            if (index < total) {
+                OpponentAvtar->sprite = avatarList[index];
+                PlayerPrefs::SetInt(PrefKeys::kOpponent, 1);
+                PlayerPrefs::SetInt(PrefKeys::kOpponentAvatar, index);
+            }
+            if (++index >= total) index = 1;
+            ModenextDealy += kFlickerStep;
+        }
+        co_await NextFrame();
+        ModefindDelay += Time::deltaTime();
+    }
+    Stop(opponentSfx);
+    if (GameObject* panel = modePanel.get()) panel->SetActive(true);
+    modeSearch_ = StartCoroutine(IndianGame_FindingMode());
+    co_await NextFrame();
+}
+
+void IndianGame_LevelSekection::ShowCard(int index) {
+    for (const auto& card : ModeChild)
+        if (GameObject* o = card.get()) o->SetActive(false);
+    if (index >= 0 && index < static_cast<int>(ModeChild.size()))
+        if (GameObject* o = ModeChild[index].get()) o->SetActive(true);
+}
+
+Routine IndianGame_LevelSekection::IndianGame_FindingMode() {
+    co_await WaitForSeconds(1.5f);
+    Play(opponentSfx);
+    int cards = static_cast<int>(ModeChild.size());
+    startIndex = Random::Range(0, cards - 1);  // the last card never starts
+    while (findDelay < kSearchLength) {
+        if (startIndex >= 0 && startIndex < cards && findDelay > nextDealy) {
+            ShowCard(startIndex);
+            if (++startIndex >= cards) startIndex = 0;
+            nextDealy += kFlickerStep;
+        }
+        co_await NextFrame();
+        findDelay += Time::deltaTime();
+    }
+    Stop(opponentSfx);
+    int chosen = PlayerPrefs::GetInt(PrefKeys::kLoadMode);
+    ShowCard(chosen);
+    LoadModeindx = chosen;
+    PlayerPrefs::SetInt(PrefKeys::kLoadMode, chosen + 1);
+    Log::Info(std::to_string(chosen));
+    selectItem_ = StartCoroutine(SelectItem());
+    co_await NextFrame();
+}
+
+Routine IndianGame_LevelSekection::SelectItem() {
+    co_await WaitForSeconds(1.5f);
+    if (GameObject* panel = loadingPanel.get()) panel->SetActive(true);
+    loadLevel = static_cast<LoadLevel>(LoadModeindx);
+    std::string_view name = LoadLevelName(loadLevel);
+    if (name.empty()) {
+        Log::Error("mode " + std::to_string(LoadModeindx) + " has no contest scene; staying in the picker");
+        co_return;
+    }
+    loading_ = StartCoroutine(Loading(std::string(name), 4.0f));
+}
+
+Routine IndianGame_LevelSekection::Loading(std::string sceneName, float delay) {
+    if (GameObject* panel = uiPanel.get()) panel->SetActive(false);
+    if (GameObject* panel = loadingPanel.get()) panel->SetActive(true);
+    float fill = 0;
+    if (Image* bar = fillBar.get()) bar->fillAmount = 0;
+    while (fill < 1) {
+        fill += delay > 0 ? Time::deltaTime() / delay : 1;
+        if (Image* bar = fillBar.get()) bar->fillAmount = std::min(fill, 1.0f);
+        co_await NextFrame();
+    }
+    co_await WaitForSeconds(0.2f);
+    Adverts::Instance().ShowInterstitial();
+    SceneManager::LoadScene(sceneName);
+    co_await NextFrame();
+}
+
+void IndianGame_LevelSekection::StopSearches() {
+    for (RoutineId* id : {&opponentSearch_, &modeSearch_, &selectItem_, &loading_}) {
+        if (*id) StopCoroutine(*id);
+        *id = 0;
+    }
+    Stop(opponentSfx);
+}
+
+void IndianGame_LevelSekection::Menu() {
+    StopSearches();
+    loading_ = StartCoroutine(Loading(std::string(SceneName(Scenes::MyMainMenu)), 3.0f));
+}
+
+void IndianGame_LevelSekection::BackFun() {
+    StopSearches();
+    if (GameObject* panel = loadingPanel.get()) panel->SetActive(true);
+    auto leave = [] { SceneManager::LoadScene(1); };
+    Image* bar = fillBar.get();
+    if (!bar) {
+        Tweens::Value(this, 0, 1, 3.0f, [](float) {}, Ease::Linear, leave);
+        return;
+    }
+    bar->fillAmount = 0;
+    Tweens::FillAmount(bar, 1, 3.0f, Ease::Linear, leave);
+}

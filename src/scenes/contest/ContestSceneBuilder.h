@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+
+#include "contest/ContestModeController.h"
+#include "scenes/contest/WardrobeManifest.h"
+
+class GameObject;
+
+// Builds a contest scene from the mode's configuration and wardrobe manifest:
+// the same scene for every mode, so a new item is a manifest line.
+namespace ContestScene {
+using AttachController = std::function<ContestModeController*(GameObject* root)>;
+
+void Build(const ModeConfig& config, const WardrobeManifest& wardrobe, const AttachController& attach);
+
+template <class Mode>
+void Build() {
+    Build(Mode::Config(), WardrobeManifest::Load(Mode::Config().modeName),
+          [](GameObject* root) -> ContestModeController* { return root->AddComponent<Mode>(); });
+}
+
+// Parts of the scene, in drawing order (ContestScenePanels.cpp).
+void BuildJudging(GameObject* root, ContestModeController& c);
+void BuildStartPanel(GameObject* root, ContestModeController& c, const ModeConfig& config);
+void BuildPreviewAndPhoto(GameObject* root, ContestModeController& c);
+void BuildNotices(GameObject* root, ContestModeController& c);
+void BuildResult(GameObject* root, ContestModeController& c);
+void BuildCoinsAndLoading(GameObject* root, ContestModeController& c);
+void BuildSounds(GameObject* root, ContestModeController& c);
+}  // namespace ContestScene

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "contest/modes/IndianMuslimGirlsModeFour.h"
+#include "contest/modes/IndianRunwayModeFive.h"
+#include "contest/modes/IndianStylishSareeModeTwo.h"
+#include "contest/modes/IndianWeddingModeOne.h"
+#include "platform/Tweens.h"
+#include "contest/ContestTestSupport.h"
+
+using P = ContestProbe;
+
+namespace {
+class ContestSelection : public ContestFixture {};
+
+std::vector<bool> SavedHairLocks() {
+    // What the file holds, not just the record in memory.
+    SaveData& save = SaveData::Instance();
+    std::vector<bool> inMemory = save.IndianWeddingModeOneItems.HairLock;
+    GameSlicing_SaveLoad::LoadProgress();
+    EXPECT_EQ(save.IndianWeddingModeOneItems.HairLock, inMemory);
+    return inMemory;
+}
+}  // namespace
+
+TEST_F(ContestSelection, CoinUnlockAtTheExactPriceLeavesZeroAndWearsTheItem) {
+    auto* c = BuildScene<IndianWeddingModeOne>({TestLock::Open, TestLock::Coins});
+    StartAndSetUp();
+    SaveData::Instance().Coins = 500;
+    int ready = P::readyCount(*c);
+    Pick(c, Category::Hair, 1);
+    EXPECT_EQ(SaveData::Instance().Coins, 0);
+    EXPECT_FALSE(Item(c, Category::Hair, 1)->isLocked);
+    EXPECT_EQ(c->uIElements.Player(Category::Hair)->sprite, c->Sprites(Category::Hair)[1]);
+    EXPECT_EQ(P::readyCount(*c), ready + 2);  // the category press and the item worn
+    EXPECT_EQ(c->uIElements.totalCoins->text, "0");
+    EXPECT_FALSE(Item(c, Category::Hair, 1)->coinSlot->activeSelf());
+    EXPECT_EQ(SavedHairLocks(), (std::vector<bool>{false, false}));
+}
+
+TEST_F(ContestSelection, TooFewCoinsShowsTheNoticeAndChangesNothing) {
+    auto* c = BuildScene<IndianWeddingModeOne>({TestLock::Open, TestLock::Coins});
+    StartAndSetUp();
+    SaveData::Instance().Coins = 499;
+    Pick(c, Category::Hair, 1);
+    EXPECT_TRUE(c->uIElements.notEnoughPanel->activeSelf());
+    EXPECT_EQ(SaveData::Instance().Coins, 499);
+    EXPECT_TRUE(Item(c, Category::Hair, 1)->isLocked);
+    EXPECT_EQ(c->uIElements.Player(Category::Hair)->sprite, nullptr);
+    EXPECT_EQ(SavedHairLocks(), (std::vector<bool>{false, true}));
+}
+
+TEST_F(ContestSelection, RewardItemPaysOnceThenIsOnlyWorn) {
+    auto* c = BuildScene<IndianWeddingModeOne>({TestLock::Reward});
+    StartAndSetUp();
+    int coins = SaveData::Instance().Coins;
+    Pick(c, Category::Hair, 0);
+    EXPECT_EQ(SaveData::Instance().Coins, coins + 250);
+    Pick(c, Category::Hair, 0);
+    EXPECT_EQ(SaveData::Instance().Coins, coins + 250);
+    EXPECT_EQ(SavedHairLocks(), std::vector<bool>{false});
+}
+
+TEST_F(ContestSelection, LockedItemWithNoUnlockKindIsWornAndNothingIsSaved) {
+    auto* c = BuildScene<IndianWeddingModeOne>({TestLock::NoKind});
+    StartAndSetUp();
+    Pick(c, Category::Hair, 0);
+    EXPECT_EQ(c->uIElements.Player(Category::Hair)->sprite, c->Sprites(Category::Hair)[0]);
+    EXPECT_TRUE(Item(c, Category::Hair, 0)->isLocked);
+    EXPECT_EQ(SaveData::Instance().IndianWeddingModeOneItems.HairLock, std::vector<bool>{true});
+}
+
+struct VideoCase {
+    bool ready;
+    AdvertOutcome outcome;
+    bool unlocked;
+    bool noticeShown;
+};
+
+TEST_F(ContestSelection, VideoItemUnlocksOnlyWhenWatchedToTheEnd) {
+    const VideoCase cases[] = {
+        {true, AdvertOutcome::Complete, true, false},
+        {true, AdvertOutcome::Close, false, false},
+        {false, AdvertOutcome::Complete, false, true},
+    };
+    for (const auto& t : cases) {
+        Engine::Reset();
+        Engine::Instance().AddFramePump([] { Adverts::Pump(); });
+        SaveData::Instance().ResetToDefaults();
+        auto* c = BuildScene<IndianWeddingModeOne>({TestLock::Video});
+        StartAndSetUp();
+        adverts->SetReady(t.ready);
+        adverts->SetNextOutcome(t.outcome);
+        Pick(c, Category::Hair, 0);
+        EXPECT_TRUE(Item(c, Category::Hair, 0)->isLocked);  // the answer comes later
+        Frames(2);
+        EXPECT_EQ(!Item(c, Category::Hair, 0)->isLocked, t.unlocked);
+        EXPECT_EQ(c->uIElements.notAvailablePanel->activeSelf(), t.noticeShown);
+        EXPECT_EQ(c->uIElements.Player(Category::Hair)->sprite != nullptr, t.unlocked);
+        EXPECT_EQ(SaveData::Instance().IndianWeddingModeOneItems.HairLock, std::vector<bool>{!t.unlocked});
+    }
+}
+
+TEST_F(ContestSelection, FreeCoinsAndDoubleRewardPayPerWatchedVideo) {
+    auto* c = BuildScene<IndianWeddingModeOne>();
+    StartAndSetUp();
+    int coins = SaveData::Instance().Coins;
+    c->Indian_Game_GetRewardedCoins();
+    Frames(2);
+    EXPECT_EQ(SaveData::Instance().Coins, coins + 2000);
+    EXPECT_EQ(c->uIElements.totalCoins->text, std::to_string(coins + 2000));
+
+    P::playerScore(*c) = 21;
+    for (int i = 1; i <= 2; ++i) {  // no limit on how often
+        c->Indian_Game_GetDoubleRewarded();
+        Frames(2);
+        EXPECT_EQ(SaveData::Instance().Coins, coins + 2000 + 420 * i);
+        EXPECT_EQ(c->uIElements.rewardCoins->text, "840");
+    }
+    adverts->SetNextOutcome(AdvertOutcome::Close);
+    c->Indian_Game_GetDoubleRewarded();
+    Frames(2);
+    EXPECT_EQ(SaveData::Instance().Coins, coins + 2000 + 840);
+}
+
+TEST_F(ContestSelection, CategoryButtonsOpenTheirScrollerAndFraming) {
+    auto* c = BuildScene<IndianMuslimGirlsModeFour>();
+    StartAndSetUp();
+    c->Indian_Game_SelectCategory(6);
+    EXPECT_EQ(P::selectedItem(*c), 7);
+    EXPECT_TRUE(c->uIElements.Scroller(Category::Dupatta)->activeSelf());
+    EXPECT_FALSE(c->uIElements.Scroller(Category::LongDress)->activeSelf());
+    Seconds(1.1);
+    EXPECT_EQ(c->uIElements.PlayerCharacter->transform.localPosition, kFullView);
+    c->Indian_Game_SelectCategory(3);
+    Seconds(1.1);
+    EXPECT_EQ(c->uIElements.PlayerCharacter->transform.localPosition, kFaceCloseUp);
+
+    int ready = P::readyCount(*c);
+    c->Indian_Game_SelectCategory(10);  // past the last button
+    EXPECT_EQ(P::selectedItem(*c), 2);
+    EXPECT_EQ(P::readyCount(*c), ready + 1);
+    for (const auto& row : c->config().categories) EXPECT_FALSE(c->uIElements.Scroller(row.category)->activeSelf());
+}
+
+TEST_F(ContestSelection, OnlyTheDressLipsEarringsAndNecklaceSetARank) {
+    auto* runway = BuildScene<IndianRunwayModeFive>();
+    StartAndSetUp();
+    P::longDressRank(*runway) = 0;
+    P::earringsRank(*runway) = 0;
+    Pick(runway, Category::Jeans, 0);
+    Pick(runway, Category::Crown, 0);
+    Pick(runway, Category::Glasses, 0);
+    EXPECT_EQ(static_cast<IndianRunwayModeFive*>(runway)->TopsRank(), 0);
+    EXPECT_EQ(P::earringsRank(*runway), 0);
+    Pick(runway, Category::Tops, 1);
+    EXPECT_EQ(static_cast<IndianRunwayModeFive*>(runway)->TopsRank(), 1);
+    Pick(runway, Category::Earrings, 0);
+    EXPECT_EQ(P::earringsRank(*runway), 1);
+    P::hairsRank(*runway) = 0;
+    Pick(runway, Category::Hair, 0);
+    EXPECT_EQ(P::hairsRank(*runway), 0);
+}
+
+TEST_F(ContestSelection, WearingAgainRestartsTheShineAndCounts) {
+    auto* c = BuildScene<IndianWeddingModeOne>();
+    StartAndSetUp();
+    Pick(c, Category::Hair, 0);
+    auto* shine = c->uIElements.Player(Category::Hair)->GetComponent<Shine>();
+    EXPECT_TRUE(shine->enabled());
+    int ready = P::readyCount(*c);
+    Item(c, Category::Hair, 0)->itemBtn->Click();
+    EXPECT_EQ(P::readyCount(*c), ready + 1);
+    Seconds(1.1);
+    EXPECT_FALSE(shine->enabled());
+}
+
+TEST_F(ContestSelection, SareeCrownUnlockTouchesOnlyItsOwnRecord) {
+    auto* c = BuildScene<IndianStylishSareeModeTwo>({TestLock::Open, TestLock::Open, TestLock::Coins});
+    StartAndSetUp();
+    SaveData& save = SaveData::Instance();
+    auto others = save.IndianWeddingModeOneItems;
+    Pick(c, Category::Crown, 2);
+    EXPECT_EQ(save.indianStylishSareeModeTwoItems.CrownLock, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(save.IndianWeddingModeOneItems, others);
+}
+
+TEST_F(ContestSelection, BackdropButtonCyclesTheBackdrops) {
+    auto* c = BuildScene<IndianWeddingModeOne>();
+    c->uIElements.BGimage = c->uIElements.opponentAvatar_2;  // any image will do
+    StartAndSetUp();
+    c->Indian_Game_BackgroundFun();  // no backdrops: nothing
+    auto a = Sprite::Solid("a", 2, 2, Color(1, 0, 0)), b = Sprite::Solid("b", 2, 2, Color(0, 1, 0));
+    c->BackGround = {a, b};
+    std::vector<SpritePtr> shown;
+    for (int i = 0; i < 3; ++i) {
+        c->Indian_Game_BackgroundFun();
+        shown.push_back(c->uIElements.BGimage->sprite);
+    }
+    EXPECT_EQ(shown, (std::vector<SpritePtr>{a, b, a}));
+}
+
+struct ReadyCase {
+    int actions;
+    bool preview;
+};
+
+TEST_F(ContestSelection, PreviewNeedsTenStylingActions) {
+    for (const ReadyCase t : {ReadyCase{9, false}, ReadyCase{10, true}}) {
+        Engine::Reset();
+        auto* c = BuildScene<IndianWeddingModeOne>();
+        StartAndSetUp();
+        for (int i = 0; i < t.actions; ++i) c->Indian_Game_SelectCategory(i);
+        c->uIElements.AllScrollers->SetActive(true);
+        c->Indian_Game_Preview();
+        EXPECT_EQ(c->uIElements.previewPanel->activeSelf(), t.preview) << t.actions;
+        EXPECT_EQ(c->uIElements.notReadyPanel->activeSelf(), !t.preview) << t.actions;
+        EXPECT_FALSE(c->uIElements.AllScrollers->activeSelf());
+        c->Indian_Game_Restyle();
+        EXPECT_TRUE(c->uIElements.AllScrollers->activeSelf());
+        EXPECT_FALSE(c->uIElements.previewPanel->activeSelf());
+    }
+}
