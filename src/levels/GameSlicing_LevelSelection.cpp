@@ -25,6 +25,7 @@ GameSlicing_LevelSelection::GameSlicing_LevelSelection() {
     Op("LeftSelectionBtn", &GameSlicing_LevelSelection::LeftSelectionBtn);
     Op("Menu", &GameSlicing_LevelSelection::Menu);
     Op("Back_fun", &GameSlicing_LevelSelection::Back_fun);
+    Op("ChooseModel", &GameSlicing_LevelSelection::ChooseModel);
 }
 
 void GameSlicing_LevelSelection::Start() {
@@ -73,6 +74,11 @@ void GameSlicing_LevelSelection::SelectItem(int index) {
 void GameSlicing_LevelSelection::Menu() {
     if (loading_) return;
     StartCoroutine(LoadAfterBar(std::string(SceneName(Scenes::MyMainMenu)), kLoadSeconds));
+}
+
+void GameSlicing_LevelSelection::ChooseModel() {
+    if (loading_) return;
+    StartCoroutine(LoadAfterBar(std::string(SceneName(Scenes::MyPlayerSelection)), kLoadSeconds));
 }
 
 void GameSlicing_LevelSelection::Back_fun() { SceneManager::LoadScene(std::string(SceneName(Scenes::MyMainMenu))); }

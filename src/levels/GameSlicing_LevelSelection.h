@@ -38,6 +38,8 @@ public:
     void LeftSelectionBtn();
     void Menu();
     void Back_fun();
+    // The way from the carousel to the model choice, whose Play leads into the game.
+    void ChooseModel();
 
     bool loading() const { return loading_; }
 

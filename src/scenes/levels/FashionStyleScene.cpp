@@ -49,6 +49,7 @@ void Build() {
                   "LeftSelectionBtn");
     PictureButton("RightButton", root, "art/ui/arrow_next.svg", {150, 150}, {430, -61, 0}, carousel,
                   "RightSeletionBtn");
+    TextButton("ModelButton", root, "Choose your model", {560, 110}, {0, -690, 0}, kGold, carousel, "ChooseModel");
     TextButton("MenuButton", root, "Menu", {300, 110}, {-250, -820, 0}, kPurple, carousel, "Menu");
     TextButton("BackButton", root, "Back", {300, 110}, {250, -820, 0}, kGrey, carousel, "Back_fun");
     carousel->selectionSFX = LevelSceneKit::Sound("SelectionSound", root, "select");
