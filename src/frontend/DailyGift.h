@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Behaviour.h"
+#include "state/PrefKeys.h"
 
 class CoinsAdder;
 
@@ -7,7 +8,7 @@ class CoinsAdder;
 // of the last claim is kept in the preference store, apart from the save file.
 class DailyGift : public Behaviour {
 public:
-    static constexpr const char* kLastClaimKey = "DailyGiftDay";
+    static constexpr const char* kLastClaimKey = PrefKeys::kDailyGiftDay;
 
     DailyGift();
 

@@ -28,6 +28,8 @@ inline constexpr const char* kManageSofa = "ManageSofa";
 inline constexpr const char* kManageCurtain = "ManageCurtain";
 // Consent dialog.
 inline constexpr const char* kIsFirstTime = "IsFirstTime";
+// The dress-up menu's daily gift: the local day (yyyymmdd) it was last taken.
+inline constexpr const char* kDailyGiftDay = "DailyGiftDay";
 
 inline constexpr std::array<const char*, 21> kAll = {
     kLoadMode,     kOpponent,      kOpponentAvatar, kLevel,         kRoomClean,   kModelArrive,
