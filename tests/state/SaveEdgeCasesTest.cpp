@@ -43,6 +43,8 @@ struct LoadCase {
 
 const std::vector<PlayerProps> kOnePlayer = {PlayerProps{"kept", 0, 0, 0, false}};
 
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
 const LoadCase kCases[] = {
     {"HandEditedCoinsLoadDespiteStaleDigest", Swap("\"Coins\": 100000", "\"Coins\": 4242"), nullptr,
      [](const SaveData& d) {

@@ -50,6 +50,8 @@ struct BadFile {
     const char* name;
     std::function<std::string()> make;
 };
+// Test listings show the case's name, not its bytes.
+void PrintTo(const BadFile& f, std::ostream* os) { *os << f.name; }
 
 std::string Nested(int depth) {
     return "{\"Coins\": 1, \"Extra\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
