@@ -258,18 +258,19 @@ void Engine::QueueDestroy(Object* target) {
 
 void Engine::Teardown(GameObject* object) {
     for (auto& child : object->children_) Teardown(child.get());
-    for (auto& c : object->components_) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (!b) continue;
-        Scheduler::StopAll(b);
-        Scheduler::CancelInvoke(b, "");
-        if (b->enableDelivered_) {
-            b->enableDelivered_ = false;
-            b->OnDisable();
-        }
-        if (b->awoken_) b->OnDestroy();
-        Scheduler::Release(b);
+    for (auto& c : object->components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) TeardownBehaviour(b);
+}
+
+void Engine::TeardownBehaviour(Behaviour* b) {
+    Scheduler::StopAll(b);
+    Scheduler::CancelInvoke(b, "");
+    if (b->enableDelivered_) {
+        b->enableDelivered_ = false;
+        b->OnDisable();
     }
+    if (b->awoken_) b->OnDestroy();
+    Scheduler::Release(b);
 }
 
 void Engine::DestroyNow(GameObject* object) {
@@ -299,16 +300,7 @@ void Engine::FlushDestroys() {
                 DestroyNow(o);
             } else if (auto* c = dynamic_cast<Component*>(target)) {
                 GameObject* owner = c->gameObject();
-                if (auto* b = dynamic_cast<Behaviour*>(c)) {
-                    Scheduler::StopAll(b);
-                    Scheduler::CancelInvoke(b, "");
-                    if (b->enableDelivered_) {
-                        b->enableDelivered_ = false;
-                        b->OnDisable();
-                    }
-                    if (b->awoken_) b->OnDestroy();
-                    Scheduler::Release(b);
-                }
+                if (auto* b = dynamic_cast<Behaviour*>(c)) TeardownBehaviour(b);
                 std::erase_if(owner->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
             }
         }

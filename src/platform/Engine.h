@@ -62,6 +62,7 @@ private:
     void FlushDestroys();
     void DestroyNow(GameObject* object);
     void Teardown(GameObject* object);
+    void TeardownBehaviour(Behaviour* b);
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Ref<Object>> pendingDestroy_;

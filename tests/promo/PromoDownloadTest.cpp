@@ -17,14 +17,13 @@
 #include "promo/CrossPromotionManager.h"
 #include "promo/GamesInfo.h"
 #include "promo/IconAd.h"
-#include "promo/PromoServer.h"
+#include "support/HttpsServer.h"
 #include "scenes/promo/PromoStrip.h"
 #include "support/EngineFixture.h"
 
-using namespace promo_test;
 
 namespace {
-PromoServer* server = nullptr;
+HttpsServer* server = nullptr;
 
 // The real client, remembering what was asked of it.
 class RecordingWebClient : public WebClient {
@@ -61,7 +60,7 @@ std::string Catalogue(const std::vector<std::string>& games) {
     return R"({"gamesData":[)" + list + R"(],"adsData":{"rewardedAdSequence":"Other"},"unknown":7})";
 }
 
-void WriteFiles(const PromoServer& s) {
+void WriteFiles(const HttpsServer& s) {
     s.Write("five.json", Catalogue({Game("Game0", "market://details?id=game.zero"), Game("Game1", "file:///etc/passwd"),
                                     Game("Game2", "https://games.example/2"), Game("Game3", "https://games.example/3"),
                                     Game("Game4", "https://games.example/4")}));
@@ -84,7 +83,7 @@ void WriteFiles(const PromoServer& s) {
 class PromoTest : public EngineFixture {
 protected:
     static void SetUpTestSuite() {
-        server = new PromoServer;
+        server = new HttpsServer;
         if (server->Start()) {
             WriteFiles(*server);
         } else {

@@ -17,77 +17,23 @@
 #include <thread>
 
 #include "platform/Log.h"
+#include "support/HttpsServer.h"
 
 extern char** environ;
 
 namespace fs = std::filesystem;
 
 namespace {
-// The local HTTPS server of https_server.py, shared by the suite.
-struct LocalServer {
-    pid_t pid = -1;
-    int stdinFd = -1;
-    int port = 0;
-    fs::path dir;
-
+// One local server for the suite, with the two files the cases fetch.
+struct LocalServer : HttpsServer {
     bool Start() {
-        std::string pattern = (fs::temp_directory_path() / "dressup-web-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return false;
-        dir = pattern;
-        fs::create_directories(dir / "files");
-        std::ofstream(dir / "files" / "hello.txt") << "Hello, dress-up!\n";
-        std::ofstream blob(dir / "files" / "blob.bin", std::ios::binary);
-        for (int i = 0; i < 3000; ++i) blob.put(char(i * 7));
-        blob.close();
-
-        int in[2], out[2];
-        if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return false;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        std::string python = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
-        std::string script = std::string(DRESSUP_TESTS_DIR) + "/platform/services/https_server.py";
-        std::string dirArg = "--dir", dirValue = dir.string(), rootArg = "--root",
-                    rootValue = (dir / "files").string();
-        char* argv[] = {python.data(), script.data(), dirArg.data(), dirValue.data(),
-                        rootArg.data(), rootValue.data(), nullptr};
-        const int rc = posix_spawnp(&pid, python.c_str(), &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(in[0]);
-        close(out[1]);
-        stdinFd = in[1];
-        if (rc != 0) {
-            pid = -1;
-            close(out[0]);
-            return false;
-        }
-        // The first line is the port, printed once the certificates exist and the socket listens.
-        std::string line;
-        pollfd p{out[0], POLLIN, 0};
-        while (line.find('\n') == std::string::npos && poll(&p, 1, 20'000) > 0) {
-            char buf[64];
-            ssize_t n = read(out[0], buf, sizeof buf);
-            if (n <= 0) break;
-            line.append(buf, std::size_t(n));
-        }
-        close(out[0]);
-        port = std::atoi(line.c_str());
-        return port > 0;
+        if (!HttpsServer::Start()) return false;
+        Write("hello.txt", std::string("Hello, dress-up!\n"));
+        std::string blob;
+        for (int i = 0; i < 3000; ++i) blob.push_back(char(i * 7));
+        Write("blob.bin", blob);
+        return true;
     }
-
-    void Stop() {
-        if (stdinFd >= 0) close(stdinFd);  // the server exits when its input closes
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            int status = 0;
-            waitpid(pid, &status, 0);
-        }
-        std::error_code ec;
-        if (!dir.empty()) fs::remove_all(dir, ec);
-    }
-
-    std::string Url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(port) + path; }
 };
 
 LocalServer* server = nullptr;
@@ -103,17 +49,6 @@ std::optional<WebResult> RunRequest(WebClient& client, auto request) {
     return result;
 }
 
-int FreePort() {
-    int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
-    close(s);  // nobody listens there now
-    return ntohs(a.sin_port);
-}
 }  // namespace
 
 class WebClientTest : public ::testing::Test {

@@ -1,6 +1,6 @@
 #pragma once
-// The local HTTPS test server (tests/platform/services/https_server.py) for the
-// promotion tests: a throwaway CA made by openssl at start, 127.0.0.1 only.
+// The local HTTPS test server (tests/platform/services/https_server.py): a
+// throwaway CA made by openssl at start, 127.0.0.1 only, files served from Files().
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -18,10 +18,9 @@
 
 extern char** environ;
 
-namespace promo_test {
 namespace fs = std::filesystem;
 
-struct PromoServer {
+struct HttpsServer {
     pid_t pid = -1;
     int stdinFd = -1;
     int port = 0;
@@ -40,7 +39,7 @@ struct PromoServer {
     }
 
     bool Start() {
-        std::string pattern = (fs::temp_directory_path() / "dressup-promo-XXXXXX").string();
+        std::string pattern = (fs::temp_directory_path() / "dressup-https-XXXXXX").string();
         if (!mkdtemp(pattern.data())) return false;
         dir = pattern;
         fs::create_directories(Files());
@@ -111,4 +110,3 @@ inline int FreePort() {
     close(s);
     return ntohs(a.sin_port);
 }
-}  // namespace promo_test
