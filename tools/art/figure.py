@@ -18,6 +18,8 @@ NECK_X, NECK_TOP, NECK_BASE = 426, 490, 575
 SHOULDER = (340, 603)
 BUST_Y, WAIST_Y, HIP_Y = 735, 880, 990
 CROTCH_Y, KNEE_Y, ANKLE_Y, SOLE_Y = 1090, 1320, 1622, 1706
+# The part of the figure the face close-up shows: x, y, width, height in the frame.
+HEAD_CROP = (270, 220, 360, 600)
 WRIST = (262, 1008)              # left wrist centre
 HAND = (260, 1052)               # left hand centre
 

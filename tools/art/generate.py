@@ -43,7 +43,10 @@ def main():
 
     base = figure.base()
     put(art, "model/base.svg", base.item(full=True))
-    count += 1
+    # The head and shoulders again on their own, rasterised finer for the face close-up.
+    x0, y0 = figure.HEAD_CROP[:2]
+    put(art, "model/head.svg", base.crop(x0, y0, figure.HEAD_CROP[2], figure.HEAD_CROP[3]))
+    count += 2
 
     backdrops = {}
     for tag in scenes.BACKDROP_TAGS:
@@ -75,6 +78,7 @@ def main():
         "ui/loading_bar_fill.svg": ui.bar(True), "ui/vs_emblem.svg": ui.vs(), "ui/avatar_frame.svg": ui.face_frame(),
         "ui/thumb_button.svg": ui.thumb_bg(), "ui/camera.svg": ui.glyph("camera"), "ui/share.svg": ui.glyph("share"),
         "ui/save.svg": ui.glyph("save"), "ui/arrow_back.svg": ui.glyph("back"), "ui/arrow_next.svg": ui.glyph("next"),
+        "ui/close.svg": ui.glyph("close"), "ui/gift.svg": ui.gift(),
         "particles/sparkle.svg": ui.sparkle(), "particles/confetti.svg": ui.confetti(),
     }
     for name, c in (("pink", "#FF5C8A"), ("gold", "#F2B01E"), ("green", "#2FBF71"), ("grey", "#9AA0AA")):

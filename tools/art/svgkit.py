@@ -356,6 +356,10 @@ class Svg:
         w, h = x1 - x0, y1 - y0
         return self._doc("%d %d %d %d" % (x0, y0, w, h), w, h, ' data-frame="%d %d"' % (FRAME_W, FRAME_H))
 
+    def crop(self, x, y, w, h):
+        """The drawing seen through a window of the model frame, placed by its frame offset."""
+        return self._doc("%d %d %d %d" % (x, y, w, h), w, h, ' data-frame="%d %d"' % (FRAME_W, FRAME_H))
+
     def plain(self, w, h):
         return self._doc("0 0 %d %d" % (w, h), w, h)
 

@@ -131,6 +131,17 @@ def reward_badge():
     return s.plain(128, 128)
 
 
+def gift():
+    """The small gift drawn on a reward item's price tag."""
+    s = Svg()
+    s.rect(18, 54, 92, 62, fill=s.lin([("0%", "#FFE08A"), ("100%", "#F2B01E")]), rx=8)
+    s.rect(10, 38, 108, 26, fill="#FFD54F", rx=6)
+    s.rect(56, 38, 16, 78, fill="#D6336C")
+    for sx in (-1, 1):
+        s.ellipse(64 + sx * 18, 28, 20, 12, fill=None, stroke="#D6336C", sw=7, rot=sx * 25)
+    return s.plain(128, 128)
+
+
 def vs():
     s = Svg()
     s.polygon(star_pts(128, 128, 122, 92, 12), fill=s.lin([("0%", "#FFD36E"), ("100%", "#FF5C8A")]), stroke="#FFFFFF", sw=6)
@@ -194,6 +205,9 @@ def glyph(kind):
         s.polyline([(76, 34), (44, 64), (76, 94)], w, 14)
     elif kind == "next":
         s.polyline([(52, 34), (84, 64), (52, 94)], w, 14)
+    elif kind == "close":
+        s.line(42, 42, 86, 86, w, 14)
+        s.line(86, 42, 42, 86, w, 14)
     return s.plain(128, 128)
 
 

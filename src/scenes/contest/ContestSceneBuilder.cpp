@@ -1,6 +1,7 @@
 #include "scenes/contest/ContestSceneBuilder.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "contest/ItemInfo.h"
 #include "platform/Assets.h"
@@ -9,6 +10,7 @@
 #include "platform/Shine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
@@ -19,6 +21,14 @@ namespace ContestScene {
 namespace {
 constexpr Vec2 kModelSize{900, 1800};
 constexpr float kItemSize = 180;
+// Where the doll sits inside its character: with the character's two framings
+// fixed, this scale and lift put the face in the middle of the close-up (above
+// the styling bar) and the whole figure, feet included, in the full view.
+constexpr float kModelScale = 0.89f;
+constexpr Vec3 kModelLift{0, 155, 0};
+// The close-up draws face pieces at 2.5 x kModelScale: rasterise them that fine
+// once; the thumbnails and both models share the one sprite.
+constexpr float kCloseUpRaster = 2.25f;
 
 // Layers back to front: the manifest's order, then any category it forgot.
 std::vector<Category> LayerOrder(const ModeConfig& config, const WardrobeManifest& wardrobe) {
@@ -35,35 +45,99 @@ std::vector<Category> LayerOrder(const ModeConfig& config, const WardrobeManifes
     return order;
 }
 
+// Each category's looks, loaded once: the thumbnails and both models share them.
+void LoadWardrobe(ContestModeController& c, const ModeConfig& config, const WardrobeManifest& wardrobe) {
+    for (const auto& row : config.categories) {
+        const CategoryNames& n = NamesOf(row.category);
+        auto it = wardrobe.categories.find(n.name);
+        if (it == wardrobe.categories.end()) {
+            Log::Warning("wardrobe " + config.modeName + " has no items for " + n.name);
+            continue;
+        }
+        float raster = row.framing == Framing::FaceCloseUp ? kCloseUpRaster : 1.0f;
+        for (const WardrobeItem& item : it->second)
+            c.Sprites(row.category).push_back(Assets::LoadSprite(item.sprite, raster));
+    }
+}
+
+// The part of the frame any look of the category covers (frame units, y down),
+// or nothing when its pictures carry no frame.
+std::optional<Rect> CoveredArea(const ContestModeController::SpriteArray& looks) {
+    std::optional<Rect> area;
+    for (const SpritePtr& look : looks) {
+        if (!look || !look->frame) continue;
+        Rect r{look->frame->x, look->frame->y, look->width(), look->height()};
+        if (!area) {
+            area = r;
+            continue;
+        }
+        float x1 = std::max(area->x + area->w, r.x + r.w), y1 = std::max(area->y + area->h, r.y + r.h);
+        area->x = std::min(area->x, r.x);
+        area->y = std::min(area->y, r.y);
+        area->w = x1 - area->x;
+        area->h = y1 - area->y;
+    }
+    return area;
+}
+
 // A model: its base figure and one full-frame layer per category, each hidden until worn.
+// The player's layers sit in a clip of what their category covers, so the shine
+// on a worn item sweeps over the item, not over the whole figure.
 GameObject* BuildModel(const std::string& name, GameObject* holder, Vec3 at, const WardrobeManifest& wardrobe,
-                       const std::vector<Category>& layers, bool player, ContestModeUI& ui) {
-    GameObject* model = Node(name, holder, kModelSize, at);
-    if (!wardrobe.base.empty()) Picture("Base", model, wardrobe.base, kModelSize);
-    for (Category c : layers) {
-        const CategoryNames& n = NamesOf(c);
-        Image* layer = Panel(player ? n.player : n.opponent, model, kModelSize, {}, Color(1, 1, 1));
+                       const std::vector<Category>& layers, bool player, ContestModeController& c) {
+    ContestModeUI& ui = c.uIElements;
+    GameObject* character = Node(name, holder, kModelSize, at);
+    GameObject* model = Node("Model", character, kModelSize, kModelLift);
+    model->transform.localScale = {kModelScale, kModelScale, 1};
+    if (!wardrobe.base.empty()) {
+        Picture("Base", model, wardrobe.base, kModelSize)->raycastTarget = false;
+        Image* head = Node("Head", model, kModelSize)->AddComponent<Image>();
+        head->sprite = Assets::LoadSprite("art/model/head.svg", kCloseUpRaster);
+        head->raycastTarget = false;
+    }
+    for (Category category : layers) {
+        const CategoryNames& n = NamesOf(category);
+        GameObject* parent = model;
+        Vec3 place{};
+        if (auto area = player ? CoveredArea(c.Sprites(category)) : std::nullopt) {
+            constexpr float kPad = 12;
+            Vec3 centre{area->x + area->w / 2 - kModelSize.x / 2, kModelSize.y / 2 - (area->y + area->h / 2), 0};
+            parent = Node(std::string(n.player) + "Area", model, {area->w + 2 * kPad, area->h + 2 * kPad}, centre);
+            parent->AddComponent<RectMask>();
+            place = {-centre.x, -centre.y, 0};
+        }
+        Image* layer = Panel(player ? n.player : n.opponent, parent, kModelSize, place, Color(1, 1, 1));
         layer->sprite = nullptr;
         layer->raycastTarget = false;
         layer->gameObject()->SetActive(false);
         if (player) {
             layer->gameObject()->AddComponent<Shine>()->SetEnabled(false);
-            ui.categories[c].player = layer;
+            ui.categories[category].player = layer;
         } else {
-            ui.categories[c].opponent = layer;
+            ui.categories[category].opponent = layer;
         }
     }
-    return model;
+    return character;
 }
 
 // One item button: thumbnail and the three lock badges, its lock kind from the manifest.
-void BuildItem(GameObject* content, const std::string& name, const WardrobeItem& item) {
+void BuildItem(GameObject* content, const std::string& name, const WardrobeItem& item, bool pair) {
     Image* face = Picture(name, content, "art/ui/thumb_button.svg", {kItemSize, kItemSize});
     auto* button = face->gameObject()->AddComponent<Button>();
     button->targetGraphic = face;
     auto* info = face->gameObject()->AddComponent<ItemInfo>();
     info->itemBtn = button;
-    Image* icon = Panel("Icon", face->gameObject(), {kItemSize - 36, kItemSize - 36}, {}, Color(1, 1, 1));
+    constexpr float kInner = kItemSize - 36;
+    Image* icon = nullptr;
+    if (pair) {
+        // A pair sits at both ears, far apart: the button shows the left one, large,
+        // through a window (the picture is three windows wide, its left end centred).
+        GameObject* window = Node("IconWindow", face->gameObject(), {kInner, kInner});
+        window->AddComponent<RectMask>();
+        icon = Panel("Icon", window, {kInner * 3, kInner}, {kInner * 1.3f, 0}, Color(1, 1, 1));
+    } else {
+        icon = Panel("Icon", face->gameObject(), {kInner, kInner}, {}, Color(1, 1, 1));
+    }
     icon->sprite = nullptr;
     icon->preserveAspect = true;
     icon->fitToVisibleBounds = true;
@@ -76,9 +150,9 @@ void BuildItem(GameObject* content, const std::string& name, const WardrobeItem&
                             ->gameObject();
     Picture("Coin", coins, "art/ui/coin.svg", {36, 36}, {-52, 0});
     info->unlockCoins = Label("unlockCoins", coins, "0", {100, 44}, {16, 0}, 30, kGold, true);
-    GameObject* reward = Picture("RewardedSlot", face->gameObject(), "art/ui/reward_badge.svg", {150, 56}, {0, -60})
-                             ->gameObject();
-    info->RewardedCoins = Label("RewardedCoins", reward, "0", {100, 44}, {14, 0}, 30, Color(1, 1, 1), true);
+    GameObject* reward = Panel("RewardedSlot", face->gameObject(), {150, 48}, {0, -62}, kPink, 24)->gameObject();
+    Picture("Gift", reward, "art/ui/gift.svg", {40, 40}, {-52, 2});
+    info->RewardedCoins = Label("RewardedCoins", reward, "0", {100, 44}, {16, 0}, 30, Color(1, 1, 1), true);
     info->videoBtn = video;
     info->coinSlot = coins;
     info->RewardedSlot = reward;
@@ -115,17 +189,12 @@ void BuildStylingBar(GameObject* root, ContestModeController& c, const ModeConfi
         c.uIElements.categories[row->category].scroller = scroller->gameObject();
         scroller->gameObject()->SetActive(row->value == 1);
 
-        auto& sprites = c.Sprites(row->category);
         auto it = wardrobe.categories.find(n.name);
-        if (it == wardrobe.categories.end()) {
-            Log::Warning("wardrobe " + config.modeName + " has no items for " + n.name);
-            continue;
-        }
+        if (it == wardrobe.categories.end()) continue;
         int k = 0;
-        for (const WardrobeItem& item : it->second) {
-            sprites.push_back(Assets::LoadSprite(item.sprite));
-            BuildItem(scroller->content.get(), std::string(n.name) + "Item" + std::to_string(++k), item);
-        }
+        for (const WardrobeItem& item : it->second)
+            BuildItem(scroller->content.get(), std::string(n.name) + "Item" + std::to_string(++k), item,
+                      row->category == Category::Earrings);
     }
 
     std::vector<const CategoryRow*> buttons;
@@ -188,13 +257,14 @@ void Build(const ModeConfig& config, const WardrobeManifest& wardrobe, const Att
 
     ui.characterParent = Node("characterParent", root, {1080, 1920});
 
+    LoadWardrobe(*c, config, wardrobe);
     std::vector<Category> layers = LayerOrder(config, wardrobe);
     GameObject* playerHolder = Node("PlayerHolder", root, {1080, 1920});
-    ui.PlayerCharacter = BuildModel("PlayerCharacter", playerHolder, kFullView, wardrobe, layers, true, ui);
+    ui.PlayerCharacter = BuildModel("PlayerCharacter", playerHolder, kFullView, wardrobe, layers, true, *c);
     playerHolder->SetActive(false);
     GameObject* opponentHolder = Node("OpponentHolder", root, {1080, 1920});
     ui.OpponentCharacter = BuildModel("OpponentCharacter", opponentHolder, ContestModeController::kOpponentPlace,
-                                      wardrobe, layers, false, ui);
+                                      wardrobe, layers, false, *c);
     opponentHolder->SetActive(false);
 
     BuildJudging(root, *c);
@@ -203,7 +273,7 @@ void Build(const ModeConfig& config, const WardrobeManifest& wardrobe, const Att
     BuildResult(root, *c);
     BuildNotices(root, *c);
     BuildStartPanel(root, *c, config);
-    BuildCoinsAndLoading(root, *c);
+    BuildCoinsAndLoading(root, *c, config, wardrobe.backdrops.empty() ? "" : wardrobe.backdrops.front());
     BuildSounds(root, *c);
 }
 }  // namespace ContestScene

@@ -25,6 +25,7 @@ void BuildStartPanel(GameObject* root, ContestModeController& c, const ModeConfi
 void BuildPreviewAndPhoto(GameObject* root, ContestModeController& c);
 void BuildNotices(GameObject* root, ContestModeController& c);
 void BuildResult(GameObject* root, ContestModeController& c);
-void BuildCoinsAndLoading(GameObject* root, ContestModeController& c);
+void BuildCoinsAndLoading(GameObject* root, ContestModeController& c, const ModeConfig& config,
+                          const std::string& backdrop);
 void BuildSounds(GameObject* root, ContestModeController& c);
 }  // namespace ContestScene

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "contest/ClosablePanel.h"
+#include "effects/BgSoundController.h"
 #include "effects/PanelAppear.h"
 #include "platform/Animator.h"
 #include "platform/Assets.h"
@@ -18,14 +19,30 @@ using namespace SceneKit;
 
 namespace ContestScene {
 namespace {
-std::string Title(const std::string& mode) {
-    static const std::map<std::string, std::string> kTitles = {
-        {"IndianWeddingModeOne", "Wedding Look"},      {"IndianStylishSareeModeTwo", "Stylish Saree"},
-        {"IndianStreetModeThree", "Street Style"},     {"IndianMuslimGirlsModeFour", "Graceful Modest Look"},
-        {"IndianRunwayModeFive", "Runway Walk"},
+// Each mode's name on its panels and the picker's card that pictures it.
+struct ModeLook {
+    const char* title;
+    const char* card;
+};
+
+ModeLook LookOf(const std::string& mode) {
+    static const std::map<std::string, ModeLook> kLooks = {
+        {"IndianWeddingModeOne", {"Wedding Look", "art/cards/mode_1_wedding.svg"}},
+        {"IndianStylishSareeModeTwo", {"Stylish Saree", "art/cards/mode_2_saree.svg"}},
+        {"IndianStreetModeThree", {"Street Style", "art/cards/mode_3_street.svg"}},
+        {"IndianMuslimGirlsModeFour", {"Graceful Modest Look", "art/cards/mode_4_modest.svg"}},
+        {"IndianRunwayModeFive", {"Runway Walk", "art/cards/mode_5_runway.svg"}},
     };
-    auto it = kTitles.find(mode);
-    return it == kTitles.end() ? mode : it->second;
+    auto it = kLooks.find(mode);
+    return it == kLooks.end() ? ModeLook{"Dress-up Contest", "art/cards/mode_1_wedding.svg"} : it->second;
+}
+
+// A sound that plays when its object first shows (stars, trophy, countdown).
+AudioSource* ChimeOnShow(GameObject* owner, const std::string& clip) {
+    auto* source = owner->AddComponent<AudioSource>();
+    source->clip = SoundBank::Get(clip);
+    source->playOnAwake = true;
+    return source;
 }
 
 // Three empty star slots with the won star hidden on each; returns the won stars.
@@ -37,6 +54,7 @@ std::vector<Ref<GameObject>> StarRow(const std::string& name, GameObject* parent
                                    {-100.0f + 100.0f * i, 0})->gameObject();
         GameObject* star = Picture(name + std::to_string(i + 1), slot, "art/ui/star_filled.svg", {84, 84})
                                ->gameObject();
+        ChimeOnShow(star, "star");
         star->SetActive(false);
         stars.emplace_back(star);
     }
@@ -66,21 +84,45 @@ void BuildJudging(GameObject* root, ContestModeController& c) {
     GameObject* area = Node("JudgingArea", root, {1080, 1920});
     GameObject* holder = Node("JudgesHolder", area, {900, 260}, {0, 790});
     ui.judgesPanel = Picture("judgesPanel", holder, "art/ui/judges_panel.svg", {900, 260})->gameObject();
+    ChimeOnShow(ui.judgesPanel.get(), "whoosh");
 
-    ui.playerScore = Label("playerScore", area, "Score : 0", {420, 60}, {-270, 620}, 40, kInk, true);
-    ui.opponentScore = Label("opponentScore", area, "Score : 0", {420, 60}, {270, 620}, 40, kInk, true);
-    ui.playerPoints = Label("playerPoints", area, "", {200, 70}, {-270, 560}, 52, kPink, true);
-    ui.opponentPoints = Label("opponentPoints", area, "", {200, 70}, {270, 560}, 52, kPink, true);
-    ui.playerStars = StarRow("playerStars", area, {-270, 480});
-    ui.opponentStars = StarRow("opponentStars", area, {270, 480});
+    // The scores stand on the floor under each model, clear of heads and the judges.
+    struct Side {
+        const char* plaque;
+        const char* caption;
+        float x;
+        Color ribbon;
+        const char* who;  // the members' prefix: playerScore, playerPoints, playerStars
+        Ref<Text>* score;
+        Ref<Text>* points;
+        std::vector<Ref<GameObject>>* won;
+    };
+    const Side sides[] = {
+        {"PlayerPlaque", "You", -270, kPink, "player", &ui.playerScore, &ui.playerPoints, &ui.playerStars},
+        {"OpponentPlaque", "Rival", 270, kPurple, "opponent", &ui.opponentScore, &ui.opponentPoints,
+         &ui.opponentStars},
+    };
+    for (const Side& side : sides) {
+        GameObject* plaque =
+            Panel(side.plaque, area, {500, 330}, {side.x, -745}, Color::Rgb(0xfff0f6, 0.94f), 40)->gameObject();
+        std::string who = side.who;
+        Panel("Ribbon", plaque, {220, 56}, {0, 165}, side.ribbon, 28);
+        Label("Caption", plaque, side.caption, {220, 56}, {0, 165}, 36, Color(1, 1, 1), true);
+        *side.score = Label(who + "Score", plaque, "Score : 0", {480, 70}, {0, 90}, 48, kInk, true);
+        *side.won = StarRow(who + "Stars", plaque, {0, 5});
+        *side.points = Label(who + "Points", plaque, "", {300, 80}, {0, -95}, 64, kPink, true);
+    }
     area->SetActive(false);
 
-    ui.trophyPanel = Picture("trophyPanel", root, "art/ui/trophy.svg", {300, 300}, {0, 640})->gameObject();
+    ui.trophyPanel = Picture("trophyPanel", root, "art/ui/trophy.svg", {280, 280}, {0, 720})->gameObject();
+    ChimeOnShow(ui.trophyPanel.get(), "win");
     ui.trophyPanel->SetActive(false);
 
-    Image* wait = Panel("WaitImage", root, {460, 220}, {0, 420}, Color::Rgb(0x4a1942, 0.85f), 40);
-    Label("Caption", wait->gameObject(), "The judges are ready in", {440, 60}, {0, 60}, 32, Color(1, 1, 1));
-    ui.Timetxt = Label("Timetxt", wait->gameObject(), "00:04", {440, 110}, {0, -30}, 84, kGold, true);
+    // Beside the model that stepped aside, where the rival will enter after it.
+    Image* wait = Panel("WaitImage", root, {500, 230}, {260, 200}, Color::Rgb(0x4a1942, 0.9f), 40);
+    Label("Caption", wait->gameObject(), "The judges are ready in", {480, 60}, {0, 65}, 32, Color(1, 1, 1), true);
+    ui.Timetxt = Label("Timetxt", wait->gameObject(), "00:04", {440, 120}, {0, -30}, 96, kGold, true);
+    ChimeOnShow(wait->gameObject(), "tick")->loop = true;
     wait->gameObject()->SetActive(false);
     ui.WaitImage = wait;
 }
@@ -88,10 +130,10 @@ void BuildJudging(GameObject* root, ContestModeController& c) {
 void BuildStartPanel(GameObject* root, ContestModeController& c, const ModeConfig& config) {
     GameObject* panel = Backdrop("StartPanel", root, Color(0, 0, 0, 0.5f))->gameObject();
     Picture("Frame", panel, "art/ui/panel.svg", {880, 1000}, {0, 60});
-    Label("Title", panel, Title(config.modeName), {800, 100}, {0, 440}, 64, kInk, true);
+    Label("Title", panel, LookOf(config.modeName).title, {800, 100}, {0, 440}, 64, kInk, true);
     Label("Versus", panel, "Your rival today", {800, 60}, {0, 330}, 40, kGrey);
     Picture("AvatarFrame", panel, "art/ui/avatar_frame.svg", {320, 320}, {0, 120});
-    c.uIElements.opponentAvatar_2 = Picture("opponentAvatar_2", panel, "art/avatars/avatar_1.svg", {280, 280}, {0, 120});
+    c.uIElements.opponentAvatar_2 = Picture("opponentAvatar_2", panel, "art/avatars/avatar_2.svg", {280, 280}, {0, 120});
     Label("Hint", panel, "Style your model, then let the judges decide!", {760, 120}, {0, -110}, 38, kInk);
     TextButton("StartButton", panel, "Start", {380, 130}, {0, -300}, kPink, &c, "Indian_Game_StartPlaying");
     c.uIElements.StartPanel = panel;
@@ -119,6 +161,9 @@ void BuildPreviewAndPhoto(GameObject* root, ContestModeController& c) {
     ui.screenShotImg = shot;
     PictureButton("SaveButton", photo, "art/ui/save.svg", {140, 140}, {-110, -700}, &c, "DownloadImage");
     PictureButton("ShareButton", photo, "art/ui/share.svg", {140, 140}, {110, -700}, &c, "Indian_Game_Share");
+    // Back to the preview without saving: the same step that follows a save.
+    PictureButton("CloseButton", photo, "art/ui/close.svg", {110, 110}, {330, 690}, &c, "PictureSaved");
+    ChimeOnShow(photo, "camera");
     photo->SetActive(false);
     ui.SS_Panel = photo;
 }
@@ -134,20 +179,24 @@ void BuildNotices(GameObject* root, ContestModeController& c) {
 }
 
 void BuildResult(GameObject* root, ContestModeController& c) {
+    // Low on the screen, so the winner in the spotlight stays in sight above it.
     GameObject* panel = Node("levelComplete", root, {1080, 1920});
     panel->AddComponent<PanelAppear>();
-    Picture("Frame", panel, "art/ui/panel.svg", {860, 560}, {0, -560});
-    Label("Title", panel, "Contest complete!", {780, 80}, {0, -360}, 52, kInk, true);
-    Picture("Coin", panel, "art/ui/coin_stack.svg", {110, 110}, {-150, -470});
-    c.uIElements.rewardCoins = Label("rewardCoins", panel, "0", {300, 100}, {40, -470}, 72, kGold, true);
-    TextButton("DoubleButton", panel, "x2 Coins", {330, 110}, {0, -600}, kPurple, &c, "Indian_Game_GetDoubleRewarded");
-    PictureButton("BackButton", panel, "art/ui/arrow_back.svg", {130, 130}, {-300, -740}, &c, "Indian_Game_Back");
-    PictureButton("NextButton", panel, "art/ui/arrow_next.svg", {130, 130}, {300, -740}, &c, "Indian_Game_Next");
+    ChimeOnShow(panel, "coin");
+    Picture("Frame", panel, "art/ui/panel.svg", {860, 560}, {0, -660});
+    Label("Title", panel, "Contest complete!", {780, 80}, {0, -450}, 54, kInk, true);
+    Picture("Coin", panel, "art/ui/coin_stack.svg", {110, 110}, {-150, -555});
+    c.uIElements.rewardCoins = Label("rewardCoins", panel, "0", {300, 100}, {40, -555}, 76, kGold, true);
+    TextButton("DoubleButton", panel, "x2 Coins", {340, 115}, {0, -690}, kPurple, &c, "Indian_Game_GetDoubleRewarded");
+    Picture("DoubleVideo", panel->FindChild("DoubleButton"), "art/ui/video_badge.svg", {60, 60}, {150, 40});
+    PictureButton("BackButton", panel, "art/ui/arrow_back.svg", {130, 130}, {-300, -830}, &c, "Indian_Game_Back");
+    PictureButton("NextButton", panel, "art/ui/arrow_next.svg", {130, 130}, {300, -830}, &c, "Indian_Game_Next");
     panel->SetActive(false);
     c.uIElements.levelComplete = panel;
 }
 
-void BuildCoinsAndLoading(GameObject* root, ContestModeController& c) {
+void BuildCoinsAndLoading(GameObject* root, ContestModeController& c, const ModeConfig& config,
+                          const std::string& backdrop) {
     ContestModeUI& ui = c.uIElements;
     GameObject* coins = Node("Coins", root, {1080, 1920});
     auto* animator = coins->AddComponent<Animator>();
@@ -165,14 +214,23 @@ void BuildCoinsAndLoading(GameObject* root, ContestModeController& c) {
     coins->SetActive(false);
     ui.Coins = coins;
 
-    GameObject* loading = Backdrop("loadingPanel", root, Color::Rgb(0xffe4f0))->gameObject();
-    Label("Title", loading, "Loading...", {800, 100}, {0, 120}, 64, kInk, true);
-    ui.fillbar = LoadingBar("fillbar", loading, {760, 50}, {0, -40});
+    GameObject* loading = Backdrop("loadingPanel", root, Color::Rgb(0x2a0f2a))->gameObject();
+    if (!backdrop.empty()) Picture("Stage", loading, backdrop, {1080, 1920})->raycastTarget = false;
+    Panel("Shade", loading, {1080, 1920}, {}, Color(0.16f, 0.06f, 0.16f, 0.55f))->raycastTarget = false;
+    Image* card = Picture("ModeCard", loading, LookOf(config.modeName).card, {480, 672}, {0, 250});
+    card->preserveAspect = true;
+    Label("Title", loading, "Loading...", {800, 100}, {0, -200}, 64, Color(1, 1, 1), true);
+    ui.fillbar = LoadingBar("fillbar", loading, {760, 50}, {0, -320});
     loading->SetActive(false);
     ui.loadingPanel = loading;
 }
 
 void BuildSounds(GameObject* root, ContestModeController& c) {
+    // The music holder: a scene opened first brings the loop, later copies step aside.
+    GameObject* music = GameObject::Create("BgSound");
+    music->AddComponent<AudioSource>();
+    music->AddComponent<BgSoundController>();
+
     GameObject* sounds = Node("Sounds", root, {10, 10});
     c.categorySelectSfx = Sound(sounds, "categorySelectSfx", "click");
     c.itemSelectSfx = Sound(sounds, "itemSelectSfx", "select");

@@ -1,5 +1,6 @@
 // The mode picker's scene: the versus panel, the opponent's flickering avatar,
 // the mode cards and the loading bar.
+#include "effects/BgSoundController.h"
 #include "effects/Mover.h"
 #include "effects/PanelAppear.h"
 #include "frontend/IndianGame_LevelSekection.h"
@@ -20,14 +21,20 @@ namespace {
 // The same pictures the contests list as their opponents; the first is the player's own.
 constexpr const char* kAvatars[] = {"art/avatars/avatar_1.svg", "art/avatars/avatar_2.svg", "art/avatars/avatar_3.svg",
                                     "art/avatars/avatar_4.svg", "art/avatars/avatar_5.svg", "art/avatars/avatar_6.svg"};
-constexpr const char* kCards[] = {"art/cards/mode_1_wedding.svg", "art/cards/mode_2_saree.svg",
-                                  "art/cards/mode_3_street.svg", "art/cards/mode_4_modest.svg",
-                                  "art/cards/mode_5_runway.svg"};
+struct ModeCard {
+    const char* art;
+    const char* name;
+};
+constexpr ModeCard kCards[] = {{"art/cards/mode_1_wedding.svg", "Wedding Look"},
+                               {"art/cards/mode_2_saree.svg", "Stylish Saree"},
+                               {"art/cards/mode_3_street.svg", "Street Style"},
+                               {"art/cards/mode_4_modest.svg", "Graceful Modest Look"},
+                               {"art/cards/mode_5_runway.svg", "Runway Walk"}};
 
 GameObject* Side(const std::string& name, GameObject* parent, const std::string& caption, Vec3 at) {
     GameObject* side = Node(name, parent, {340, 420}, at);
     Picture("Frame", side, "art/ui/avatar_frame.svg", {320, 320}, {0, 40});
-    Label("Caption", side, caption, {340, 70}, {0, -170}, 44, kInk, true);
+    Label("Caption", side, caption, {340, 70}, {0, -170}, 46, kGold, true);
     return side;
 }
 
@@ -52,11 +59,15 @@ void BuildVersus(GameObject* uiPanel, IndianGame_LevelSekection& picker) {
 
 void BuildModes(GameObject* uiPanel, IndianGame_LevelSekection& picker) {
     GameObject* panel = Node("modePanel", uiPanel, {1080, 1000}, {0, -330});
-    Label("Title", panel, "Choosing your contest...", {900, 80}, {0, 400}, 48, kInk, true);
-    for (const char* art : kCards) {
+    Label("Title", panel, "Choosing your contest...", {900, 80}, {0, 450}, 50, Color(1, 1, 1), true);
+    for (const ModeCard& mode : kCards) {
         std::string name = "ModeCard" + std::to_string(picker.ModeChild.size() + 1);
-        Image* card = Picture(name, panel, art, {560, 680}, {0, -20});
+        Image* card = Picture(name, panel, mode.art, {560, 784}, {0, 0});
         card->preserveAspect = true;
+        // The mode's name on a ribbon across the card's foot (pictures carry no text).
+        GameObject* ribbon = Panel("NameRibbon", card->gameObject(), {540, 100}, {0, -290},
+                                   Color::Rgb(0x4a1942, 0.92f), 50)->gameObject();
+        Label("ModeName", ribbon, mode.name, {520, 90}, {0, 0}, 40, kGold, true);
         picker.modesInfo.emplace_back(card->gameObject()->AddComponent<Mover>());
         card->gameObject()->SetActive(false);
         picker.ModeChild.emplace_back(card->gameObject());
@@ -71,11 +82,11 @@ void BuildPicker() {
     GameObject* root = Node(std::string(SceneName(Scenes::MyLevelSelection)), nullptr, {1080, 1920});
     auto* picker = root->AddComponent<IndianGame_LevelSekection>();
     Picture("Background", root, "art/backdrops/runway_2.svg", {1080, 1920});
-    Panel("Shade", root, {1080, 1920}, {}, Color(1, 1, 1, 0.35f));
+    Panel("Shade", root, {1080, 1920}, {}, Color(0.18f, 0.04f, 0.18f, 0.45f));
 
     GameObject* ui = Node("uiPanel", root, {1080, 1920});
     picker->uiPanel = ui;
-    Label("Heading", ui, "Finding your rival...", {900, 90}, {0, 790}, 56, kInk, true);
+    Label("Heading", ui, "Finding your rival...", {900, 90}, {0, 760}, 60, Color(1, 1, 1), true);
     BuildVersus(ui, *picker);
     BuildModes(ui, *picker);
     PictureButton("BackButton", ui, "art/ui/arrow_back.svg", {120, 120}, {-440, 860}, picker, "BackFun");
@@ -83,10 +94,14 @@ void BuildPicker() {
 
     for (const char* art : kAvatars) picker->opponentAvatars.push_back(Assets::LoadSprite(art));
 
-    GameObject* loading = Backdrop("loadingPanel", root, Color::Rgb(0xffe4f0))->gameObject();
+    GameObject* loading = Backdrop("loadingPanel", root, Color::Rgb(0x2a0f2a))->gameObject();
     loading->AddComponent<PanelAppear>();
-    Label("Title", loading, "Loading...", {800, 100}, {0, 120}, 64, kInk, true);
-    picker->fillBar = LoadingBar("fillBar", loading, {760, 50}, {0, -40});
+    Picture("Stage", loading, "art/backdrops/runway_1.svg", {1080, 1920})->raycastTarget = false;
+    Panel("Shade", loading, {1080, 1920}, {}, Color(0.16f, 0.06f, 0.16f, 0.45f))->raycastTarget = false;
+    Image* logo = Picture("Logo", loading, "art/frontend/logo.svg", {760, 560}, {0, 260});
+    logo->preserveAspect = true;
+    Label("Title", loading, "Get ready to style!", {900, 100}, {0, -120}, 60, Color(1, 1, 1), true);
+    picker->fillBar = LoadingBar("fillBar", loading, {760, 50}, {0, -260});
     loading->SetActive(false);
     picker->loadingPanel = loading;
 
@@ -98,6 +113,11 @@ void BuildPicker() {
     touch->gravity = 0;
     touch->size = 28;
     picker->TouchParticle = touch;
+
+    // The music holder: a scene opened first brings the loop, later copies step aside.
+    GameObject* music = GameObject::Create("BgSound");
+    music->AddComponent<AudioSource>();
+    music->AddComponent<BgSoundController>();
 
     auto* search = Node("opponentSfx", root, {10, 10})->AddComponent<AudioSource>();
     search->clip = SoundBank::Get("tick");
