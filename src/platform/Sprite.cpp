@@ -2,11 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
 
 #include "platform/Log.h"
 
 namespace {
 uint64_t nextSerial = 1;
+
+// Pictures are large, short-lived blocks (a full-screen one is 8 MB). Kept out of the
+// heap, each goes back to the system when its scene ends, instead of the heap growing
+// as glibc raises its threshold after the first large free.
+const bool bigBlocksMapped = [] {
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    return true;
+}();
 }
 
 Sprite::Sprite(std::string name, float width, float height, Rasterizer rasterizer, float rasterScale)

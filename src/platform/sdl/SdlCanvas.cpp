@@ -15,7 +15,24 @@ SDL_Rect ToClip(const Rect& r) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+SoftCompositor::Tint TintOf(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+// The whole-pixel rectangle SDL's software renderer fills for a float one.
+SoftCompositor::IntRect Truncated(const Rect& r) {
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+}
+SoftCompositor::IntRect ClipOf(const Rect& r) {
+    SDL_Rect c = ToClip(r);
+    return {c.x, c.y, c.w, c.h};
+}
 }  // namespace
+
+SoftCompositor::Target SdlRenderTarget::Direct() {
+    if (queued_) {
+        SDL_RenderFlush(renderer_);
+        queued_ = false;
+    }
+    return {static_cast<uint8_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch};
+}
 
 SdlRenderTarget::SdlRenderTarget(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -61,6 +78,10 @@ void SdlRenderTarget::SetClip(const Rect* clip) {
 
 void SdlRenderTarget::Clear(Color c) {
     ++frame_;
+    if (surface_) {
+        soft_.Clear(Direct(), TintOf(c));
+        return;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), 255);
     SDL_RenderClear(renderer_);
@@ -68,6 +89,15 @@ void SdlRenderTarget::Clear(Color c) {
 
 void SdlRenderTarget::DrawSprite(const Sprite& sprite, Rect source, Rect dst, float rotation, Color tint,
                                  const Rect* clip) {
+    if (surface_ && rotation == 0) {
+        const Bitmap& b = sprite.pixels();
+        SoftCompositor::IntRect src{static_cast<int>(source.x * b.width), static_cast<int>(source.y * b.height),
+                                    std::max(1, static_cast<int>(std::lround(source.w * b.width))),
+                                    std::max(1, static_cast<int>(std::lround(source.h * b.height)))};
+        SoftCompositor::IntRect c = clip ? ClipOf(*clip) : SoftCompositor::IntRect{};
+        soft_.Draw(Direct(), sprite, src, Truncated(dst), clip ? &c : nullptr, TintOf(tint));
+        return;
+    }
     Entry* e = EntryFor(sprite);
     if (!e) return;
     SDL_Texture* t = e->texture;
@@ -82,11 +112,17 @@ void SdlRenderTarget::DrawSprite(const Sprite& sprite, Rect source, Rect dst, fl
     SDL_SetTextureColorMod(t, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(t, Byte(tint.a));
     SetClip(clip);
+    Queued();
     if (rotation == 0) SDL_RenderCopyF(renderer_, t, &src, &d);
     else SDL_RenderCopyExF(renderer_, t, &src, &d, -rotation, nullptr, SDL_FLIP_NONE);
 }
 
 void SdlRenderTarget::FillRect(Rect dst, Color c, const Rect* clip) {
+    if (surface_) {
+        SoftCompositor::IntRect area = clip ? ClipOf(*clip) : SoftCompositor::IntRect{};
+        soft_.Fill(Direct(), Truncated(dst), clip ? &area : nullptr, TintOf(c));
+        return;
+    }
     SetClip(clip);
     SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
@@ -95,6 +131,8 @@ void SdlRenderTarget::FillRect(Rect dst, Color c, const Rect* clip) {
 
 void SdlRenderTarget::Present() {
     if (!surface_) SDL_RenderPresent(renderer_);
+    else Direct();  // anything still queued lands before the frame is read
+    soft_.EndFrame();
     // Textures of sprites nobody drew for a while go, so memory follows what is shown.
     if (frame_ % 120 == 0)
         std::erase_if(textures_, [this](auto& kv) {

@@ -5,8 +5,10 @@
 #include <unordered_map>
 
 #include "platform/Canvas.h"
+#include "platform/sdl/SoftCompositor.h"
 
-// The canvas on one SDL renderer, with a texture per sprite made on first draw.
+// The canvas on one SDL renderer, with a texture per sprite made on first draw; on an
+// offscreen surface, most drawing goes straight into its pixels (see SoftCompositor).
 class SdlRenderTarget : public Canvas {
 public:
     SdlRenderTarget(SDL_Renderer* renderer, SDL_Surface* offscreen = nullptr);
@@ -30,6 +32,10 @@ private:
     };
     Entry* EntryFor(const Sprite& sprite);
     void SetClip(const Rect* clip);
+    // The offscreen surface is drawn on directly; SDL's queue runs first if it holds anything.
+    SoftCompositor::Target Direct();
+    void Queued() { queued_ = true; }
+
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
@@ -37,4 +43,6 @@ private:
     std::unordered_map<uint64_t, Entry> textures_;
     uint64_t frame_ = 0;
     uint64_t useClock_ = 0;
+    SoftCompositor soft_;
+    bool queued_ = false;
 };

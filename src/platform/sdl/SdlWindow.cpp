@@ -78,6 +78,11 @@ bool SdlWindow::HandleEvents() {
                 Input::Queue({K::Wheel, {lx, ly}, 0, static_cast<float>(e.wheel.y)});
                 break;
             }
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    exposed_ = true;
+                break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE) return false;
                 break;
@@ -90,7 +95,6 @@ void SdlWindow::Run() {
     Engine& engine = Engine::Instance();
     engine.SetCanvas(canvas_.get());
     uint64_t lastSignature = 0;
-    int sinceDraw = 0;
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     while (!Application::QuitRequested() && HandleEvents()) {
@@ -99,12 +103,12 @@ void SdlWindow::Run() {
         last = now;
         engine.Frame(dt);
         // An unchanged picture is not drawn again, so an idle game costs almost nothing;
-        // a redraw every second keeps a window that was covered up to date.
+        // the window system says when a covered or resized window needs it again.
         uint64_t signature = Canvas::SceneSignature(engine);
-        if (signature == 0 || signature != lastSignature || ++sinceDraw >= 60) {
+        if (signature == 0 || signature != lastSignature || exposed_) {
             engine.Render();
             lastSignature = signature;
-            sinceDraw = 0;
+            exposed_ = false;
         }
         // Vsync paces most renderers; without it, sleep out the rest of the frame rather than spin.
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
