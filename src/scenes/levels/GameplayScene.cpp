@@ -120,7 +120,7 @@ void Sounds(GameObject* root, GSF_GameController* c) {
 }
 }  // namespace
 
-void Build(const ThemeSpec& theme) {
+void Build(const ThemePlan& theme) {
     GameObject* root = Node("GameplayRoot", nullptr, {1080, 1920});
     Picture("Background", root, theme.backdrop, {1080, 1920});
     auto* controller = root->AddComponent<GSF_GameController>();
@@ -146,22 +146,22 @@ void Build(const ThemeSpec& theme) {
 
     GameObject* levels = Node("Levels", root, {1080, 1920});
     for (size_t i = 0; i < theme.levels.size(); ++i) {
-        const LevelSpec& spec = theme.levels[i];
+        const LevelPlan& plan = theme.levels[i];
         Gameplay_Level_Props props;
         const std::string name = "Level" + std::to_string(i + 1);
-        props.gameLevel = spec.kind == LevelSpec::Kind::Catch
-                              ? BuildCatchLevel(name, levels, theme, spec, controller, props)
-                              : BuildHuntLevel(name, levels, theme, spec, controller, props);
-        props.winReward = spec.winReward;
-        props.loseReward = spec.loseReward;
-        props.perKillReward = spec.perKill;
-        props.perObjectiveReward = spec.perObjective;
-        props.isTimeBased = spec.seconds > 0;
-        props.timeInSeconds = spec.seconds;
-        props.timeReward = spec.timeReward;
+        props.gameLevel = plan.kind == LevelPlan::Kind::Catch
+                              ? BuildCatchLevel(name, levels, theme, plan, controller, props)
+                              : BuildHuntLevel(name, levels, theme, plan, controller, props);
+        props.winReward = plan.winReward;
+        props.loseReward = plan.loseReward;
+        props.perKillReward = plan.perKill;
+        props.perObjectiveReward = plan.perObjective;
+        props.isTimeBased = plan.seconds > 0;
+        props.timeInSeconds = plan.seconds;
+        props.timeReward = plan.timeReward;
         props.failOnTimeUp = true;
-        props.showInstruction = !spec.instruction.empty();
-        props.levelInstruction = spec.instruction;
+        props.showInstruction = !plan.instruction.empty();
+        props.levelInstruction = plan.instruction;
         controller->gameplay_Level_Props.push_back(props);
     }
 

@@ -9,7 +9,7 @@ struct Gameplay_Level_Props;
 // One builder for every fashion challenge scene: the theme's configuration says
 // which pieces, which levels and where the buttons lead.
 namespace GameplayScene {
-struct LevelSpec {
+struct LevelPlan {
     enum class Kind { Catch, Hunt };
     Kind kind = Kind::Catch;
     std::string instruction;
@@ -25,22 +25,22 @@ struct LevelSpec {
     float waveInterval = 1.9f;
 };
 
-struct ThemeSpec {
+struct ThemePlan {
     std::string scene;
     std::string backdrop;
     std::vector<std::string> themePieces;  // art under assets/
     std::vector<std::string> fauxPas;
-    std::vector<LevelSpec> levels;
+    std::vector<LevelPlan> levels;
     std::string previousScene;
     std::string nextScene;
     bool dressModels = false;  // the chosen model is dressed in the chosen look at start
 };
 
-void Build(const ThemeSpec& theme);
+void Build(const ThemePlan& theme);
 
 // Level content, one object per level under `levels`.
-GameObject* BuildCatchLevel(const std::string& name, GameObject* levels, const ThemeSpec& theme,
-                            const LevelSpec& spec, GSF_GameController* controller, Gameplay_Level_Props& props);
-GameObject* BuildHuntLevel(const std::string& name, GameObject* levels, const ThemeSpec& theme, const LevelSpec& spec,
+GameObject* BuildCatchLevel(const std::string& name, GameObject* levels, const ThemePlan& theme,
+                            const LevelPlan& plan, GSF_GameController* controller, Gameplay_Level_Props& props);
+GameObject* BuildHuntLevel(const std::string& name, GameObject* levels, const ThemePlan& theme, const LevelPlan& plan,
                            GSF_GameController* controller, Gameplay_Level_Props& props);
 }  // namespace GameplayScene

@@ -5,17 +5,17 @@
 #include "state/Scenes.h"
 
 namespace {
-using GameplayScene::LevelSpec;
-using GameplayScene::ThemeSpec;
-using Kind = LevelSpec::Kind;
+using GameplayScene::LevelPlan;
+using GameplayScene::ThemePlan;
+using Kind = LevelPlan::Kind;
 
 std::string W(const std::string& path) { return "art/wardrobe/" + path + ".svg"; }
 std::string L(const std::string& name) { return "art/levels/" + name + ".svg"; }
 
 const std::vector<std::string> kWinterFauxPas = {L("scarf"), L("boots"), L("mitten")};
 
-LevelSpec Catch(const std::string& instruction, int seconds, int target, float speed, float interval, int reward) {
-    LevelSpec s;
+LevelPlan Catch(const std::string& instruction, int seconds, int target, float speed, float interval, int reward) {
+    LevelPlan s;
     s.kind = Kind::Catch;
     s.instruction = instruction;
     s.seconds = seconds;
@@ -26,8 +26,8 @@ LevelSpec Catch(const std::string& instruction, int seconds, int target, float s
     return s;
 }
 
-LevelSpec Hunt(const std::string& instruction, int seconds, int rounds, int reward) {
-    LevelSpec s;
+LevelPlan Hunt(const std::string& instruction, int seconds, int rounds, int reward) {
+    LevelPlan s;
     s.kind = Kind::Hunt;
     s.instruction = instruction;
     s.seconds = seconds;
@@ -37,9 +37,9 @@ LevelSpec Hunt(const std::string& instruction, int seconds, int rounds, int rewa
     return s;
 }
 
-ThemeSpec Theme(const std::string& scene, const std::string& backdrop, std::vector<std::string> pieces,
+ThemePlan Theme(const std::string& scene, const std::string& backdrop, std::vector<std::string> pieces,
                 std::vector<std::string> fauxPas, const std::string& word) {
-    ThemeSpec t;
+    ThemePlan t;
     t.scene = scene;
     t.backdrop = backdrop;
     t.themePieces = std::move(pieces);
@@ -55,28 +55,28 @@ ThemeSpec Theme(const std::string& scene, const std::string& backdrop, std::vect
     return t;
 }
 
-ThemeSpec Queen() {
+ThemePlan Queen() {
     return Theme("QueenDressUpModeOne", "art/backdrops/saree_2.svg",
                  {W("crown/saree_01"), W("crown/runway_02"), W("necklace/saree_02"), W("necklace/runway_01"),
                   W("longdress/saree_03"), W("crown/saree_03")},
                  {W("glasses/street_02"), W("shoes/street_03"), W("jeans/runway_01")}, "royal");
 }
 
-ThemeSpec Party() {
+ThemePlan Party() {
     return Theme("PartyNightModeTwo", "art/backdrops/runway_3.svg",
                  {W("tops/runway_02"), W("shoes/runway_03"), W("bags/runway_02"), W("bags/runway_01"),
                   W("glasses/runway_02"), W("jeans/runway_01")},
                  {L("scarf"), L("mitten"), W("dupatta/modest_02")}, "party");
 }
 
-ThemeSpec Beach() {
+ThemePlan Beach() {
     return Theme("BeachDressupModeThree", L("backdrop_beach"),
                  {L("sunhat"), L("flipflops"), L("beachball"), L("swimsuit"), W("glasses/street_01"),
                   W("bags/street_02")},
                  kWinterFauxPas, "beach");
 }
 
-ThemeSpec Wedding() {
+ThemePlan Wedding() {
     return Theme("WeddingDressUpModeFour", "art/backdrops/wedding_1.svg",
                  {W("longdress/wedding_01"), W("flowers/wedding_02"), W("dupatta/wedding_01"),
                   W("necklace/wedding_03"), W("shoes/wedding_02"), W("mangalsutar/wedding_01")},
@@ -84,8 +84,8 @@ ThemeSpec Wedding() {
 }
 
 // The runway: the model chosen on the player selection, dressed in her look.
-ThemeSpec Runway() {
-    ThemeSpec t = Theme(std::string(SceneName(Scenes::MyGamePlay)), "art/backdrops/runway_1.svg",
+ThemePlan Runway() {
+    ThemePlan t = Theme(std::string(SceneName(Scenes::MyGamePlay)), "art/backdrops/runway_1.svg",
                         {W("tops/runway_01"), W("shoes/runway_02"), W("bags/runway_03"), W("shoes/runway_04"),
                          W("necklace/runway_02"), W("crown/runway_01")},
                         {L("scarf"), L("boots"), W("dupatta/modest_01")}, "runway");

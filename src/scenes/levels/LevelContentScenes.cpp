@@ -38,15 +38,15 @@ void CommonHud(GameObject* level, Ref<Text>& progress, Ref<Text>& feedback, Card
 }
 }  // namespace
 
-GameObject* BuildCatchLevel(const std::string& name, GameObject* levels, const ThemeSpec& theme,
-                            const LevelSpec& spec, GSF_GameController* controller, Gameplay_Level_Props& props) {
+GameObject* BuildCatchLevel(const std::string& name, GameObject* levels, const ThemePlan& theme,
+                            const LevelPlan& plan, GSF_GameController* controller, Gameplay_Level_Props& props) {
     GameObject* level = Node(name, levels, {1080, 1920});
     auto* catcher = level->AddComponent<TrendCatchLevel>();
     catcher->controller = controller;
-    catcher->objectiveTarget = spec.target;
-    catcher->lives = spec.lives;
-    catcher->fallSpeed = spec.fallSpeed;
-    catcher->waveInterval = spec.waveInterval;
+    catcher->objectiveTarget = plan.target;
+    catcher->lives = plan.lives;
+    catcher->fallSpeed = plan.fallSpeed;
+    catcher->waveInterval = plan.waveInterval;
     catcher->landY = -560;
 
     // Model stands to the side of the suitcase; the pieces rain over both.
@@ -68,23 +68,23 @@ GameObject* BuildCatchLevel(const std::string& name, GameObject* levels, const T
     catcher->pieceLayer = layer;
 
     CardRank* rank = nullptr;
-    CommonHud(level, catcher->progressText, catcher->feedbackText, rank, spec.lives);
+    CommonHud(level, catcher->progressText, catcher->feedbackText, rank, plan.lives);
     catcher->rank = rank;
 
     props.isObjecttiveIncluded = true;
-    props.totalObjectives = spec.target;
+    props.totalObjectives = plan.target;
     props.isKillingIncluded = true;
     props.targetsToKill = 0;
     return level;
 }
 
-GameObject* BuildHuntLevel(const std::string& name, GameObject* levels, const ThemeSpec& theme, const LevelSpec& spec,
+GameObject* BuildHuntLevel(const std::string& name, GameObject* levels, const ThemePlan& theme, const LevelPlan& plan,
                            GSF_GameController* controller, Gameplay_Level_Props& props) {
     GameObject* level = Node(name, levels, {1080, 1920});
     auto* hunt = level->AddComponent<OutfitHuntLevel>();
     hunt->controller = controller;
-    hunt->rounds = spec.target;
-    hunt->lives = spec.lives;
+    hunt->rounds = plan.target;
+    hunt->lives = plan.lives;
     for (auto& art : theme.themePieces) hunt->pool.push_back(Assets::LoadSprite(art));
 
     props.spawnPoint = Node("SpawnPoint", level, {10, 10}, {-270, 120, 0});
@@ -113,11 +113,11 @@ GameObject* BuildHuntLevel(const std::string& name, GameObject* levels, const Th
     }
 
     CardRank* rank = nullptr;
-    CommonHud(level, hunt->progressText, hunt->feedbackText, rank, spec.lives);
+    CommonHud(level, hunt->progressText, hunt->feedbackText, rank, plan.lives);
     hunt->rank = rank;
 
     props.isObjecttiveIncluded = true;
-    props.totalObjectives = spec.target;
+    props.totalObjectives = plan.target;
     props.isKillingIncluded = false;
     return level;
 }
