@@ -151,25 +151,23 @@ void ShowScore(const Ref<Text>& text, int total) {
 }  // namespace
 
 Routine ContestModeController::Indian_Game_AddPlayerScore(int scoreToAdd) {
-    CountUpPlan plan = PlanCountUp(scoreToAdd);
-    for (int i = 0; i < plan.steps; ++i) {
-        playerScore = SaturatingAdd(playerScore, plan.step);
-        ShowScore(uIElements.playerScore, playerScore);
-        co_await WaitForSecondsRealtime(0.1f);
-    }
-    playerScore = SaturatingAdd(playerScore, plan.remainder);
-    ShowScore(uIElements.playerScore, playerScore);
+    return CountUp(playerScore, uIElements.playerScore, scoreToAdd);
 }
 
 Routine ContestModeController::Indian_Game_AddOpponentScore(int scoreToAdd) {
+    return CountUp(opponentScore, uIElements.opponentScore, scoreToAdd);
+}
+
+// `total` is a field of this controller, which outlives the routine.
+Routine ContestModeController::CountUp(int& total, Ref<Text> text, int scoreToAdd) {
     CountUpPlan plan = PlanCountUp(scoreToAdd);
     for (int i = 0; i < plan.steps; ++i) {
-        opponentScore = SaturatingAdd(opponentScore, plan.step);
-        ShowScore(uIElements.opponentScore, opponentScore);
+        total = SaturatingAdd(total, plan.step);
+        ShowScore(text, total);
         co_await WaitForSecondsRealtime(0.1f);
     }
-    opponentScore = SaturatingAdd(opponentScore, plan.remainder);
-    ShowScore(uIElements.opponentScore, opponentScore);
+    total = SaturatingAdd(total, plan.remainder);
+    ShowScore(text, total);
 }
 
 void ContestModeController::ManageStars(int playerPoints, int opponentPoints) {

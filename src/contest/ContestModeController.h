@@ -118,6 +118,7 @@ protected:
     enum class RewardType : int32_t { None = 0, SelectionItem = 1, Coins = 2, DoubleReward = 3 };
 
 private:
+    Routine CountUp(int& total, Ref<Text> text, int scoreToAdd);
     friend struct ContestProbe;  // tests read the private state
 
     ItemList& List(Category c) { return itemLists_[c]; }

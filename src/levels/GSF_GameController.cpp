@@ -325,3 +325,11 @@ Routine GSF_GameController::LoadScene(std::string sceneName) {
 
 // The analytics hook records nothing; the event names are kept for when it does.
 void GSF_GameController::AnalyticsEvent(const std::string&) const {}
+
+void GSF_GameController::ReportOutcome(bool won) {
+    if (outcomeReported_) return;
+    // Stops the countdown from judging a level that is already decided.
+    GameManager::Instance().showStats = true;
+    if (won) LevelComplete();
+    else LevelFailed();
+}

@@ -46,6 +46,8 @@ public:
     void StartPlaying();
     void LevelComplete();
     void LevelFailed();
+    // A level's content reports its outcome here, once; later reports are ignored.
+    void ReportOutcome(bool won);
     void DoubleYourReward();
     void PauseGame();
     void ResumeGame();

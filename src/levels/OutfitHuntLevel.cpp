@@ -73,13 +73,7 @@ void OutfitHuntLevel::OutfitHunt_Pick(int slot) {
 
 void OutfitHuntLevel::Finish(bool won) {
     finished_ = true;
-    GSF_GameController* c = controller.get();
-    if (!c || c->outcomeReported()) return;
-    GameManager::Instance().showStats = true;
-    if (won)
-        c->LevelComplete();
-    else
-        c->LevelFailed();
+    if (GSF_GameController* c = controller.get()) c->ReportOutcome(won);
 }
 
 void OutfitHuntLevel::ShowProgress() {

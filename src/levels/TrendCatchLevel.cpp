@@ -104,14 +104,7 @@ void TrendCatchLevel::LoseLife(const std::string& why) {
 
 void TrendCatchLevel::Finish(bool won) {
     finished_ = true;
-    GSF_GameController* c = controller.get();
-    if (!c || c->outcomeReported()) return;
-    // Stops the countdown from judging a level that is already decided.
-    GameManager::Instance().showStats = true;
-    if (won)
-        c->LevelComplete();
-    else
-        c->LevelFailed();
+    if (GSF_GameController* c = controller.get()) c->ReportOutcome(won);
 }
 
 void TrendCatchLevel::ShowProgress() {
