@@ -238,7 +238,14 @@ class Svg:
             if cap:
                 s += ' stroke-linecap="round" stroke-linejoin="round"'
         if op is not None and op < 1:
-            s += ' opacity="%s"' % fmt(op)
+            # A shape with one paint takes its opacity on that paint: a group opacity makes
+            # renderers composite the shape through a whole picture-sized layer of its own.
+            if fill and not stroke:
+                s += ' fill-opacity="%s"' % fmt(op)
+            elif stroke and not fill:
+                s += ' stroke-opacity="%s"' % fmt(op)
+            else:
+                s += ' opacity="%s"' % fmt(op)
         if evenodd:
             s += ' fill-rule="evenodd"'
         return s

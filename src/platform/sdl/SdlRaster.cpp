@@ -1,4 +1,4 @@
-// Pictures and text into pixels, on SDL_image and SDL_ttf.
+// Raster files and text into pixels, on SDL_image and SDL_ttf.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -54,17 +54,6 @@ TTF_Font* Font(int size, bool bold) {
 }  // namespace
 
 namespace Raster {
-std::optional<Bitmap> Svg(const std::string& svgText, int width, int height, std::string* error) {
-    SDL_RWops* rw = SDL_RWFromConstMem(svgText.data(), static_cast<int>(svgText.size()));
-    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!s) {
-        if (error) *error = IMG_GetError();
-        return std::nullopt;
-    }
-    return FromSurface(s);
-}
-
 std::optional<Bitmap> Decode(const std::string& bytes, std::string* error) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;

@@ -1,0 +1,74 @@
+// SVG into pixels, on librsvg and cairo: several times faster than a scanline
+// rasteriser for the large gradient fills of backdrops and the model.
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "platform/Raster.h"
+
+namespace {
+// Cairo keeps premultiplied, native-endian ARGB; pictures here are straight RGBA bytes.
+void ToStraightRgba(Bitmap& b) {
+    static const auto reciprocal = [] {
+        std::array<uint32_t, 256> r{};
+        for (uint32_t a = 1; a < 256; ++a) r[a] = (255u << 16) / a;
+        return r;
+    }();
+    auto* px = reinterpret_cast<uint32_t*>(b.rgba.data());
+    size_t n = static_cast<size_t>(b.width) * b.height;
+    for (size_t i = 0; i < n; ++i) {
+        uint32_t p = px[i], a = p >> 24;
+        if (a == 0) {
+            px[i] = 0;
+            continue;
+        }
+        uint32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, bl = p & 0xff;
+        if (a != 255) {
+            uint32_t k = reciprocal[a];
+            r = std::min(255u, (r * k + 0x8000) >> 16);
+            g = std::min(255u, (g * k + 0x8000) >> 16);
+            bl = std::min(255u, (bl * k + 0x8000) >> 16);
+        }
+        uint8_t* out = reinterpret_cast<uint8_t*>(px + i);
+        out[0] = static_cast<uint8_t>(r), out[1] = static_cast<uint8_t>(g), out[2] = static_cast<uint8_t>(bl);
+        out[3] = static_cast<uint8_t>(a);
+    }
+}
+}  // namespace
+
+namespace Raster {
+std::optional<Bitmap> Svg(const std::string& svgText, int width, int height, std::string* error) {
+    if (width <= 0 || height <= 0) {
+        if (error) *error = "empty size";
+        return std::nullopt;
+    }
+    GError* gerror = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svgText.data()), svgText.size(), &gerror);
+    auto fail = [&](const char* what) -> std::optional<Bitmap> {
+        if (error) *error = gerror ? gerror->message : what;
+        if (gerror) g_error_free(gerror);
+        if (handle) g_object_unref(handle);
+        return std::nullopt;
+    };
+    if (!handle) return fail("not an SVG document");
+
+    Bitmap b{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(b.rgba.data(), CAIRO_FORMAT_ARGB32, width, height, width * 4);
+    cairo_t* cr = cairo_create(surface);
+    RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &gerror);
+    cairo_status_t status = cairo_status(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+    if (!drawn) return fail("cannot draw the document");
+    if (status != CAIRO_STATUS_SUCCESS) return fail(cairo_status_to_string(status));
+    g_object_unref(handle);
+    ToStraightRgba(b);
+    return b;
+}
+}  // namespace Raster
