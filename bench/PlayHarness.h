@@ -97,6 +97,7 @@ public:
         });
         if (draw) {
             canvas_ = CreateOffscreenCanvas();
+            canvas_->LimitArtPerFrame(Canvas::kInteractiveArtMs);  // as the window does
             Engine::Instance().SetCanvas(canvas_.get());
             Engine::Instance().SetDrawEveryFrame(true);
         }

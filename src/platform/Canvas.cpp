@@ -4,7 +4,9 @@
 #include <cstring>
 #include <functional>
 
+#include "platform/DrawList.h"
 #include "platform/Engine.h"
+#include "platform/Hash.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask.h"
 
@@ -31,12 +33,8 @@ std::vector<DrawItem> Canvas::Collect(const Engine& engine) {
 }
 
 namespace {
-uint64_t Mix(uint64_t h, uint64_t v) { return (h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2))) * 0x100000001b3ull; }
-uint64_t Bits(float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, sizeof u);
-    return u;
-}
+using Hash::Bits;
+using Hash::Mix;
 }  // namespace
 
 uint64_t Graphic::Signature() const {
@@ -58,12 +56,29 @@ uint64_t Canvas::SceneSignature(const Engine& engine) {
     return h == 0 ? 1 : h;
 }
 
-void Canvas::DrawScene(const Engine& engine) {
-    Clear(Color(0, 0, 0, 1));
+Canvas::Canvas() = default;
+Canvas::~Canvas() = default;
+
+bool Canvas::DrawScene(const Engine& engine) {
+    auto list = std::make_unique<DrawList>();
     for (auto& item : Collect(engine)) {
         ScreenBox box = Layout::BoxOf(item.graphic->gameObject());
         if (item.clipped && !item.clip.Overlaps(box.rect()) && box.rotation == 0) continue;
-        item.graphic->Draw(*this, box, item.clipped ? &item.clip : nullptr);
+        item.graphic->Draw(*list, box, item.clipped ? &item.clip : nullptr);
+    }
+    if (!list->MakeArt(artBudgetMs_)) return false;
+    const Color background(0, 0, 0, 1);
+    if (KeepsPixels() && lastDrawn_) {
+        for (const Rect& area : list->ChangedAreas(*lastDrawn_)) {
+            FillRect(area, background, nullptr);
+            list->Replay(*this, &area);
+        }
+    } else {
+        Clear(background);
+        list->Replay(*this, nullptr);
     }
     Present();
+    // Only its keys and places are read again: the pictures it names may be gone by then.
+    if (KeepsPixels()) lastDrawn_ = std::move(list);
+    return true;
 }

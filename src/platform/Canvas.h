@@ -1,10 +1,12 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "platform/Bitmap.h"
 #include "platform/Math.h"
 #include "platform/Sprite.h"
 
+class DrawList;
 class Engine;
 class Graphic;
 struct ScreenBox;
@@ -20,9 +22,16 @@ struct DrawItem {
 // rectangles; walking the scene is shared here.
 class Canvas {
 public:
-    virtual ~Canvas() = default;
+    Canvas();
+    virtual ~Canvas();
 
-    void DrawScene(const Engine& engine);
+    // Draws the frame; false when its pictures were not all ready within the
+    // per-frame allowance, so the picture before it stays up one frame more.
+    bool DrawScene(const Engine& engine);
+    // How long one frame may spend rasterising pictures (0: as long as it takes, as a
+    // screenshot must). A window sets one, so a burst of new art never stalls it.
+    void LimitArtPerFrame(double ms) { artBudgetMs_ = ms; }
+    static constexpr double kInteractiveArtMs = 12;
     // What is drawn, back to front: hierarchy order, then sorting order.
     static std::vector<DrawItem> Collect(const Engine& engine);
     // Changes whenever anything drawn would look different; 0 when something animates by itself.
@@ -37,4 +46,16 @@ public:
     virtual void Present() {}
     // The pixels of the frame just drawn.
     virtual Bitmap ReadPixels() = 0;
+    // Whether the pixels of one frame are still there for the next, so only what changed need be drawn.
+    virtual bool KeepsPixels() const { return false; }
+    // Whether the last sprite drawn took a quick shortcut that the next frame should draw properly.
+    virtual bool LastDrawRough() const { return false; }
+
+protected:
+    // A frame that must come out whole (a screenshot) allows no shortcuts at all.
+    bool Interactive() const { return artBudgetMs_ > 0; }
+
+private:
+    double artBudgetMs_ = 0;
+    std::unique_ptr<DrawList> lastDrawn_;
 };

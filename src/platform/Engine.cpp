@@ -104,9 +104,7 @@ void Engine::Frame(double realSeconds) {
     SceneManager::ApplyPending();
 }
 
-void Engine::Render() {
-    if (canvas_) canvas_->DrawScene(*this);
-}
+bool Engine::Render() { return canvas_ && canvas_->DrawScene(*this); }
 
 // ---- World ----
 

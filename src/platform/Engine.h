@@ -21,7 +21,8 @@ public:
     void Frame(double realSeconds);
 
     // Draws the current state onto the canvas (also used on demand for screenshots).
-    void Render();
+    // Draws the scene on the canvas; false when nothing was drawn (no canvas, or art not ready yet).
+    bool Render();
     void SetCanvas(Canvas* canvas) { canvas_ = canvas; }
     Canvas* canvas() const { return canvas_; }
     void SetDrawEveryFrame(bool draw) { drawEveryFrame_ = draw; }

@@ -25,8 +25,8 @@ Sprite::Sprite(std::string name, float width, float height, Rasterizer rasterize
 SpritePtr Sprite::FromBitmap(std::string name, Bitmap bitmap) {
     float w = static_cast<float>(bitmap.width), h = static_cast<float>(bitmap.height);
     auto sprite = std::make_shared<Sprite>(std::move(name), w, h, nullptr);
-    sprite->pixels_ = std::move(bitmap);
-    sprite->rasterized_ = true;
+    sprite->levels_[0] = std::move(bitmap);
+    sprite->rasterized_[0] = true;
     return sprite;
 }
 
@@ -57,22 +57,41 @@ SpritePtr Sprite::Solid(std::string name, float width, float height, Color color
     return std::make_shared<Sprite>(std::move(name), width, height, raster, scale);
 }
 
-const Bitmap& Sprite::pixels() const {
-    if (!rasterized_) {
-        rasterized_ = true;
-        int w = std::max(1, static_cast<int>(std::lround(width_ * rasterScale_)));
-        int h = std::max(1, static_cast<int>(std::lround(height_ * rasterScale_)));
+int Sprite::PixelWidth() const { return std::max(1, static_cast<int>(std::lround(width_ * rasterScale_))); }
+
+int Sprite::LevelFor(float sourceWidth, float drawnWidth) const {
+    if (!rasterizer_ || version_ > 0) return 0;  // replaced pixels come in one size
+    float drawScale = drawnWidth / std::max(1e-3f, sourceWidth * static_cast<float>(PixelWidth()));
+    int level = 0;
+    while (level + 1 < kLevels && drawScale > 0 && drawScale <= 0.5f / static_cast<float>(1 << level)) ++level;
+    return level;
+}
+
+const Bitmap& Sprite::pixels(int level) const {
+    level = Clamp(level);
+    if (!rasterizer_ || version_ > 0) level = 0;
+    if (!rasterized_[level]) {
+        rasterized_[level] = true;
+        float scale = rasterScale_ / static_cast<float>(1 << level);
+        int w = std::max(1, static_cast<int>(std::lround(width_ * scale)));
+        int h = std::max(1, static_cast<int>(std::lround(height_ * scale)));
         if (rasterizer_) {
-            if (auto b = rasterizer_(w, h)) pixels_ = std::move(*b);
+            if (auto b = rasterizer_(w, h)) levels_[level] = std::move(*b);
             else Log::Error("cannot draw picture " + name_);
         }
     }
-    return pixels_;
+    return levels_[level];
 }
 
 Rect Sprite::visibleBounds() const {
     if (bounds_) return *bounds_;
-    const Bitmap& b = pixels();
+    // The finest pixels there are, else the quarter size thumbnails are drawn from
+    // (or finer, for a small picture).
+    int level = 0;
+    while (level + 1 < kLevels && !rasterized_[level]) ++level;
+    if (!rasterized_[level])
+        for (level = 2; level > 0 && (PixelWidth() >> level) < 64; --level) {}
+    const Bitmap& b = pixels(level);
     if (b.empty()) return *(bounds_ = Rect{0, 0, 1, 1});
     int x0 = b.width, y0 = b.height, x1 = -1, y1 = -1;
     for (int y = 0; y < b.height; ++y)
@@ -87,8 +106,9 @@ Rect Sprite::visibleBounds() const {
 }
 
 void Sprite::ReplacePixels(Bitmap bitmap) {
-    pixels_ = std::move(bitmap);
-    rasterized_ = true;
+    for (int level = 1; level < kLevels; ++level) levels_[level] = {}, rasterized_[level] = false;
+    levels_[0] = std::move(bitmap);
+    rasterized_[0] = true;
     bounds_.reset();
     ++version_;
 }

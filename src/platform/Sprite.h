@@ -33,8 +33,19 @@ public:
     std::optional<SpriteFrame> frame;
 
     // Pixels at the sprite's logical size times its raster scale; empty if the source is bad.
-    const Bitmap& pixels() const;
-    bool rasterized() const { return rasterized_; }
+    const Bitmap& pixels() const { return pixels(0); }
+    bool rasterized() const { return rasterized(0); }
+
+    // A picture drawn at under half its size is rasterised again smaller rather than
+    // shrunk: cheaper, sharper, and a thumbnail never makes the full-size pixels.
+    // Level k is 1/2^k of the full size.
+    static constexpr int kLevels = 4;
+    // For a part `sourceWidth` wide (a fraction of the sprite) drawn `drawnWidth` pixels wide.
+    int LevelFor(float sourceWidth, float drawnWidth) const;
+    const Bitmap& pixels(int level) const;
+    bool rasterized(int level) const { return rasterized_[Clamp(level)]; }
+    // The full-size pixel width, known before rasterising.
+    int PixelWidth() const;
     // The part with any visible pixel, as fractions of the sprite (x, y, w, h; y down).
     Rect visibleBounds() const;
     // Bumped when the pixels change, so drawing backends refresh their copy.
@@ -47,8 +58,10 @@ private:
     float width_, height_;
     Rasterizer rasterizer_;
     float rasterScale_;
-    mutable Bitmap pixels_;
-    mutable bool rasterized_ = false;
+    static int Clamp(int level) { return level < 0 ? 0 : level >= kLevels ? kLevels - 1 : level; }
+
+    mutable Bitmap levels_[kLevels];
+    mutable bool rasterized_[kLevels] = {};
     mutable std::optional<Rect> bounds_;
     int version_ = 0;
 };

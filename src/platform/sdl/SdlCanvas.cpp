@@ -44,14 +44,15 @@ SdlRenderTarget::~SdlRenderTarget() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-SdlRenderTarget::Entry* SdlRenderTarget::EntryFor(const Sprite& sprite) {
+SdlRenderTarget::Entry* SdlRenderTarget::EntryFor(const Sprite& sprite, int level) {
     ++useClock_;
-    auto it = textures_.find(sprite.serial());
+    uint64_t key = sprite.serial() * Sprite::kLevels + static_cast<uint64_t>(level);
+    auto it = textures_.find(key);
     if (it != textures_.end() && it->second.version == sprite.version()) {
         it->second.lastUse = frame_;
         return &it->second;
     }
-    const Bitmap& b = sprite.pixels();
+    const Bitmap& b = sprite.pixels(level);
     if (b.empty()) return nullptr;
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, b.width, b.height);
     if (!t) {
@@ -63,7 +64,7 @@ SdlRenderTarget::Entry* SdlRenderTarget::EntryFor(const Sprite& sprite) {
     for (size_t i = 3; i < b.rgba.size() && opaque; i += 4) opaque = b.rgba[i] == 255;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     if (it != textures_.end()) SDL_DestroyTexture(it->second.texture);
-    Entry& e = textures_[sprite.serial()] = {t, sprite.version(), frame_, opaque};
+    Entry& e = textures_[key] = {t, sprite.version(), frame_, opaque};
     return &e;
 }
 
@@ -77,7 +78,6 @@ void SdlRenderTarget::SetClip(const Rect* clip) {
 }
 
 void SdlRenderTarget::Clear(Color c) {
-    ++frame_;
     if (surface_) {
         soft_.Clear(Direct(), TintOf(c));
         return;
@@ -89,22 +89,24 @@ void SdlRenderTarget::Clear(Color c) {
 
 void SdlRenderTarget::DrawSprite(const Sprite& sprite, Rect source, Rect dst, float rotation, Color tint,
                                  const Rect* clip) {
+    int level = sprite.LevelFor(source.w, dst.w);
     if (surface_ && rotation == 0) {
-        const Bitmap& b = sprite.pixels();
+        const Bitmap& b = sprite.pixels(level);
         SoftCompositor::IntRect src{static_cast<int>(source.x * b.width), static_cast<int>(source.y * b.height),
                                     std::max(1, static_cast<int>(std::lround(source.w * b.width))),
                                     std::max(1, static_cast<int>(std::lround(source.h * b.height)))};
         SoftCompositor::IntRect c = clip ? ClipOf(*clip) : SoftCompositor::IntRect{};
-        soft_.Draw(Direct(), sprite, src, Truncated(dst), clip ? &c : nullptr, TintOf(tint));
+        SoftCompositor::Picture picture{b, sprite.serial(), sprite.version() * Sprite::kLevels + level};
+        soft_.Draw(Direct(), picture, src, Truncated(dst), clip ? &c : nullptr, TintOf(tint), Interactive());
         return;
     }
-    Entry* e = EntryFor(sprite);
+    Entry* e = EntryFor(sprite, level);
     if (!e) return;
     SDL_Texture* t = e->texture;
     // Opaque pictures drawn unrotated and untinted need no blending.
     bool plain = e->opaque && tint.a >= 1 && rotation == 0;
     SDL_SetTextureBlendMode(t, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const Bitmap& b = sprite.pixels();
+    const Bitmap& b = sprite.pixels(level);
     SDL_Rect src{static_cast<int>(source.x * b.width), static_cast<int>(source.y * b.height),
                  std::max(1, static_cast<int>(std::lround(source.w * b.width))),
                  std::max(1, static_cast<int>(std::lround(source.h * b.height)))};
@@ -130,6 +132,7 @@ void SdlRenderTarget::FillRect(Rect dst, Color c, const Rect* clip) {
 }
 
 void SdlRenderTarget::Present() {
+    ++frame_;
     if (!surface_) SDL_RenderPresent(renderer_);
     else Direct();  // anything still queued lands before the frame is read
     soft_.EndFrame();

@@ -22,6 +22,8 @@ public:
     void FillRect(Rect destination, Color color, const Rect* clip) override;
     void Present() override;
     Bitmap ReadPixels() override;
+    bool KeepsPixels() const override { return surface_ != nullptr; }
+    bool LastDrawRough() const override { return surface_ && soft_.lastDrawRough(); }
 
 private:
     struct Entry {
@@ -30,7 +32,7 @@ private:
         uint64_t lastUse;
         bool opaque;  // every pixel fully covered: drawn without blending, much faster in software
     };
-    Entry* EntryFor(const Sprite& sprite);
+    Entry* EntryFor(const Sprite& sprite, int level);
     void SetClip(const Rect* clip);
     // The offscreen surface is drawn on directly; SDL's queue runs first if it holds anything.
     SoftCompositor::Target Direct();

@@ -43,6 +43,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error) {
     window->window_ = w;
     auto target = std::make_unique<SdlRenderTarget>(r);
     target->OwnRenderer();
+    target->LimitArtPerFrame(Canvas::kInteractiveArtMs);
     window->canvas_ = std::move(target);
     return window;
 }
@@ -105,8 +106,7 @@ void SdlWindow::Run() {
         // An unchanged picture is not drawn again, so an idle game costs almost nothing;
         // the window system says when a covered or resized window needs it again.
         uint64_t signature = Canvas::SceneSignature(engine);
-        if (signature == 0 || signature != lastSignature || exposed_) {
-            engine.Render();
+        if ((signature == 0 || signature != lastSignature || exposed_) && engine.Render()) {
             lastSignature = signature;
             exposed_ = false;
         }

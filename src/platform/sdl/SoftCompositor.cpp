@@ -10,10 +10,14 @@
 namespace {
 // Prepared pictures kept beyond this are dropped, least recently shown first.
 constexpr size_t kCacheCap = size_t{20} << 20;
-constexpr uint64_t kForgetAfterFrames = 30;
+// Frames redraw only what changed, so a picture still on screen may go long undrawn.
+constexpr uint64_t kForgetAfterFrames = 600;
 // Short opaque stretches or gaps between translucent pixels are blended with them:
 // fewer, longer runs beat a copy call per handful of pixels.
 constexpr int kShortRun = 12;
+// New stretched copies one frame may prepare (pixels); past it pictures are drawn
+// the quick way and prepared in the frames that follow.
+constexpr size_t kStretchPerFrame = 600'000;
 
 using IntRect = SoftCompositor::IntRect;
 
@@ -27,24 +31,21 @@ uint32_t Pack(SoftCompositor::Tint t) {
     return t.r | (uint32_t{t.g} << 8) | (uint32_t{t.b} << 16) | (uint32_t{t.a} << 24);
 }
 
-// The same arithmetic as SDL's per-pixel alpha blit, so pictures look as they did;
-// written without branches so the compiler can do several pixels at once.
+// Each channel is (s * a + d * (255 - a)) / 255, rounded: the same arithmetic as the
+// four-at-a-time loop below, so a pixel comes out the same wherever a run is cut.
 inline uint32_t BlendPixel(uint32_t s, uint32_t d) {
-    uint32_t alpha = s >> 24;
-    uint32_t dalpha = d >> 24;
-    uint32_t s1 = s & 0xff00ff, d1 = d & 0xff00ff;
-    d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
-    uint32_t s2 = s & 0xff00, d2 = d & 0xff00;
-    d2 = (d2 + ((s2 - d2) * alpha >> 8)) & 0xff00;
-    dalpha = alpha + (dalpha * (alpha ^ 0xff) >> 8);
-    uint32_t mixed = d1 | d2 | (dalpha << 24);
-    return alpha == 0 ? d : alpha == 255 ? s : mixed;
+    uint32_t a = s >> 24, out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        uint32_t x = ((s >> shift) & 0xff) * a + ((d >> shift) & 0xff) * (255 - a) + 128;
+        out |= ((x + (x >> 8)) >> 8) << shift;
+    }
+    return out;
 }
 
 void BlendRow(uint32_t* __restrict dst, const uint32_t* __restrict src, int n) {
     int i = 0;
 #ifdef __SSE2__
-    // Four pixels at a time: each channel is (s * a + d * (255 - a)) / 255, rounded.
+    // Four pixels at a time.
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
     for (; i + 4 <= n; i += 4) {
         __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
@@ -138,15 +139,15 @@ void SoftCompositor::SplitRuns(Prepared& p, const uint8_t* pixels, int stride) {
     p.rowRuns[p.height] = static_cast<uint32_t>(p.runs.size());
 }
 
-SoftCompositor::Prepared& SoftCompositor::PreparedFor(const Sprite& sprite, IntRect src, IntRect dst, IntRect crop,
+SoftCompositor::Prepared& SoftCompositor::PreparedFor(const Picture& picture, IntRect src, IntRect dst, IntRect crop,
                                                       Tint tint) {
-    Key key{sprite.serial(), sprite.version(), src, dst.w, dst.h, crop, Pack(tint)};
+    Key key{picture.serial, picture.version, src, dst.w, dst.h, crop, Pack(tint)};
     auto [it, made] = cache_.try_emplace(key);
     Prepared& p = it->second;
     p.lastUse = frame_;
     if (!made) return p;
 
-    const Bitmap& b = sprite.pixels();
+    const Bitmap& b = picture.pixels;
     p.width = crop.w;
     p.height = crop.h;
     bool plain = src.w == dst.w && src.h == dst.h;
@@ -204,10 +205,11 @@ SoftCompositor::Prepared& SoftCompositor::PreparedFor(const Sprite& sprite, IntR
     return p;
 }
 
-void SoftCompositor::Draw(const Target& target, const Sprite& sprite, IntRect src, IntRect dst, const IntRect* clip,
-                          Tint tint) {
+void SoftCompositor::Draw(const Target& target, const Picture& picture, IntRect src, IntRect dst, const IntRect* clip,
+                          Tint tint, bool quick) {
+    rough_ = false;
     if (tint.a == 0 || dst.w <= 0 || dst.h <= 0) return;
-    const Bitmap& b = sprite.pixels();
+    const Bitmap& b = picture.pixels;
     if (b.empty()) return;
     src = Intersect(src, {0, 0, b.width, b.height});
     if (src.w <= 0 || src.h <= 0) return;
@@ -230,7 +232,23 @@ void SoftCompositor::Draw(const Target& target, const Sprite& sprite, IntRect sr
     }
     // The part on screen is prepared whatever the clip, so scrolling reuses it.
     IntRect crop{onScreen.x - dst.x, onScreen.y - dst.y, onScreen.w, onScreen.h};
-    Prepared& p = PreparedFor(sprite, src, dst, crop, tint);
+    bool stretched = src.w != dst.w || src.h != dst.h;
+    if (stretched && quick) {
+        // A picture changing size every frame (a camera move) is never prepared; nor is
+        // a new size once this frame has prepared enough.
+        bool resizing = Resizing(picture, dst);
+        Key key{picture.serial, picture.version, src, dst.w, dst.h, crop, Pack(tint)};
+        bool ready = !resizing && cache_.count(key);
+        size_t size = static_cast<size_t>(crop.w) * crop.h;
+        bool overBudget = stretchedThisFrame_ > 0 && stretchedThisFrame_ + size > kStretchPerFrame;
+        if (!ready && (resizing || overBudget)) {
+            DrawStretched(target, b, src, dst, visible, tint);
+            rough_ = true;
+            return;
+        }
+        if (!ready) stretchedThisFrame_ += size;
+    }
+    Prepared& p = PreparedFor(picture, src, dst, crop, tint);
 
     const uint8_t* pixels;
     size_t stride;
@@ -257,6 +275,39 @@ void SoftCompositor::Draw(const Target& target, const Sprite& sprite, IntRect sr
     }
 }
 
+bool SoftCompositor::Resizing(const Picture& picture, IntRect dst) {
+    uint64_t id = picture.serial * 0x9e3779b97f4a7c15ull ^ static_cast<uint64_t>(picture.version);
+    std::pair<int, int> size{dst.w, dst.h};
+    auto& now = sizesNow_[id];
+    if (std::find(now.begin(), now.end(), size) == now.end()) now.push_back(size);
+    auto before = sizesBefore_.find(id);
+    if (before == sizesBefore_.end()) return false;  // new on screen: it may well stay
+    return std::find(before->second.begin(), before->second.end(), size) == before->second.end();
+}
+
+void SoftCompositor::DrawStretched(const Target& target, const Bitmap& b, IntRect src, IntRect dst, IntRect visible,
+                                   Tint tint) {
+    std::vector<int> columns(static_cast<size_t>(visible.w));
+    double stepX = static_cast<double>(src.w) / dst.w, stepY = static_cast<double>(src.h) / dst.h;
+    for (int x = 0; x < visible.w; ++x)
+        columns[x] = src.x + std::min(src.w - 1, static_cast<int>((visible.x + x - dst.x + 0.5) * stepX));
+    bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    for (int y = visible.y; y < visible.y + visible.h; ++y) {
+        int sy = src.y + std::min(src.h - 1, static_cast<int>((y - dst.y + 0.5) * stepY));
+        const auto* in = reinterpret_cast<const uint32_t*>(&b.rgba[static_cast<size_t>(sy) * b.width * 4]);
+        auto* line = reinterpret_cast<uint32_t*>(target.pixels + static_cast<size_t>(y) * target.pitch) + visible.x;
+        for (int x = 0; x < visible.w; ++x) {
+            uint32_t px = in[columns[x]];
+            if (!white)
+                px = Mul(px & 0xff, tint.r) | uint32_t{Mul((px >> 8) & 0xff, tint.g)} << 8 |
+                     uint32_t{Mul((px >> 16) & 0xff, tint.b)} << 16 | uint32_t{Mul(px >> 24, tint.a)} << 24;
+            uint32_t a = px >> 24;
+            if (a == 255) line[x] = px;
+            else if (a != 0) line[x] = BlendPixel(px, line[x]);
+        }
+    }
+}
+
 void SoftCompositor::Fill(const Target& target, IntRect dst, const IntRect* clip, Tint c) {
     if (c.a == 0) return;
     IntRect area = Intersect(dst, {0, 0, target.width, target.height});
@@ -278,6 +329,9 @@ void SoftCompositor::Clear(const Target& target, Tint c) {
 
 void SoftCompositor::EndFrame() {
     ++frame_;
+    std::swap(sizesNow_, sizesBefore_);
+    sizesNow_.clear();
+    stretchedThisFrame_ = 0;
     bool over = bytes_ > kCacheCap;
     if (!over && frame_ % 15 != 0) return;
     for (auto it = cache_.begin(); it != cache_.end();) {

@@ -1,9 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Sprite.h"
+#include "platform/Bitmap.h"
 
 // Drawing straight into 32-bit RGBA pixels, for the software canvas. SDL's own
 // software blits stretch into a fresh surface of the destination's size on every
@@ -25,11 +26,22 @@ public:
 
     void Clear(const Target& target, Tint color);
     void Fill(const Target& target, IntRect dst, const IntRect* clip, Tint color);
-    // `src` is in the sprite's pixels, `dst` the final rectangle on the target.
-    void Draw(const Target& target, const Sprite& sprite, IntRect src, IntRect dst, const IntRect* clip, Tint tint);
+    // Which pixels are drawn: `serial` and `version` name them for the cache of prepared copies.
+    struct Picture {
+        const Bitmap& pixels;
+        uint64_t serial;
+        int version;
+    };
+    // `src` is in the picture's pixels, `dst` the final rectangle on the target;
+    // `quick`: a stretch may be drawn roughly this frame and properly later.
+    void Draw(const Target& target, const Picture& picture, IntRect src, IntRect dst, const IntRect* clip, Tint tint,
+              bool quick = false);
     // Forgets pictures not shown for a while, and the oldest when over the memory cap.
     void EndFrame();
     size_t cachedBytes() const { return bytes_; }
+    // Whether the last Draw stretched its picture the quick way (a camera move, or more
+    // new sizes than one frame prepares): the next frame should draw it again.
+    bool lastDrawRough() const { return rough_; }
 
 private:
     struct Key {
@@ -57,10 +69,18 @@ private:
         size_t bytes = 0;
     };
 
-    Prepared& PreparedFor(const Sprite& sprite, IntRect src, IntRect dst, IntRect crop, Tint tint);
+    // Nearest-pixel stretch straight from the source, nothing kept.
+    static void DrawStretched(const Target& target, const Bitmap& b, IntRect src, IntRect dst, IntRect visible, Tint tint);
+    bool Resizing(const Picture& picture, IntRect dst);
+
+    Prepared& PreparedFor(const Picture& picture, IntRect src, IntRect dst, IntRect crop, Tint tint);
     static void SplitRuns(Prepared& p, const uint8_t* pixels, int stride);
 
     std::unordered_map<Key, Prepared, KeyHash> cache_;
     size_t bytes_ = 0;
     uint64_t frame_ = 0;
+    // The sizes each picture was drawn at, this frame and the one before.
+    std::unordered_map<uint64_t, std::vector<std::pair<int, int>>> sizesNow_, sizesBefore_;
+    size_t stretchedThisFrame_ = 0;  // pixels of new stretched copies prepared this frame
+    bool rough_ = false;
 };

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/Canvas.h"
+
+// One frame's drawing, recorded before any pixel is touched. The pictures it needs
+// can then be rasterised first, within a time budget, and a canvas that keeps its
+// pixels redraws only where the frame differs from the one drawn before it.
+class DrawList : public Canvas {
+public:
+    struct Command {
+        const Sprite* sprite;  // none: a filled rectangle
+        int level;             // which of the sprite's sizes is drawn
+        Rect source, destination;
+        float rotation;
+        Color color;
+        bool clipped;
+        Rect clip;
+        uint64_t key;  // everything that decides the pixels it draws
+        Rect bounds;   // whole pixels it may touch
+        bool rough;    // drawn the quick way: to be drawn again next frame
+    };
+
+    void Clear(Color) override {}
+    void DrawSprite(const Sprite& sprite, Rect source, Rect destination, float rotation, Color tint,
+                    const Rect* clip) override;
+    void FillRect(Rect destination, Color color, const Rect* clip) override;
+    Bitmap ReadPixels() override { return {}; }
+
+    const std::vector<Command>& commands() const { return commands_; }
+    // Rasterises the pictures still missing; false when `budgetMs` ran out first
+    // (0: no limit). At least one picture is made per call, so drawing always advances.
+    bool MakeArt(double budgetMs) const;
+    // The few rectangles (whole pixels) outside which this list draws exactly what
+    // `before` drew: where commands appeared, went, changed places in the order, or
+    // were drawn roughly last time.
+    std::vector<Rect> ChangedAreas(const DrawList& before) const;
+    // Draws the commands on `target`; within `area` only, when one is given.
+    void Replay(Canvas& target, const Rect* area);
+
+private:
+    void Add(Command c);
+    std::vector<Command> commands_;
+};

@@ -1,0 +1,138 @@
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Sprite.h"
+#include "platform/sdl/SdlCanvas.h"
+#include "platform/ui/Image.h"
+#include "support/EngineFixture.h"
+
+namespace {
+using Sizes = std::vector<std::pair<int, int>>;
+
+// A picture with opaque, see-through and empty parts; every size it is made at is noted.
+SpritePtr Pattern(const std::string& name, float w, float h, Sizes* made = nullptr) {
+    return std::make_shared<Sprite>(name, w, h, [made](int pw, int ph) -> std::optional<Bitmap> {
+        if (made) made->push_back({pw, ph});
+        Bitmap b{pw, ph, std::vector<uint8_t>(static_cast<size_t>(pw) * ph * 4)};
+        for (int y = 0; y < ph; ++y)
+            for (int x = 0; x < pw; ++x) {
+                uint8_t* p = &b.rgba[(static_cast<size_t>(y) * pw + x) * 4];
+                p[0] = static_cast<uint8_t>(x * 255 / pw), p[1] = static_cast<uint8_t>(y * 255 / ph), p[2] = 90;
+                p[3] = x < pw / 6 ? 0 : (x / 7 + y / 5) % 3 == 0 ? 140 : 255;
+            }
+        return b;
+    });
+}
+
+Image* Layer(const std::string& name, SpritePtr sprite, Vec2 size, Vec3 at) {
+    GameObject* o = GameObject::Create(name);
+    o->transform.size = size;
+    o->transform.localPosition = at;
+    auto* image = o->AddComponent<Image>();
+    image->sprite = std::move(sprite);
+    return image;
+}
+
+class DrawingTest : public EngineFixture {
+protected:
+    // The frame as a canvas that never drew before would draw it, every picture made.
+    Bitmap WholeRedraw() {
+        auto fresh = CreateOffscreenCanvas();
+        Engine& engine = Engine::Instance();
+        Canvas* previous = engine.canvas();
+        engine.SetCanvas(fresh.get());
+        EXPECT_TRUE(engine.Render());
+        engine.SetCanvas(previous);
+        return fresh->ReadPixels();
+    }
+    bool Draw(Canvas& canvas) {
+        Engine& engine = Engine::Instance();
+        engine.SetCanvas(&canvas);
+        Frames(1);
+        bool drawn = engine.Render();
+        engine.SetCanvas(nullptr);
+        return drawn;
+    }
+};
+
+TEST_F(DrawingTest, RedrawingOnlyWhatChangedLooksLikeAWholeRedraw) {
+    Layer("Backdrop", Pattern("backdrop", 1080, 1920), {1080, 1920}, {});
+    Image* a = Layer("A", Pattern("a", 300, 400), {300, 400}, {-120, 80, 0});
+    Image* b = Layer("B", Pattern("b", 260, 260), {260, 260}, {40, 20, 0});
+    Image* c = Layer("C", Pattern("c", 120, 90), {120, 90}, {300, -500, 0});
+    auto kept = CreateOffscreenCanvas();
+    ASSERT_TRUE(kept);
+    kept->LimitArtPerFrame(60'000);  // as a window draws (shortcuts allowed), but never short of time
+    ASSERT_TRUE(Draw(*kept));
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"nothing", [] {}},
+        {"move over another", [&] { a->transform().localPosition = {10, 40, 0}; }},
+        {"tint", [&] { b->color = Color(1, 0.5f, 0.5f, 0.6f); }},
+        {"hide", [&] { c->gameObject()->SetActive(false); }},
+        {"show elsewhere", [&] { c->gameObject()->SetActive(true), c->transform().localPosition = {-20, 30, 0}; }},
+        {"reorder", [&] { b->transform().SetSiblingIndex(1); }},
+        {"grow", [&] { a->transform().localScale = {1.3f, 1.3f, 1}; }},
+        // Growing frame after frame, as in a camera move: drawn quickly, then properly once it rests.
+        {"grow on", [&] {
+             for (float k : {1.5f, 1.7f, 2.0f}) {
+                 a->transform().localScale = {k, k, 1};
+                 ASSERT_TRUE(Draw(*kept));
+             }
+             a->transform().localScale = {2.3f, 2.3f, 1};
+         }},
+        {"new picture", [&] { b->sprite = Pattern("b2", 200, 300); }},
+        {"off screen", [&] { a->transform().localPosition = {900, 0, 0}; }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        ASSERT_TRUE(Draw(*kept));
+        ASSERT_TRUE(Draw(*kept));  // a quick stretch is drawn properly the frame after
+        Bitmap expected = WholeRedraw();
+        Bitmap got = kept->ReadPixels();
+        ASSERT_EQ(got.rgba.size(), expected.rgba.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < got.rgba.size(); ++i) differing += got.rgba[i] != expected.rgba[i];
+        EXPECT_EQ(differing, 0u);
+    }
+}
+
+TEST_F(DrawingTest, AFrameWaitsUntilItsPicturesAreMadeAFewAtATime) {
+    Sizes made;
+    for (int i = 0; i < 3; ++i) Layer("L" + std::to_string(i), Pattern("p", 200, 200, &made), {200, 200}, {i * 50.0f, 0, 0});
+    auto canvas = CreateOffscreenCanvas();
+    canvas->LimitArtPerFrame(1e-9);  // any picture uses the allowance up: one per frame
+    EXPECT_FALSE(Draw(*canvas));
+    EXPECT_EQ(made.size(), 1u);
+    EXPECT_FALSE(Draw(*canvas));
+    EXPECT_EQ(made.size(), 2u);
+    EXPECT_TRUE(Draw(*canvas));
+    EXPECT_EQ(made.size(), 3u);
+    EXPECT_EQ(canvas->ReadPixels().rgba, WholeRedraw().rgba);
+}
+
+TEST_F(DrawingTest, APictureDrawnSmallIsMadeSmallAndNeverAtFullSize) {
+    Sizes made;
+    Image* thumb = Layer("Thumb", Pattern("item", 800, 800, &made), {150, 150}, {});
+    thumb->preserveAspect = true;
+    thumb->fitToVisibleBounds = true;
+    auto canvas = CreateOffscreenCanvas();
+    ASSERT_TRUE(Draw(*canvas));
+    // 150 of 800 pixels: the quarter size (200) is the smallest that is still finer than shown.
+    EXPECT_EQ(made, (Sizes{{200, 200}}));
+    Rect bounds = thumb->sprite->visibleBounds();
+    EXPECT_NEAR(bounds.x, 1.0 / 6, 0.01);  // the empty left sixth is left out
+    EXPECT_EQ(made.size(), 1u);
+}
+}  // namespace
