@@ -60,11 +60,30 @@ void BM_EngineDraw200Sprites20Texts(benchmark::State& state) {
     BuildScene(TestSprite());
     Engine::Instance().SetCanvas(canvas.get());
     Engine::Instance().Render();  // textures made once, as in a running game
-    for (auto _ : state) Engine::Instance().Render();
+    // Everything moves a pixel each frame, so the whole frame is drawn again, as bare SDL draws it.
+    float nudge = 1;
+    for (auto _ : state) {
+        for (const auto& root : Engine::Instance().roots()) root->transform.localPosition.x += nudge;
+        nudge = -nudge;
+        Engine::Instance().Render();
+    }
     Engine::Instance().SetCanvas(nullptr);
     Engine::Reset();
 }
 BENCHMARK(BM_EngineDraw200Sprites20Texts)->Unit(benchmark::kMillisecond);
+
+// The same frame again with nothing changed: only what changed is drawn, so next to nothing.
+void BM_EngineRedrawUnchanged(benchmark::State& state) {
+    Log::SetQuiet(true);
+    auto canvas = CreateOffscreenCanvas();
+    BuildScene(TestSprite());
+    Engine::Instance().SetCanvas(canvas.get());
+    Engine::Instance().Render();
+    for (auto _ : state) Engine::Instance().Render();
+    Engine::Instance().SetCanvas(nullptr);
+    Engine::Reset();
+}
+BENCHMARK(BM_EngineRedrawUnchanged)->Unit(benchmark::kMillisecond);
 
 void BM_BareSdlDraw200Sprites20Texts(benchmark::State& state) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);

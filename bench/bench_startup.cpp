@@ -32,6 +32,8 @@ int Child(const char* scene, int fd) {
     bench::PlaySession session(true, 1);
     if (!session.Load(scene)) return 3;
     Engine::Instance().Frame(1.0 / 60);  // Start, Update and the first draw
+    // Art made over several frames counts until the frame is drawn whole.
+    while (!Engine::Instance().Render()) {}
     char done = 1;
     if (write(fd, &done, 1) != 1) return 4;
     _exit(0);  // tearing down is not start-up
