@@ -1,5 +1,7 @@
 #include "platform/SceneManager.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <map>
 
@@ -72,6 +74,8 @@ bool LoadNow(const std::string& name) {
     if (!Known(name, "LoadScene")) return false;
     Engine& engine = Engine::Instance();
     engine.DestroySceneObjects();
+    // The old scene's many small pictures leave free pages all over the heap: give them back.
+    malloc_trim(0);
     activeScene = name;
     ++loads;
     engine.BeginBuild();
