@@ -1,7 +1,6 @@
 #include "platform/Canvas.h"
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 
 #include "platform/DrawList.h"

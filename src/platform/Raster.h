@@ -5,7 +5,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Math.h"
 
-// Turning files and text into pixels; implemented on the SDL libraries.
+// Turning files and text into pixels: SVG on librsvg, the rest on the SDL libraries.
 namespace Raster {
 // Rasterises SVG text at exactly width × height pixels.
 std::optional<Bitmap> Svg(const std::string& svgText, int width, int height, std::string* error = nullptr);

@@ -11,6 +11,7 @@
 // scaled draw and fall to a per-pixel slow path for any tint; here each picture is
 // prepared once at the size and tint it is shown (only the part on screen), with
 // its rows split into opaque and translucent runs, so a frame is mostly copies.
+// A picture whose size changes every frame is stretched straight from its pixels instead.
 class SoftCompositor {
 public:
     struct IntRect {
