@@ -122,11 +122,12 @@ void SoftCompositor::SplitRuns(Prepared& p, const uint8_t* pixels, int stride) {
             if (kind == 0) continue;
             int length = x - start;
             bool opaque = kind == 1 && length >= kShortRun;
-            // Merge with the run before when it ends close by and either is translucent.
+            // Merge with the run before when it ends close by and neither is a long opaque
+            // stretch: those stay copies, however ragged their edges.
             if (!row.empty()) {
                 Run& last = row.back();
                 int gap = start - (last.x + last.length);
-                if (gap < kShortRun && (!last.opaque || !opaque) && start - last.x + length <= 65535) {
+                if (gap < kShortRun && !last.opaque && !opaque && start - last.x + length <= 65535) {
                     last.length = static_cast<uint16_t>(start + length - last.x);
                     last.opaque = false;
                     continue;
@@ -242,7 +243,7 @@ void SoftCompositor::Draw(const Target& target, const Picture& picture, IntRect 
         size_t size = static_cast<size_t>(crop.w) * crop.h;
         bool overBudget = stretchedThisFrame_ > 0 && stretchedThisFrame_ + size > kStretchPerFrame;
         if (!ready && (resizing || overBudget)) {
-            DrawStretched(target, b, src, dst, visible, tint);
+            DrawStretched(target, picture, src, dst, visible, tint);
             rough_ = true;
             return;
         }
@@ -285,25 +286,53 @@ bool SoftCompositor::Resizing(const Picture& picture, IntRect dst) {
     return std::find(before->second.begin(), before->second.end(), size) == before->second.end();
 }
 
-void SoftCompositor::DrawStretched(const Target& target, const Bitmap& b, IntRect src, IntRect dst, IntRect visible,
-                                   Tint tint) {
+void SoftCompositor::DrawStretched(const Target& target, const Picture& picture, IntRect src, IntRect dst,
+                                   IntRect visible, Tint tint) {
+    const Bitmap& b = picture.pixels;
+    // The picture's own runs say which source pixels are worth sampling at all.
+    const IntRect whole{0, 0, b.width, b.height};
+    const Prepared& own = PreparedFor(picture, whole, whole, whole, Tint{});
     std::vector<int> columns(static_cast<size_t>(visible.w));
     double stepX = static_cast<double>(src.w) / dst.w, stepY = static_cast<double>(src.h) / dst.h;
     for (int x = 0; x < visible.w; ++x)
         columns[x] = src.x + std::min(src.w - 1, static_cast<int>((visible.x + x - dst.x + 0.5) * stepX));
+    // firstAt[c]: the first visible column sampling source column src.x + c or later.
+    std::vector<int> firstAt(static_cast<size_t>(src.w) + 1);
+    for (int c = 0, x = 0; c <= src.w; ++c) {
+        while (x < visible.w && columns[x] < src.x + c) ++x;
+        firstAt[c] = x;
+    }
     bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    std::vector<uint32_t> sampled(static_cast<size_t>(visible.w));
+    int lastSy = -1;
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
         int sy = src.y + std::min(src.h - 1, static_cast<int>((y - dst.y + 0.5) * stepY));
         const auto* in = reinterpret_cast<const uint32_t*>(&b.rgba[static_cast<size_t>(sy) * b.width * 4]);
         auto* line = reinterpret_cast<uint32_t*>(target.pixels + static_cast<size_t>(y) * target.pitch) + visible.x;
-        for (int x = 0; x < visible.w; ++x) {
-            uint32_t px = in[columns[x]];
-            if (!white)
-                px = Mul(px & 0xff, tint.r) | uint32_t{Mul((px >> 8) & 0xff, tint.g)} << 8 |
-                     uint32_t{Mul((px >> 16) & 0xff, tint.b)} << 16 | uint32_t{Mul(px >> 24, tint.a)} << 24;
-            uint32_t a = px >> 24;
-            if (a == 255) line[x] = px;
-            else if (a != 0) line[x] = BlendPixel(px, line[x]);
+        // A magnified row repeats the one above: its opaque stretches are already drawn there.
+        const uint32_t* above = sy == lastSy
+            ? reinterpret_cast<const uint32_t*>(target.pixels + static_cast<size_t>(y - 1) * target.pitch) + visible.x
+            : nullptr;
+        lastSy = sy;
+        for (uint32_t r = own.rowRuns[sy]; r < own.rowRuns[sy + 1]; ++r) {
+            const Run& run = own.runs[r];
+            int c0 = std::max(0, run.x - src.x), c1 = std::min(src.w, run.x + run.length - src.x);
+            if (c0 >= c1) continue;
+            int a = firstAt[c0], e = firstAt[c1];
+            if (a >= e) continue;
+            if (run.opaque && white) {
+                if (above) std::memcpy(line + a, above + a, static_cast<size_t>(e - a) * 4);
+                else for (int x = a; x < e; ++x) line[x] = in[columns[x]];
+                continue;
+            }
+            for (int x = a; x < e; ++x) {
+                uint32_t px = in[columns[x]];
+                if (!white)
+                    px = Mul(px & 0xff, tint.r) | uint32_t{Mul((px >> 8) & 0xff, tint.g)} << 8 |
+                         uint32_t{Mul((px >> 16) & 0xff, tint.b)} << 16 | uint32_t{Mul(px >> 24, tint.a)} << 24;
+                sampled[x] = px;
+            }
+            BlendRow(line + a, sampled.data() + a, e - a);
         }
     }
 }

@@ -70,8 +70,8 @@ private:
         size_t bytes = 0;
     };
 
-    // Nearest-pixel stretch straight from the source, nothing kept.
-    static void DrawStretched(const Target& target, const Bitmap& b, IntRect src, IntRect dst, IntRect visible, Tint tint);
+    // Nearest-pixel stretch straight from the source, sampling only its visible runs; nothing kept.
+    void DrawStretched(const Target& target, const Picture& picture, IntRect src, IntRect dst, IntRect visible, Tint tint);
     bool Resizing(const Picture& picture, IntRect dst);
 
     Prepared& PreparedFor(const Picture& picture, IntRect src, IntRect dst, IntRect crop, Tint tint);
