@@ -67,10 +67,13 @@ bool Canvas::DrawScene(const Engine& engine) {
     }
     if (!list->MakeArt(artBudgetMs_)) return false;
     const Color background(0, 0, 0, 1);
-    if (KeepsPixels() && lastDrawn_) {
-        for (const Rect& area : list->ChangedAreas(*lastDrawn_)) {
-            FillRect(area, background, nullptr);
-            list->Replay(*this, &area);
+    if (KeepsPixels()) {
+        const Rect whole{0, 0, kCanvasWidth, kCanvasHeight};
+        for (const Rect& area : lastDrawn_ ? list->ChangedAreas(*lastDrawn_) : std::vector<Rect>{whole}) {
+            // Under an opaque backdrop neither the background nor anything before it shows.
+            auto cover = list->OpaqueCover(area);
+            if (!cover) FillRect(area, background, nullptr);
+            list->Replay(*this, &area, cover.value_or(0));
         }
     } else {
         Clear(background);

@@ -24,19 +24,31 @@ Rect PixelBounds(Rect r, float rotation) {
     return Rect{x0, y0, x1 - x0, y1 - y0}.Intersect({0, 0, kCanvasWidth, kCanvasHeight});
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+// The part of a destination a sprite's pixels can touch: its drawn pixels, with two
+// source pixels to spare for the rounding of the source and the smoothing of a stretch.
+Rect DrawnPart(const Sprite& sprite, int level, Rect source, Rect destination) {
+    const Sprite::Coverage* c = sprite.coverage(level);
+    if (!c || source.w <= 0 || source.h <= 0) return destination;
+    if (c->x1 <= c->x0) return {};
+    const Bitmap& b = sprite.pixels(level);
+    float W = static_cast<float>(b.width), H = static_cast<float>(b.height);
+    float x0 = std::max(source.x, (c->x0 - 2) / W), x1 = std::min(source.x + source.w, (c->x1 + 2) / W);
+    float y0 = std::max(source.y, (c->y0 - 2) / H), y1 = std::min(source.y + source.h, (c->y1 + 2) / H);
+    if (x1 <= x0 || y1 <= y0) return {};
+    float sx = destination.w / source.w, sy = destination.h / source.h;
+    return {destination.x + (x0 - source.x) * sx, destination.y + (y0 - source.y) * sy, (x1 - x0) * sx, (y1 - y0) * sy};
 }
 
-bool Near(const Rect& a, const Rect& b, float margin) {
-    return a.x - margin < b.x + b.w && b.x - margin < a.x + a.w && a.y - margin < b.y + b.h && b.y - margin < a.y + a.h;
-}
+bool IsWhole(float v) { return v == std::floor(v); }
 
-// Past this many separate areas, or this share of the screen, one whole redraw is cheaper.
-constexpr size_t kMaxAreas = 6;
-constexpr float kWholeScreenShare = 0.6f;
-constexpr float kMergeMargin = 24;
+// Changed areas are gathered on a grid of tiles this size, then handed out as rows of
+// runs, rows alike merged: disjoint, few, and no bigger than the changes by more than a tile.
+constexpr int kTile = 32;
+constexpr int kTilesAcross = (static_cast<int>(kCanvasWidth) + kTile - 1) / kTile;
+constexpr int kTilesDown = (static_cast<int>(kCanvasHeight) + kTile - 1) / kTile;
+// Past this many areas, or this share of the screen, one whole redraw is cheaper.
+constexpr size_t kMaxAreas = 48;
+constexpr float kWholeScreenShare = 0.85f;
 }  // namespace
 
 void DrawList::Add(Command c) {
@@ -48,7 +60,8 @@ void DrawList::Add(Command c) {
     if (c.clipped)
         for (float f : {c.clip.x, c.clip.y, c.clip.w, c.clip.h}) h = Mix(h, Bits(f));
     c.key = h;
-    c.bounds = PixelBounds(c.destination, c.rotation);
+    bool tight = c.sprite && c.rotation == 0;
+    c.bounds = PixelBounds(tight ? DrawnPart(*c.sprite, c.level, c.source, c.destination) : c.destination, c.rotation);
     if (c.clipped) c.bounds = c.bounds.Intersect(PixelBounds(c.clip, 0));
     if (c.bounds.w <= 0 || c.bounds.h <= 0) return;  // off screen or clipped away
     commands_.push_back(c);
@@ -106,29 +119,66 @@ std::vector<Rect> DrawList::ChangedAreas(const DrawList& before) const {
         if (!kept[i]) changed.push_back(before.commands_[i].bounds);
 
     const Rect whole{0, 0, kCanvasWidth, kCanvasHeight};
-    float area = 0;
-    for (const Rect& r : changed) area += r.w * r.h;
-    if (changed.size() > 64 || area > kWholeScreenShare * whole.w * whole.h) return {whole};
-
-    // A few areas: those close together become one.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t i = 0; i < changed.size() && !merged; ++i)
-            for (size_t j = i + 1; j < changed.size() && !merged; ++j)
-                if (Near(changed[i], changed[j], kMergeMargin)) {
-                    changed[i] = Union(changed[i], changed[j]);
-                    changed.erase(changed.begin() + static_cast<long>(j));
-                    merged = true;
-                }
+    if (changed.size() > 256) return {whole};
+    std::vector<bool> dirty(kTilesAcross * kTilesDown, false);
+    for (const Rect& r : changed) {
+        if (r.w <= 0 || r.h <= 0) continue;
+        int tx0 = std::max(0, static_cast<int>(r.x) / kTile), ty0 = std::max(0, static_cast<int>(r.y) / kTile);
+        int tx1 = std::min(kTilesAcross, static_cast<int>(std::ceil((r.x + r.w) / kTile)));
+        int ty1 = std::min(kTilesDown, static_cast<int>(std::ceil((r.y + r.h) / kTile)));
+        for (int ty = ty0; ty < ty1; ++ty)
+            for (int tx = tx0; tx < tx1; ++tx) dirty[ty * kTilesAcross + tx] = true;
     }
-    area = 0;
-    for (const Rect& r : changed) area += r.w * r.h;
-    if (changed.size() > kMaxAreas || area > kWholeScreenShare * whole.w * whole.h) return {whole};
-    return changed;
+    std::vector<Rect> areas;
+    std::vector<std::pair<int, int>> runs, above;  // tile columns [first, end) of this row and the one above
+    std::vector<size_t> aboveAreas;
+    float total = 0;
+    for (int ty = 0; ty < kTilesDown; ++ty) {
+        runs.clear();
+        for (int tx = 0; tx < kTilesAcross; ++tx) {
+            if (!dirty[ty * kTilesAcross + tx]) continue;
+            if (!runs.empty() && runs.back().second == tx) ++runs.back().second;
+            else runs.push_back({tx, tx + 1});
+        }
+        float y0 = static_cast<float>(ty * kTile), y1 = std::min(kCanvasHeight, static_cast<float>((ty + 1) * kTile));
+        if (runs == above) {
+            for (size_t i : aboveAreas) areas[i].h = y1 - areas[i].y;
+        } else {
+            aboveAreas.clear();
+            for (auto [first, end] : runs) {
+                float x0 = static_cast<float>(first * kTile), x1 = std::min(kCanvasWidth, static_cast<float>(end * kTile));
+                aboveAreas.push_back(areas.size());
+                areas.push_back({x0, y0, x1 - x0, y1 - y0});
+            }
+            above = runs;
+        }
+        for (auto [first, end] : runs)
+            total += (std::min(kCanvasWidth, static_cast<float>(end * kTile)) - static_cast<float>(first * kTile)) * (y1 - y0);
+    }
+    if (areas.size() > kMaxAreas || total > kWholeScreenShare * whole.w * whole.h) return {whole};
+    return areas;
 }
 
-void DrawList::Replay(Canvas& target, const Rect* area) {
-    for (Command& c : commands_) {
+std::optional<size_t> DrawList::OpaqueCover(const Rect& area) const {
+    for (size_t i = commands_.size(); i-- > 0;) {
+        const Command& c = commands_[i];
+        if (!c.sprite || c.rotation != 0 || c.color.a < 1) continue;
+        const Sprite::Coverage* coverage = c.sprite->coverage(c.level);
+        if (!coverage || !coverage->opaque) continue;
+        // Whole pixels only, so every backend fills exactly this rectangle.
+        const Rect& d = c.destination;
+        if (!IsWhole(d.x) || !IsWhole(d.y) || !IsWhole(d.w) || !IsWhole(d.h)) continue;
+        auto covers = [&area](const Rect& r) {
+            return r.x <= area.x && r.y <= area.y && r.x + r.w >= area.x + area.w && r.y + r.h >= area.y + area.h;
+        };
+        if (covers(d) && (!c.clipped || covers(c.clip))) return i;
+    }
+    return std::nullopt;
+}
+
+void DrawList::Replay(Canvas& target, const Rect* area, size_t from) {
+    for (size_t i = from; i < commands_.size(); ++i) {
+        Command& c = commands_[i];
         if (area && !area->Overlaps(c.bounds)) continue;
         Rect clip = c.clipped ? c.clip : Rect{};
         if (area) clip = c.clipped ? clip.Intersect(*area) : *area;

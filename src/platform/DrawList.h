@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/Canvas.h"
@@ -32,12 +33,14 @@ public:
     // Rasterises the pictures still missing; false when `budgetMs` ran out first
     // (0: no limit). At least one picture is made per call, so drawing always advances.
     bool MakeArt(double budgetMs) const;
-    // The few rectangles (whole pixels) outside which this list draws exactly what
+    // Disjoint rectangles (whole pixels) outside which this list draws exactly what
     // `before` drew: where commands appeared, went, changed places in the order, or
     // were drawn roughly last time.
     std::vector<Rect> ChangedAreas(const DrawList& before) const;
-    // Draws the commands on `target`; within `area` only, when one is given.
-    void Replay(Canvas& target, const Rect* area);
+    // The last command that paints all of `area` opaque: nothing drawn before it shows there.
+    std::optional<size_t> OpaqueCover(const Rect& area) const;
+    // Draws the commands from `from` on `target`; within `area` only, when one is given.
+    void Replay(Canvas& target, const Rect* area, size_t from = 0);
 
 private:
     void Add(Command c);

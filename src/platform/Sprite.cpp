@@ -27,6 +27,7 @@ SpritePtr Sprite::FromBitmap(std::string name, Bitmap bitmap) {
     auto sprite = std::make_shared<Sprite>(std::move(name), w, h, nullptr);
     sprite->levels_[0] = std::move(bitmap);
     sprite->rasterized_[0] = true;
+    sprite->Measure(0);
     return sprite;
 }
 
@@ -68,8 +69,7 @@ int Sprite::LevelFor(float sourceWidth, float drawnWidth) const {
 }
 
 const Bitmap& Sprite::pixels(int level) const {
-    level = Clamp(level);
-    if (!rasterizer_ || version_ > 0) level = 0;
+    level = Kept(level);
     if (!rasterized_[level]) {
         rasterized_[level] = true;
         float scale = rasterScale_ / static_cast<float>(1 << level);
@@ -79,8 +79,34 @@ const Bitmap& Sprite::pixels(int level) const {
             if (auto b = rasterizer_(w, h)) levels_[level] = std::move(*b);
             else Log::Error("cannot draw picture " + name_);
         }
+        Measure(level);
     }
     return levels_[level];
+}
+
+const Sprite::Coverage* Sprite::coverage(int level) const {
+    level = Kept(level);
+    return rasterized_[level] ? &coverage_[level] : nullptr;
+}
+
+void Sprite::Measure(int level) const {
+    const Bitmap& b = levels_[level];
+    Coverage c{b.width, b.height, 0, 0, !b.empty()};
+    for (int y = 0; y < b.height; ++y) {
+        const uint8_t* row = b.rgba.data() + static_cast<size_t>(y) * b.width * 4;
+        int first = 0, last = b.width - 1;
+        while (first < b.width && row[first * 4 + 3] == 0) ++first;
+        if (first == b.width) {
+            c.opaque = false;
+            continue;
+        }
+        while (row[last * 4 + 3] == 0) --last;
+        c.x0 = std::min(c.x0, first), c.x1 = std::max(c.x1, last + 1);
+        c.y0 = std::min(c.y0, y), c.y1 = y + 1;
+        for (int x = 0; x < b.width && c.opaque; ++x) c.opaque = row[x * 4 + 3] == 255;
+    }
+    if (c.x1 <= c.x0) c = {};
+    coverage_[level] = c;
 }
 
 Rect Sprite::visibleBounds() const {
@@ -109,6 +135,7 @@ void Sprite::ReplacePixels(Bitmap bitmap) {
     for (int level = 1; level < kLevels; ++level) levels_[level] = {}, rasterized_[level] = false;
     levels_[0] = std::move(bitmap);
     rasterized_[0] = true;
+    Measure(0);
     bounds_.reset();
     ++version_;
 }

@@ -43,11 +43,19 @@ public:
     // For a part `sourceWidth` wide (a fraction of the sprite) drawn `drawnWidth` pixels wide.
     int LevelFor(float sourceWidth, float drawnWidth) const;
     const Bitmap& pixels(int level) const;
-    bool rasterized(int level) const { return rasterized_[Clamp(level)]; }
+    bool rasterized(int level) const { return rasterized_[Kept(level)]; }
     // The full-size pixel width, known before rasterising.
     int PixelWidth() const;
     // The part with any visible pixel, as fractions of the sprite (x, y, w, h; y down).
     Rect visibleBounds() const;
+    // Where a size's pixels draw anything at all (in its pixels, ends exclusive; empty when
+    // x1 <= x0), and whether every pixel is opaque. Drawing uses it to redraw tightly and to
+    // skip what an opaque picture hides. None until that size is made.
+    struct Coverage {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool opaque = false;
+    };
+    const Coverage* coverage(int level) const;
     // Bumped when the pixels change, so drawing backends refresh their copy.
     int version() const { return version_; }
     void ReplacePixels(Bitmap bitmap);
@@ -59,9 +67,13 @@ private:
     Rasterizer rasterizer_;
     float rasterScale_;
     static int Clamp(int level) { return level < 0 ? 0 : level >= kLevels ? kLevels - 1 : level; }
+    // The level actually kept for a request: replaced or given pixels come in one size.
+    int Kept(int level) const { return !rasterizer_ || version_ > 0 ? 0 : Clamp(level); }
+    void Measure(int level) const;
 
     mutable Bitmap levels_[kLevels];
     mutable bool rasterized_[kLevels] = {};
+    mutable Coverage coverage_[kLevels];
     mutable std::optional<Rect> bounds_;
     int version_ = 0;
 };

@@ -15,16 +15,16 @@
 namespace {
 using Sizes = std::vector<std::pair<int, int>>;
 
-// A picture with opaque, see-through and empty parts; every size it is made at is noted.
-SpritePtr Pattern(const std::string& name, float w, float h, Sizes* made = nullptr) {
-    return std::make_shared<Sprite>(name, w, h, [made](int pw, int ph) -> std::optional<Bitmap> {
+// A picture with opaque, see-through and empty parts (or opaque all over); every size it is made at is noted.
+SpritePtr Pattern(const std::string& name, float w, float h, Sizes* made = nullptr, bool opaque = false) {
+    return std::make_shared<Sprite>(name, w, h, [made, opaque](int pw, int ph) -> std::optional<Bitmap> {
         if (made) made->push_back({pw, ph});
         Bitmap b{pw, ph, std::vector<uint8_t>(static_cast<size_t>(pw) * ph * 4)};
         for (int y = 0; y < ph; ++y)
             for (int x = 0; x < pw; ++x) {
                 uint8_t* p = &b.rgba[(static_cast<size_t>(y) * pw + x) * 4];
                 p[0] = static_cast<uint8_t>(x * 255 / pw), p[1] = static_cast<uint8_t>(y * 255 / ph), p[2] = 90;
-                p[3] = x < pw / 6 ? 0 : (x / 7 + y / 5) % 3 == 0 ? 140 : 255;
+                p[3] = opaque ? 255 : x < pw / 6 ? 0 : (x / 7 + y / 5) % 3 == 0 ? 140 : 255;
             }
         return b;
     });
@@ -51,6 +51,8 @@ protected:
         engine.SetCanvas(previous);
         return fresh->ReadPixels();
     }
+    // Each change, drawn on a canvas that keeps its pixels, must come out as a whole redraw does.
+    void RedrawsLikeAWholeRedraw(bool opaqueBackdrop);
     bool Draw(Canvas& canvas) {
         Engine& engine = Engine::Instance();
         engine.SetCanvas(&canvas);
@@ -61,8 +63,10 @@ protected:
     }
 };
 
-TEST_F(DrawingTest, RedrawingOnlyWhatChangedLooksLikeAWholeRedraw) {
-    Layer("Backdrop", Pattern("backdrop", 1080, 1920), {1080, 1920}, {});
+void DrawingTest::RedrawsLikeAWholeRedraw(bool opaqueBackdrop) {
+    // An opaque backdrop hides the background and whatever is drawn before it.
+    Layer("Hidden", Pattern("hidden", 400, 400), {400, 400}, {100, 100, 0});
+    Layer("Backdrop", Pattern("backdrop", 1080, 1920, nullptr, opaqueBackdrop), {1080, 1920}, {});
     Image* a = Layer("A", Pattern("a", 300, 400), {300, 400}, {-120, 80, 0});
     Image* b = Layer("B", Pattern("b", 260, 260), {260, 260}, {40, 20, 0});
     Image* c = Layer("C", Pattern("c", 120, 90), {120, 90}, {300, -500, 0});
@@ -107,6 +111,9 @@ TEST_F(DrawingTest, RedrawingOnlyWhatChangedLooksLikeAWholeRedraw) {
         EXPECT_EQ(differing, 0u);
     }
 }
+
+TEST_F(DrawingTest, RedrawingOnlyWhatChangedLooksLikeAWholeRedraw) { RedrawsLikeAWholeRedraw(false); }
+TEST_F(DrawingTest, RedrawingOnlyWhatChangedOverAnOpaqueBackdropLooksLikeAWholeRedraw) { RedrawsLikeAWholeRedraw(true); }
 
 TEST_F(DrawingTest, AFrameWaitsUntilItsPicturesAreMadeAFewAtATime) {
     Sizes made;
