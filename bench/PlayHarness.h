@@ -26,6 +26,7 @@
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
+#include "platform/Sprite.h"
 #include "platform/sdl/SdlCanvas.h"
 #include "platform/services/Adverts.h"
 #include "platform/services/ScriptedAdverts.h"
@@ -58,9 +59,10 @@ inline double Percentile(std::vector<double> v, double p) {
 
 inline const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
 
-// A frame longer than the one before it, with the scene it ended in.
+// One frame: its wall time, the part of it spent rasterising pictures, and the scene it ended in.
 struct FrameRecord {
     double ms;
+    double artMs;
     std::string scene;
     int frame;
 };
@@ -88,11 +90,13 @@ public:
             Adverts::Pump();
             // Pump to pump is one whole frame: draw, destroys, a scene change, input, steps.
             auto now = Clock::now();
+            double artMs = Sprite::RasterSeconds() * 1000;
             if (timing_ && started_) {
                 double ms = std::chrono::duration<double, std::milli>(now - last_).count();
-                frames_.push_back({ms, SceneManager::ActiveSceneName(), static_cast<int>(frames_.size())});
+                frames_.push_back({ms, artMs - lastArtMs_, SceneManager::ActiveSceneName(), static_cast<int>(frames_.size())});
             }
             last_ = now;
+            lastArtMs_ = artMs;
             started_ = true;
         });
         if (draw) {
@@ -163,6 +167,12 @@ public:
         for (auto& f : frames_) v.push_back(f.ms);
         return v;
     }
+    // Each frame's update and draw: its wall time less the pictures it rasterised.
+    std::vector<double> UpdateDrawMs() const {
+        std::vector<double> v;
+        for (auto& f : frames_) v.push_back(f.ms - f.artMs);
+        return v;
+    }
 
 private:
     std::string dataDir_;
@@ -174,6 +184,7 @@ private:
     std::string lastError_;
     bool timing_ = false, started_ = false;
     Clock::time_point last_;
+    double lastArtMs_ = 0;
     std::vector<FrameRecord> frames_;
 };
 

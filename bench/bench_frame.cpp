@@ -3,7 +3,8 @@
 //    category opened and an item of each worn, judgement, scene loads):
 //    budget no frame over 50 ms;
 //  - the busiest contest scene (the runway mode's 15 categories) while styling,
-//    once its art is warm: update plus draw under 4 ms median, 8 ms at p99.
+//    its art made as it is first worn: update plus draw under 4 ms median, 8 ms
+//    at p99, art apart (it is made within what a 60 Hz frame leaves over).
 // Run on one core: taskset -c 2 build-perf/bench_frame
 #include <cstdio>
 #include <map>
@@ -13,7 +14,7 @@
 #include "platform/ui/Button.h"
 
 namespace {
-constexpr double kMaxFrameMs = 50, kMedianMs = 4, kP99Ms = 8;
+constexpr double kMaxFrameMs = 50, kMedianMs = 4, kP99Ms = 8, kFramePeriodMs = 1000.0 / 60;
 
 // The item buttons on show now (the open category's scroller).
 std::vector<std::string> VisibleItems() {
@@ -105,7 +106,8 @@ int main() {
         std::printf("longest frame in a whole contest: %.2f ms (budget: under %.0f ms: %s)\n", max, kMaxFrameMs,
                     bench::Verdict(met));
     }
-    // 2. The busiest scene while styling, art warm: every category open in turn, items worn.
+    // 2. The busiest scene while styling, once warm: every category opened in turn and an item
+    //    not worn before put on in each, three times over.
     {
         bench::PlaySession s(true, 11);
         if (!s.Load("IndianRunwayModeFive")) return 1;
@@ -118,8 +120,15 @@ int main() {
         s.SetTiming(true);
         for (int round = 0; round < 3; ++round) StyleEverything(s, round + 2);
         s.Do("frames 300");
-        auto ms = s.FrameMs();
-        Report("IndianRunwayModeFive styling (art warm)", ms);
+        // Pictures are rasterised once, within a per-frame allowance that 60 Hz leaves after
+        // update and draw; a frame's update and draw is its wall time less that art.
+        auto all = s.FrameMs(), ms = s.UpdateDrawMs();
+        Report("IndianRunwayModeFive styling, whole frames", all);
+        Report("IndianRunwayModeFive styling, update+draw", ms);
+        size_t late = 0;
+        for (double f : all) late += f > kFramePeriodMs;
+        std::printf("frames over the %.1f ms of a 60 Hz frame, art included: %zu of %zu\n", kFramePeriodMs, late,
+                    all.size());
         double median = bench::Percentile(ms, 50), p99 = bench::Percentile(ms, 99);
         bool met = median < kMedianMs && p99 < kP99Ms;
         allMet &= met;

@@ -29,9 +29,10 @@ public:
     // per-frame allowance, so the picture before it stays up one frame more.
     bool DrawScene(const Engine& engine);
     // How long one frame may spend rasterising pictures (0: as long as it takes, as a
-    // screenshot must). A window sets one, so a burst of new art never stalls it.
+    // screenshot must). A window sets one, so a burst of new art never stalls it: about
+    // what a 60 Hz frame leaves after its update and draw.
     void LimitArtPerFrame(double ms) { artBudgetMs_ = ms; }
-    static constexpr double kInteractiveArtMs = 12;
+    static constexpr double kInteractiveArtMs = 8;
     // What is drawn, back to front: hierarchy order, then sorting order.
     static std::vector<DrawItem> Collect(const Engine& engine);
     // Changes whenever anything drawn would look different; 0 when something animates by itself.

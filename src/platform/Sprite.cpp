@@ -1,6 +1,7 @@
 #include "platform/Sprite.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <malloc.h>
 
@@ -8,6 +9,7 @@
 
 namespace {
 uint64_t nextSerial = 1;
+double rasterSeconds = 0;
 
 // Pictures are large, short-lived blocks (a full-screen one is 8 MB). Kept out of the
 // heap, each goes back to the system when its scene ends, instead of the heap growing
@@ -76,13 +78,17 @@ const Bitmap& Sprite::pixels(int level) const {
         int w = std::max(1, static_cast<int>(std::lround(width_ * scale)));
         int h = std::max(1, static_cast<int>(std::lround(height_ * scale)));
         if (rasterizer_) {
+            auto start = std::chrono::steady_clock::now();
             if (auto b = rasterizer_(w, h)) levels_[level] = std::move(*b);
             else Log::Error("cannot draw picture " + name_);
+            rasterSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
         Measure(level);
     }
     return levels_[level];
 }
+
+double Sprite::RasterSeconds() { return rasterSeconds; }
 
 const Sprite::Coverage* Sprite::coverage(int level) const {
     level = Kept(level);

@@ -56,6 +56,8 @@ public:
         bool opaque = false;
     };
     const Coverage* coverage(int level) const;
+    // Time this process has spent rasterising pictures, so a frame's art can be told from its drawing.
+    static double RasterSeconds();
     // Bumped when the pixels change, so drawing backends refresh their copy.
     int version() const { return version_; }
     void ReplacePixels(Bitmap bitmap);
