@@ -58,6 +58,8 @@ uint64_t Canvas::SceneSignature(const Engine& engine) {
 Canvas::Canvas() = default;
 Canvas::~Canvas() = default;
 
+bool Canvas::Settled() const { return !lastDrawn_ || !lastDrawn_->AnyRough(); }
+
 bool Canvas::DrawScene(const Engine& engine) {
     auto list = std::make_unique<DrawList>();
     for (auto& item : Collect(engine)) {

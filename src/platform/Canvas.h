@@ -51,6 +51,8 @@ public:
     virtual bool KeepsPixels() const { return false; }
     // Whether the last sprite drawn took a quick shortcut that the next frame should draw properly.
     virtual bool LastDrawRough() const { return false; }
+    // Whether the last frame was drawn with no shortcut left to mend in the next.
+    bool Settled() const;
 
 protected:
     // A frame that must come out whole (a screenshot) allows no shortcuts at all.

@@ -176,6 +176,10 @@ std::optional<size_t> DrawList::OpaqueCover(const Rect& area) const {
     return std::nullopt;
 }
 
+bool DrawList::AnyRough() const {
+    return std::any_of(commands_.begin(), commands_.end(), [](const Command& c) { return c.rough; });
+}
+
 void DrawList::Replay(Canvas& target, const Rect* area, size_t from) {
     for (size_t i = from; i < commands_.size(); ++i) {
         Command& c = commands_[i];

@@ -39,6 +39,7 @@ public:
     std::vector<Rect> ChangedAreas(const DrawList& before) const;
     // The last command that paints all of `area` opaque: nothing drawn before it shows there.
     std::optional<size_t> OpaqueCover(const Rect& area) const;
+    bool AnyRough() const;
     // Draws the commands from `from` on `target`; within `area` only, when one is given.
     void Replay(Canvas& target, const Rect* area, size_t from = 0);
 

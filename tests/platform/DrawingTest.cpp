@@ -102,7 +102,9 @@ void DrawingTest::RedrawsLikeAWholeRedraw(bool opaqueBackdrop) {
         SCOPED_TRACE(step.what);
         step.change();
         ASSERT_TRUE(Draw(*kept));
-        ASSERT_TRUE(Draw(*kept));  // a quick stretch is drawn properly the frame after
+        // Quick stretches are drawn properly in the frames after, so many rows a frame.
+        for (int i = 0; i < 6 && !kept->Settled(); ++i) ASSERT_TRUE(Draw(*kept));
+        ASSERT_TRUE(kept->Settled());
         Bitmap expected = WholeRedraw();
         Bitmap got = kept->ReadPixels();
         ASSERT_EQ(got.rgba.size(), expected.rgba.size());

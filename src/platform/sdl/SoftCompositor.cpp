@@ -17,7 +17,9 @@ constexpr uint64_t kForgetAfterFrames = 600;
 constexpr int kShortRun = 12;
 // New stretched copies one frame may prepare (pixels); past it pictures are drawn
 // the quick way and prepared in the frames that follow.
-constexpr size_t kStretchPerFrame = 600'000;
+constexpr size_t kStretchPerFrame = 400'000;
+// Pictures at rest are prepared this many rows at a time, so a big one spreads over frames.
+constexpr int kBand = 128;
 
 using IntRect = SoftCompositor::IntRect;
 
@@ -101,20 +103,20 @@ size_t SoftCompositor::KeyHash::operator()(const Key& k) const {
     return static_cast<size_t>(h ^ (h >> 29));
 }
 
-void SoftCompositor::SplitRuns(Prepared& p, const uint8_t* pixels, int stride) {
+void SoftCompositor::SplitRuns(Prepared& p, const uint8_t* pixels, const std::vector<Span>* spans) {
     p.rowRuns.assign(static_cast<size_t>(p.height) + 1, 0);
     p.runs.clear();
     std::vector<Run> row;
     for (int y = 0; y < p.height; ++y) {
         p.rowRuns[y] = static_cast<uint32_t>(p.runs.size());
-        const uint8_t* line = pixels + static_cast<size_t>(y) * stride;
+        const uint8_t* line = pixels + p.rowBase[y] * 4;  // only columns within the row's span are read
         row.clear();
-        int x = 0;
-        while (x < p.width) {
+        int x = spans ? (*spans)[y].first : 0, end = spans ? (*spans)[y].second : p.width;
+        while (x < end) {
             uint8_t a = line[x * 4 + 3];
             int kind = a == 0 ? 0 : a == 255 ? 1 : 2;
             int start = x;
-            while (x < p.width) {
+            while (x < end) {
                 uint8_t b = line[x * 4 + 3];
                 if ((b == 0 ? 0 : b == 255 ? 1 : 2) != kind) break;
                 ++x;
@@ -140,10 +142,13 @@ void SoftCompositor::SplitRuns(Prepared& p, const uint8_t* pixels, int stride) {
     p.rowRuns[p.height] = static_cast<uint32_t>(p.runs.size());
 }
 
+SoftCompositor::Key SoftCompositor::KeyFor(const Picture& picture, IntRect src, IntRect dst, IntRect crop, Tint tint) {
+    return {picture.serial, picture.version, src, dst.w, dst.h, crop, Pack(tint)};
+}
+
 SoftCompositor::Prepared& SoftCompositor::PreparedFor(const Picture& picture, IntRect src, IntRect dst, IntRect crop,
                                                       Tint tint) {
-    Key key{picture.serial, picture.version, src, dst.w, dst.h, crop, Pack(tint)};
-    auto [it, made] = cache_.try_emplace(key);
+    auto [it, made] = cache_.try_emplace(KeyFor(picture, src, dst, crop, tint));
     Prepared& p = it->second;
     p.lastUse = frame_;
     if (!made) return p;
@@ -155,53 +160,95 @@ SoftCompositor::Prepared& SoftCompositor::PreparedFor(const Picture& picture, In
     bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     if (plain && white) {
         // Shown at its own size: only the runs are new, the pixels are the sprite's.
-        const uint8_t* origin = b.rgba.data() + (static_cast<size_t>(src.y + crop.y) * b.width + src.x + crop.x) * 4;
-        SplitRuns(p, origin, b.width * 4);
+        int64_t origin = static_cast<int64_t>(src.y + crop.y) * b.width + src.x + crop.x;
+        p.rowBase.resize(static_cast<size_t>(crop.h));
+        for (int y = 0; y < crop.h; ++y) p.rowBase[y] = origin + static_cast<int64_t>(y) * b.width;
+        SplitRuns(p, b.rgba.data());
     } else {
-        p.rgba.resize(static_cast<size_t>(crop.w) * crop.h * 4);
         auto columns = Taps(src.x, src.w, dst.w, crop.x, crop.w);
         auto rows = Taps(src.y, src.h, dst.h, crop.y, crop.h);
+        // Only where a source row draws anything is it stretched: the output outside stays empty.
+        const Prepared& own = OwnRuns(picture);
+        auto reach = [&](int sourceRow) -> Span {
+            uint32_t first = own.rowRuns[sourceRow], end = own.rowRuns[sourceRow + 1];
+            if (first == end) return {0, 0};
+            int s0 = own.runs[first].x, s1 = own.runs[end - 1].x + own.runs[end - 1].length;
+            // Output columns with a tap inside [s0, s1).
+            auto a = std::partition_point(columns.begin(), columns.end(), [&](const Tap& t) { return t.i1 < s0; });
+            auto e = std::partition_point(columns.begin(), columns.end(), [&](const Tap& t) { return t.i0 < s1; });
+            return a < e ? Span{static_cast<int>(a - columns.begin()), static_cast<int>(e - columns.begin())} : Span{0, 0};
+        };
         // Separable: each source row needed is stretched across once (kept while the
         // next output rows still use it), then two such rows are mixed per output row.
-        size_t lineLength = static_cast<size_t>(crop.w) * 4;
-        std::vector<uint16_t> upper(lineLength), lower(lineLength);
-        int upperRow = -1, lowerRow = -1;
-        auto stretch = [&](int sourceRow, std::vector<uint16_t>& line) {
-            const uint8_t* in = &b.rgba[static_cast<size_t>(sourceRow) * b.width * 4];
-            for (int x = 0; x < crop.w; ++x) {
+        // A stretched pixel is two words of two 8.8 fixed-point channels: red and blue, green and alpha.
+        struct Line {
+            std::vector<uint32_t> v;
+            int row = -1;
+            Span span{0, 0};  // where v holds anything; zero elsewhere
+        };
+        Line upper{std::vector<uint32_t>(static_cast<size_t>(crop.w) * 2)}, lower = upper;
+        auto stretch = [&](int sourceRow, Line& line) {
+            std::fill(line.v.begin() + line.span.first * 2, line.v.begin() + line.span.second * 2, 0);
+            line.row = sourceRow;
+            line.span = reach(sourceRow);
+            const auto* in = reinterpret_cast<const uint32_t*>(&b.rgba[static_cast<size_t>(sourceRow) * b.width * 4]);
+            for (int x = line.span.first; x < line.span.second; ++x) {
                 const Tap& t = columns[x];
-                const uint8_t* a = in + t.i0 * 4;
-                const uint8_t* c = in + t.i1 * 4;
-                for (int ch = 0; ch < 4; ++ch)  // 8.8 fixed point
-                    line[x * 4 + ch] = static_cast<uint16_t>(a[ch] * (256 - t.w1) + c[ch] * t.w1);
+                uint32_t a = in[t.i0], c = in[t.i1], w = t.w1, iw = 256 - t.w1;
+                line.v[x * 2] = (a & 0x00ff00ff) * iw + (c & 0x00ff00ff) * w;
+                line.v[x * 2 + 1] = ((a >> 8) & 0x00ff00ff) * iw + ((c >> 8) & 0x00ff00ff) * w;
             }
         };
+        // Where each output row can hold anything: the two source rows it mixes.
+        std::vector<Span> spans(static_cast<size_t>(crop.h));
+        p.rowBase.resize(static_cast<size_t>(crop.h));
+        int64_t packed = 0;
         for (int y = 0; y < crop.h; ++y) {
+            Span a = reach(rows[y].i0), c = reach(rows[y].i1);
+            Span span = a.first == a.second ? c : c.first == c.second ? a
+                      : Span{std::min(a.first, c.first), std::max(a.second, c.second)};
+            spans[y] = span;
+            p.rowBase[y] = packed - span.first;
+            packed += span.second - span.first;
+        }
+        p.rgba = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(std::max<int64_t>(packed, 1)) * 4);
+        p.bytes = static_cast<size_t>(packed) * 4;
+        for (int y = 0; y < crop.h; ++y) {
+            Span span = spans[y];
+            if (span.first == span.second) continue;
             const Tap& ty = rows[y];
-            if (upperRow != ty.i0) {
-                if (lowerRow == ty.i0) std::swap(upper, lower), std::swap(upperRow, lowerRow);
-                else stretch(ty.i0, upper), upperRow = ty.i0;
+            if (upper.row != ty.i0) {
+                if (lower.row == ty.i0) std::swap(upper, lower);
+                else stretch(ty.i0, upper);
             }
-            if (lowerRow != ty.i1) {
-                if (ty.i1 == upperRow) lower = upper;
+            if (lower.row != ty.i1) {
+                if (ty.i1 == upper.row) lower = upper;
                 else stretch(ty.i1, lower);
-                lowerRow = ty.i1;
             }
-            uint8_t* out = &p.rgba[static_cast<size_t>(y) * lineLength];
-            uint32_t w1 = ty.w1, w0 = 256 - ty.w1;
-            for (size_t i = 0; i < lineLength; ++i)
-                out[i] = static_cast<uint8_t>((upper[i] * w0 + lower[i] * w1 + (1u << 15)) >> 16);
+            auto* out = reinterpret_cast<uint32_t*>(p.rgba.get()) + (p.rowBase[y] + span.first);
+            const uint32_t* up = upper.v.data() + span.first * 2;
+            const uint32_t* lo = lower.v.data() + span.first * 2;
+            uint64_t w1 = ty.w1, w0 = 256 - ty.w1;
+            // Two channels at once, each in its own 32 bits: (up * w0 + lo * w1 + half) >> 16.
+            auto spread = [](uint32_t v) { return (v & 0xffff) | (uint64_t{v >> 16} << 32); };
+            constexpr uint64_t kHalf = (uint64_t{1} << 15) | (uint64_t{1} << 47);
+            int n = span.second - span.first;
+            for (int i = 0; i < n; ++i) {
+                uint64_t rb = spread(up[i * 2]) * w0 + spread(lo[i * 2]) * w1 + kHalf;
+                uint64_t ga = spread(up[i * 2 + 1]) * w0 + spread(lo[i * 2 + 1]) * w1 + kHalf;
+                out[i] = static_cast<uint32_t>(((rb >> 16) & 0xff) | ((ga >> 8) & 0xff00) | ((rb >> 32) & 0xff0000) |
+                                               ((ga >> 24) & 0xff000000));
+            }
             if (!white)
-                for (size_t i = 0; i < lineLength; i += 4) {
-                    out[i + 0] = Mul(out[i + 0], tint.r);
-                    out[i + 1] = Mul(out[i + 1], tint.g);
-                    out[i + 2] = Mul(out[i + 2], tint.b);
-                    out[i + 3] = Mul(out[i + 3], tint.a);
+                for (int i = 0; i < n; ++i) {
+                    uint32_t px = out[i];
+                    out[i] = Mul(px & 0xff, tint.r) | uint32_t{Mul((px >> 8) & 0xff, tint.g)} << 8 |
+                             uint32_t{Mul((px >> 16) & 0xff, tint.b)} << 16 | uint32_t{Mul(px >> 24, tint.a)} << 24;
                 }
         }
-        SplitRuns(p, p.rgba.data(), crop.w * 4);
+        SplitRuns(p, p.rgba.get(), &spans);
     }
-    p.bytes = p.rgba.size() + p.runs.size() * sizeof(Run) + p.rowRuns.size() * sizeof(uint32_t);
+    p.bytes += p.runs.size() * sizeof(Run) + (p.rowRuns.size() + 2 * p.rowBase.size()) * sizeof(uint32_t);
     bytes_ += p.bytes;
     return p;
 }
@@ -234,46 +281,53 @@ void SoftCompositor::Draw(const Target& target, const Picture& picture, IntRect 
     // The part on screen is prepared whatever the clip, so scrolling reuses it.
     IntRect crop{onScreen.x - dst.x, onScreen.y - dst.y, onScreen.w, onScreen.h};
     bool stretched = src.w != dst.w || src.h != dst.h;
-    if (stretched && quick) {
-        // A picture changing size every frame (a camera move) is never prepared; nor is
-        // a new size once this frame has prepared enough.
-        bool resizing = Resizing(picture, dst);
-        Key key{picture.serial, picture.version, src, dst.w, dst.h, crop, Pack(tint)};
-        bool ready = !resizing && cache_.count(key);
-        size_t size = static_cast<size_t>(crop.w) * crop.h;
-        bool overBudget = stretchedThisFrame_ > 0 && stretchedThisFrame_ + size > kStretchPerFrame;
-        if (!ready && (resizing || overBudget)) {
-            DrawStretched(target, picture, src, dst, visible, tint);
-            rough_ = true;
-            return;
+    if (!stretched || !quick) {
+        Blit(target, b, PreparedFor(picture, src, dst, crop, tint), dst.x + crop.x, dst.y + crop.y, visible);
+        return;
+    }
+    // A picture changing size every frame (a camera move, or new on screen) is not prepared
+    // yet; at rest it is prepared a band of rows at a time, as many new rows as one frame
+    // allows. What is not prepared is drawn the quick way until a later frame has it.
+    bool moving = Resizing(picture, dst);
+    for (int y0 = crop.y / kBand * kBand; y0 < crop.y + crop.h; y0 += kBand) {
+        IntRect band{crop.x, std::max(crop.y, y0), crop.w, 0};
+        band.h = std::min(crop.y + crop.h, y0 + kBand) - band.y;
+        IntRect shown = Intersect(visible, {dst.x + band.x, dst.y + band.y, band.w, band.h});
+        if (shown.w <= 0 || shown.h <= 0) continue;
+        if (!cache_.count(KeyFor(picture, src, dst, band, tint))) {
+            size_t size = static_cast<size_t>(band.w) * band.h;
+            if (moving || (stretchedThisFrame_ > 0 && stretchedThisFrame_ + size > kStretchPerFrame)) {
+                DrawStretched(target, picture, src, dst, shown, tint);
+                rough_ = true;
+                continue;
+            }
+            stretchedThisFrame_ += size;
         }
-        if (!ready) stretchedThisFrame_ += size;
+        Blit(target, b, PreparedFor(picture, src, dst, band, tint), dst.x + band.x, dst.y + band.y, shown);
     }
-    Prepared& p = PreparedFor(picture, src, dst, crop, tint);
+}
 
-    const uint8_t* pixels;
-    size_t stride;
-    if (p.rgba.empty()) {
-        pixels = b.rgba.data() + (static_cast<size_t>(src.y + crop.y) * b.width + src.x + crop.x) * 4;
-        stride = static_cast<size_t>(b.width) * 4;
-    } else {
-        pixels = p.rgba.data();
-        stride = static_cast<size_t>(p.width) * 4;
-    }
-    int left = onScreen.x, top = onScreen.y;
+void SoftCompositor::Blit(const Target& target, const Bitmap& own, const Prepared& p, int left, int top,
+                          IntRect visible) {
+    const auto* pixels = reinterpret_cast<const uint32_t*>(p.rgba ? p.rgba.get() : own.rgba.data());
     int x0 = visible.x, x1 = visible.x + visible.w;
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
         int py = y - top;
         auto* line = reinterpret_cast<uint32_t*>(target.pixels + static_cast<size_t>(y) * target.pitch);
-        auto* from = reinterpret_cast<const uint32_t*>(pixels + static_cast<size_t>(py) * stride);
         for (uint32_t r = p.rowRuns[py]; r < p.rowRuns[py + 1]; ++r) {
             const Run& run = p.runs[r];
             int a = std::max(x0, left + run.x), e = std::min(x1, left + run.x + run.length);
             if (a >= e) continue;
-            if (run.opaque) std::memcpy(line + a, from + (a - left), static_cast<size_t>(e - a) * 4);
-            else BlendRow(line + a, from + (a - left), e - a);
+            const uint32_t* from = pixels + (p.rowBase[py] + (a - left));
+            if (run.opaque) std::memcpy(line + a, from, static_cast<size_t>(e - a) * 4);
+            else BlendRow(line + a, from, e - a);
         }
     }
+}
+
+const SoftCompositor::Prepared& SoftCompositor::OwnRuns(const Picture& picture) {
+    const IntRect whole{0, 0, picture.pixels.width, picture.pixels.height};
+    return PreparedFor(picture, whole, whole, whole, Tint{});
 }
 
 bool SoftCompositor::Resizing(const Picture& picture, IntRect dst) {
@@ -282,7 +336,7 @@ bool SoftCompositor::Resizing(const Picture& picture, IntRect dst) {
     auto& now = sizesNow_[id];
     if (std::find(now.begin(), now.end(), size) == now.end()) now.push_back(size);
     auto before = sizesBefore_.find(id);
-    if (before == sizesBefore_.end()) return false;  // new on screen: it may well stay
+    if (before == sizesBefore_.end()) return true;  // new on screen: it may be moving, or stay
     return std::find(before->second.begin(), before->second.end(), size) == before->second.end();
 }
 
@@ -290,8 +344,7 @@ void SoftCompositor::DrawStretched(const Target& target, const Picture& picture,
                                    IntRect visible, Tint tint) {
     const Bitmap& b = picture.pixels;
     // The picture's own runs say which source pixels are worth sampling at all.
-    const IntRect whole{0, 0, b.width, b.height};
-    const Prepared& own = PreparedFor(picture, whole, whole, whole, Tint{});
+    const Prepared& own = OwnRuns(picture);
     std::vector<int> columns(static_cast<size_t>(visible.w));
     double stepX = static_cast<double>(src.w) / dst.w, stepY = static_cast<double>(src.h) / dst.h;
     for (int x = 0; x < visible.w; ++x)

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/Bitmap.h"
@@ -63,7 +65,11 @@ private:
     };
     struct Prepared {
         int width = 0, height = 0;
-        std::vector<uint8_t> rgba;      // empty: the sprite's own pixels are shown as they are
+        // Stretched or tinted pixels, only the part of each row that holds anything, rows
+        // packed; none: the sprite's own pixels are shown as they are. Pixel x of row y is
+        // at rowBase[y] + x, counted in `rgba`, or else in the sprite's pixels.
+        std::unique_ptr<uint8_t[]> rgba;
+        std::vector<int64_t> rowBase;
         std::vector<uint32_t> rowRuns;  // first run of each row, plus one past the end
         std::vector<Run> runs;
         uint64_t lastUse = 0;
@@ -74,8 +80,15 @@ private:
     void DrawStretched(const Target& target, const Picture& picture, IntRect src, IntRect dst, IntRect visible, Tint tint);
     bool Resizing(const Picture& picture, IntRect dst);
 
+    static Key KeyFor(const Picture& picture, IntRect src, IntRect dst, IntRect crop, Tint tint);
     Prepared& PreparedFor(const Picture& picture, IntRect src, IntRect dst, IntRect crop, Tint tint);
-    static void SplitRuns(Prepared& p, const uint8_t* pixels, int stride);
+    // Draws a prepared part whose first pixel lands at (left, top), within `visible`.
+    static void Blit(const Target& target, const Bitmap& own, const Prepared& p, int left, int top, IntRect visible);
+    // The picture's runs at its own size, its pixels as they are.
+    const Prepared& OwnRuns(const Picture& picture);
+    using Span = std::pair<int, int>;  // columns [first, end)
+    // `pixels` as `p.rowBase` places them; `spans`: per row, the only columns that may hold anything.
+    static void SplitRuns(Prepared& p, const uint8_t* pixels, const std::vector<Span>* spans = nullptr);
 
     std::unordered_map<Key, Prepared, KeyHash> cache_;
     size_t bytes_ = 0;
