@@ -71,12 +71,16 @@ bool Canvas::DrawScene(const Engine& engine) {
     const Color background(0, 0, 0, 1);
     if (KeepsPixels()) {
         const Rect whole{0, 0, kCanvasWidth, kCanvasHeight};
-        for (const Rect& area : lastDrawn_ ? list->ChangedAreas(*lastDrawn_) : std::vector<Rect>{whole}) {
-            // Under an opaque backdrop neither the background nor anything before it shows.
-            auto cover = list->OpaqueCover(area);
-            if (!cover) FillRect(area, background, nullptr);
-            list->Replay(*this, &area, cover.value_or(0));
-        }
+        // A strip of rows at a time, so every layer drawn there finds its pixels still in the cache.
+        constexpr float kStripRows = 128;
+        for (const Rect& changed : lastDrawn_ ? list->ChangedAreas(*lastDrawn_) : std::vector<Rect>{whole})
+            for (float y = changed.y; y < changed.y + changed.h; y += kStripRows) {
+                Rect area{changed.x, y, changed.w, std::min(kStripRows, changed.y + changed.h - y)};
+                // Under an opaque backdrop neither the background nor anything before it shows.
+                auto cover = list->OpaqueCover(area);
+                if (!cover) FillRect(area, background, nullptr);
+                list->Replay(*this, &area, cover.value_or(0));
+            }
     } else {
         Clear(background);
         list->Replay(*this, nullptr);
