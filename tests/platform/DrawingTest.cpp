@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Sprite.h"
 #include "platform/sdl/SdlCanvas.h"
+#include "platform/sdl/SdlRenderTarget.h"
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
 
@@ -143,5 +144,38 @@ TEST_F(DrawingTest, APictureDrawnSmallIsMadeSmallAndNeverAtFullSize) {
     Rect bounds = thumb->sprite->visibleBounds();
     EXPECT_NEAR(bounds.x, 1.0 / 6, 0.01);  // the empty left sixth is left out
     EXPECT_EQ(made.size(), 1u);
+}
+// Screenshots turn pictures themselves; the window leaves it to SDL. Both must agree on
+// the direction, the centre and the size (the smoothing of the edges may differ).
+TEST_F(DrawingTest, ATurnedPictureLandsWhereSdlPutsIt) {
+    Image* turned = Layer("Turned", Pattern("turned", 300, 200), {300, 200}, {60, -90, 0});
+    turned->transform().localEulerAngles = {0, 0, 35};
+    auto ours = CreateOffscreenCanvas();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(surface);
+    Bitmap theirs;
+    {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        SdlRenderTarget sdl(SDL_CreateSoftwareRenderer(surface));
+        sdl.OwnRenderer();
+        ASSERT_TRUE(Draw(sdl));
+        theirs = sdl.ReadPixels();
+    }
+    SDL_FreeSurface(surface);
+    ASSERT_TRUE(Draw(*ours));
+    Bitmap mine = ours->ReadPixels();
+    ASSERT_EQ(mine.rgba.size(), theirs.rgba.size());
+    size_t drawn = 0, apart = 0;
+    for (size_t i = 0; i < mine.rgba.size(); i += 4) {
+        bool any = false, far = false;
+        for (int ch = 0; ch < 3; ++ch) {
+            any = any || mine.rgba[i + ch] != 0 || theirs.rgba[i + ch] != 0;
+            far = far || std::abs(mine.rgba[i + ch] - theirs.rgba[i + ch]) > 48;
+        }
+        drawn += any;
+        apart += far;
+    }
+    EXPECT_GT(drawn, 40'000u);  // about the picture's area: it was drawn at all
+    EXPECT_LT(apart, drawn / 50) << apart << " of " << drawn << " pixels far apart";
 }
 }  // namespace

@@ -90,14 +90,19 @@ void SdlRenderTarget::Clear(Color c) {
 void SdlRenderTarget::DrawSprite(const Sprite& sprite, Rect source, Rect dst, float rotation, Color tint,
                                  const Rect* clip) {
     int level = sprite.LevelFor(source.w, dst.w);
-    if (surface_ && rotation == 0) {
+    if (surface_) {
         const Bitmap& b = sprite.pixels(level);
         SoftCompositor::IntRect src{static_cast<int>(source.x * b.width), static_cast<int>(source.y * b.height),
                                     std::max(1, static_cast<int>(std::lround(source.w * b.width))),
                                     std::max(1, static_cast<int>(std::lround(source.h * b.height)))};
         SoftCompositor::IntRect c = clip ? ClipOf(*clip) : SoftCompositor::IntRect{};
         SoftCompositor::Picture picture{b, sprite.serial(), sprite.version() * Sprite::kLevels + level};
-        soft_.Draw(Direct(), picture, src, Truncated(dst), clip ? &c : nullptr, TintOf(tint), Interactive());
+        // SDL's software renderer turns a picture by making a turned copy on every draw.
+        if (rotation != 0)
+            soft_.DrawRotated(Direct(), picture, src, {dst.x, dst.y, dst.w, dst.h}, rotation, clip ? &c : nullptr,
+                              TintOf(tint));
+        else
+            soft_.Draw(Direct(), picture, src, Truncated(dst), clip ? &c : nullptr, TintOf(tint), Interactive());
         return;
     }
     Entry* e = EntryFor(sprite, level);

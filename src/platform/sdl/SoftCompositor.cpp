@@ -390,6 +390,57 @@ void SoftCompositor::DrawStretched(const Target& target, const Picture& picture,
     }
 }
 
+void SoftCompositor::DrawRotated(const Target& target, const Picture& picture, IntRect src, Area dst, float degrees,
+                                 const IntRect* clip, Tint tint) {
+    rough_ = false;
+    const Bitmap& b = picture.pixels;
+    if (b.empty() || tint.a == 0 || dst.w <= 0 || dst.h <= 0) return;
+    src = Intersect(src, {0, 0, b.width, b.height});
+    if (src.w <= 0 || src.h <= 0) return;
+    // Screen y points down: turning anticlockwise by `degrees` is turning clockwise by -degrees.
+    double a = -degrees * 3.14159265358979 / 180, c = std::cos(a), s = std::sin(a);
+    double cx = dst.x + dst.w / 2.0, cy = dst.y + dst.h / 2.0;
+    double hw = std::abs(dst.w * c) / 2 + std::abs(dst.h * s) / 2, hh = std::abs(dst.w * s) / 2 + std::abs(dst.h * c) / 2;
+    IntRect box{static_cast<int>(std::floor(cx - hw)), static_cast<int>(std::floor(cy - hh)), 0, 0};
+    box.w = static_cast<int>(std::ceil(cx + hw)) - box.x;
+    box.h = static_cast<int>(std::ceil(cy + hh)) - box.y;
+    IntRect visible = Intersect(box, {0, 0, target.width, target.height});
+    if (clip) visible = Intersect(visible, *clip);
+    if (visible.w <= 0 || visible.h <= 0) return;
+    // A screen pixel's centre, taken back into the picture (u, v in source pixels, centres at .5).
+    double toSourceX = src.w / dst.w, toSourceY = src.h / dst.h;
+    const auto* pixels = reinterpret_cast<const uint32_t*>(b.rgba.data());
+    auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * b.width + x]; };
+    bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    for (int y = visible.y; y < visible.y + visible.h; ++y) {
+        auto* line = reinterpret_cast<uint32_t*>(target.pixels + static_cast<size_t>(y) * target.pitch);
+        double dy = y + 0.5 - cy;
+        for (int x = visible.x; x < visible.x + visible.w; ++x) {
+            double dx = x + 0.5 - cx;
+            double u = (dx * c + dy * s + dst.w / 2) * toSourceX, v = (-dx * s + dy * c + dst.h / 2) * toSourceY;
+            if (u < 0 || v < 0 || u >= src.w || v >= src.h) continue;
+            double fu = std::max(0.0, u - 0.5), fv = std::max(0.0, v - 0.5);
+            int x0 = std::min(static_cast<int>(fu), src.w - 1), y0 = std::min(static_cast<int>(fv), src.h - 1);
+            int x1 = std::min(x0 + 1, src.w - 1), y1 = std::min(y0 + 1, src.h - 1);
+            uint32_t wx = static_cast<uint32_t>((fu - x0) * 256), wy = static_cast<uint32_t>((fv - y0) * 256);
+            uint32_t p00 = at(src.x + x0, src.y + y0), p10 = at(src.x + x1, src.y + y0);
+            uint32_t p01 = at(src.x + x0, src.y + y1), p11 = at(src.x + x1, src.y + y1);
+            uint32_t px = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                uint32_t top = ((p00 >> shift) & 0xff) * (256 - wx) + ((p10 >> shift) & 0xff) * wx;
+                uint32_t bottom = ((p01 >> shift) & 0xff) * (256 - wx) + ((p11 >> shift) & 0xff) * wx;
+                px |= ((top * (256 - wy) + bottom * wy + (1u << 15)) >> 16) << shift;
+            }
+            if (!white)
+                px = Mul(px & 0xff, tint.r) | uint32_t{Mul((px >> 8) & 0xff, tint.g)} << 8 |
+                     uint32_t{Mul((px >> 16) & 0xff, tint.b)} << 16 | uint32_t{Mul(px >> 24, tint.a)} << 24;
+            uint32_t alpha = px >> 24;
+            if (alpha == 255) line[x] = px;
+            else if (alpha != 0) line[x] = BlendPixel(px, line[x]);
+        }
+    }
+}
+
 void SoftCompositor::Fill(const Target& target, IntRect dst, const IntRect* clip, Tint c) {
     if (c.a == 0) return;
     IntRect area = Intersect(dst, {0, 0, target.width, target.height});

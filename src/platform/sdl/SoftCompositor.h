@@ -39,6 +39,13 @@ public:
     // `quick`: a stretch may be drawn roughly this frame and properly later.
     void Draw(const Target& target, const Picture& picture, IntRect src, IntRect dst, const IntRect* clip, Tint tint,
               bool quick = false);
+    // Turned `degrees` anticlockwise about the centre of `dst` (screen pixels, fractional),
+    // sampled smoothly; nothing is kept, as turned pictures are small or short-lived.
+    struct Area {
+        float x, y, w, h;
+    };
+    void DrawRotated(const Target& target, const Picture& picture, IntRect src, Area dst, float degrees,
+                     const IntRect* clip, Tint tint);
     // Forgets pictures not shown for a while, and the oldest when over the memory cap.
     void EndFrame();
     size_t cachedBytes() const { return bytes_; }
