@@ -69,6 +69,11 @@ void BlendRow(uint32_t* __restrict dst, const uint32_t* __restrict src, int n) {
 
 inline uint8_t Mul(uint32_t a, uint32_t b) { return static_cast<uint8_t>(a * b / 255); }
 
+inline uint32_t Tinted(uint32_t px, SoftCompositor::Tint t) {
+    return Mul(px & 0xff, t.r) | uint32_t{Mul((px >> 8) & 0xff, t.g)} << 8 | uint32_t{Mul((px >> 16) & 0xff, t.b)} << 16 |
+           uint32_t{Mul(px >> 24, t.a)} << 24;
+}
+
 // Where each destination pixel samples its source: the two neighbours and the weight
 // of the second, pixel centres aligned as SDL's linear stretch aligns them.
 struct Tap {
@@ -240,11 +245,7 @@ SoftCompositor::Prepared& SoftCompositor::PreparedFor(const Picture& picture, In
                                                ((ga >> 24) & 0xff000000));
             }
             if (!white)
-                for (int i = 0; i < n; ++i) {
-                    uint32_t px = out[i];
-                    out[i] = Mul(px & 0xff, tint.r) | uint32_t{Mul((px >> 8) & 0xff, tint.g)} << 8 |
-                             uint32_t{Mul((px >> 16) & 0xff, tint.b)} << 16 | uint32_t{Mul(px >> 24, tint.a)} << 24;
-                }
+                for (int i = 0; i < n; ++i) out[i] = Tinted(out[i], tint);
         }
         SplitRuns(p, p.rgba.get(), &spans);
     }
@@ -378,13 +379,7 @@ void SoftCompositor::DrawStretched(const Target& target, const Picture& picture,
                 else for (int x = a; x < e; ++x) line[x] = in[columns[x]];
                 continue;
             }
-            for (int x = a; x < e; ++x) {
-                uint32_t px = in[columns[x]];
-                if (!white)
-                    px = Mul(px & 0xff, tint.r) | uint32_t{Mul((px >> 8) & 0xff, tint.g)} << 8 |
-                         uint32_t{Mul((px >> 16) & 0xff, tint.b)} << 16 | uint32_t{Mul(px >> 24, tint.a)} << 24;
-                sampled[x] = px;
-            }
+            for (int x = a; x < e; ++x) sampled[x] = white ? in[columns[x]] : Tinted(in[columns[x]], tint);
             BlendRow(line + a, sampled.data() + a, e - a);
         }
     }
@@ -431,9 +426,7 @@ void SoftCompositor::DrawRotated(const Target& target, const Picture& picture, I
                 uint32_t bottom = ((p01 >> shift) & 0xff) * (256 - wx) + ((p11 >> shift) & 0xff) * wx;
                 px |= ((top * (256 - wy) + bottom * wy + (1u << 15)) >> 16) << shift;
             }
-            if (!white)
-                px = Mul(px & 0xff, tint.r) | uint32_t{Mul((px >> 8) & 0xff, tint.g)} << 8 |
-                     uint32_t{Mul((px >> 16) & 0xff, tint.b)} << 16 | uint32_t{Mul(px >> 24, tint.a)} << 24;
+            if (!white) px = Tinted(px, tint);
             uint32_t alpha = px >> 24;
             if (alpha == 255) line[x] = px;
             else if (alpha != 0) line[x] = BlendPixel(px, line[x]);

@@ -10,10 +10,12 @@
 
 // Drawing straight into 32-bit RGBA pixels, for the software canvas. SDL's own
 // software blits stretch into a fresh surface of the destination's size on every
-// scaled draw and fall to a per-pixel slow path for any tint; here each picture is
-// prepared once at the size and tint it is shown (only the part on screen), with
-// its rows split into opaque and translucent runs, so a frame is mostly copies.
-// A picture whose size changes every frame is stretched straight from its pixels instead.
+// scaled draw, turn a picture by making a turned copy, and fall to a per-pixel slow
+// path for any tint; here each picture is prepared once at the size and tint it is
+// shown (only the part on screen, of each row only what draws), its rows split into
+// opaque and translucent runs, so a frame is mostly copies. A picture whose size
+// changes every frame is stretched straight from its pixels instead, and one coming
+// to rest is prepared a band of rows at a time over the next frames.
 class SoftCompositor {
 public:
     struct IntRect {
