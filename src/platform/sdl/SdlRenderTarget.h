@@ -25,6 +25,9 @@ public:
     bool KeepsPixels() const override { return surface_ != nullptr; }
     bool LastDrawRough() const override { return surface_ && soft_.lastDrawRough(); }
 
+protected:
+    SDL_Surface* surface() const { return surface_; }
+
 private:
     struct Entry {
         SDL_Texture* texture;

@@ -11,7 +11,56 @@
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// Where the window has only SDL's software renderer, frames are drawn on our own canvas
+// (which redraws only what changed and stretches pictures once, not at every draw) and
+// shown as one picture.
+class SoftwareWindowCanvas : public SdlRenderTarget {
+public:
+    SoftwareWindowCanvas(SDL_Renderer* offscreen, SDL_Surface* surface, SDL_Renderer* window, SDL_Texture* shown)
+        : SdlRenderTarget(offscreen, surface), window_(window), shown_(shown) {
+        OwnRenderer();
+    }
+    ~SoftwareWindowCanvas() override {
+        SDL_DestroyTexture(shown_);
+        SDL_DestroyRenderer(window_);
+    }
+    void Present() override {
+        SdlRenderTarget::Present();
+        SDL_UpdateTexture(shown_, nullptr, surface()->pixels, surface()->pitch);
+        SDL_SetRenderDrawColor(window_, 0, 0, 0, 255);
+        SDL_RenderClear(window_);
+        SDL_RenderCopy(window_, shown_, nullptr, nullptr);
+        SDL_RenderPresent(window_);
+    }
+
+private:
+    SDL_Renderer* window_;
+    SDL_Texture* shown_;
+};
+
+// The canvas for a window renderer: SDL's textures when it draws with the graphics card,
+// else our own offscreen canvas shown through one streaming texture.
+std::unique_ptr<Canvas> CanvasFor(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    bool software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    Log::Info(std::string("window renderer: ") + (info.name ? info.name : "unknown") +
+              (software ? " (software: frames drawn on the game's own canvas)" : ""));
+    if (software) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* offscreen = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        SDL_Texture* shown =
+            offscreen ? SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, 1080, 1920) : nullptr;
+        if (shown) return std::make_unique<SoftwareWindowCanvas>(offscreen, surface, r, shown);
+        Log::Warning(std::string("drawing with SDL's software renderer: ") + SDL_GetError());
+        if (offscreen) SDL_DestroyRenderer(offscreen);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    auto target = std::make_unique<SdlRenderTarget>(r);
+    target->OwnRenderer();
+    return target;
 }
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -41,10 +90,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error) {
     SDL_RenderSetLogicalSize(r, 1080, 1920);
     auto window = std::unique_ptr<SdlWindow>(new SdlWindow());
     window->window_ = w;
-    auto target = std::make_unique<SdlRenderTarget>(r);
-    target->OwnRenderer();
-    target->LimitArtPerFrame(Canvas::kInteractiveArtMs);
-    window->canvas_ = std::move(target);
+    window->renderer_ = r;
+    window->canvas_ = CanvasFor(r);
+    window->canvas_->LimitArtPerFrame(Canvas::kInteractiveArtMs);
     return window;
 }
 
@@ -75,7 +123,7 @@ bool SdlWindow::HandleEvents() {
                 int x = 0, y = 0;
                 SDL_GetMouseState(&x, &y);
                 float lx = 0, ly = 0;
-                SDL_RenderWindowToLogical(static_cast<SdlRenderTarget*>(canvas_.get())->renderer(), x, y, &lx, &ly);
+                SDL_RenderWindowToLogical(renderer_, x, y, &lx, &ly);
                 Input::Queue({K::Wheel, {lx, ly}, 0, static_cast<float>(e.wheel.y)});
                 break;
             }
@@ -106,7 +154,8 @@ void SdlWindow::Run() {
         // An unchanged picture is not drawn again, so an idle game costs almost nothing;
         // the window system says when a covered or resized window needs it again.
         uint64_t signature = Canvas::SceneSignature(engine);
-        if ((signature == 0 || signature != lastSignature || exposed_) && engine.Render()) {
+        // A frame drawn with quick shortcuts is drawn again properly, moving or not.
+        if ((signature == 0 || signature != lastSignature || exposed_ || !canvas_->Settled()) && engine.Render()) {
             lastSignature = signature;
             exposed_ = false;
         }

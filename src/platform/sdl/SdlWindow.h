@@ -18,6 +18,7 @@ private:
     SdlWindow() = default;
     bool HandleEvents();
     struct SDL_Window* window_ = nullptr;
+    struct SDL_Renderer* renderer_ = nullptr;  // owned by the canvas
     bool exposed_ = true;  // the window was uncovered or resized: its picture must be drawn again
     std::unique_ptr<Canvas> canvas_;
 };
