@@ -100,7 +100,8 @@ int main() {
             auto& f = s.frames();
             std::sort(f.begin(), f.end(), [](auto& a, auto& b) { return a.ms > b.ms; });
             for (size_t i = 0; i < 3 && i < f.size(); ++i)
-                std::printf("    slowest: %6.2f ms at frame %d in %s\n", f[i].ms, f[i].frame, f[i].scene.c_str());
+                std::printf("    slowest: %6.2f ms (%5.2f ms of it art) at frame %d in %s\n", f[i].ms, f[i].artMs,
+                            f[i].frame, f[i].scene.c_str());
             if (!f.empty()) worst.push_back(f.front());
         }
         double max = 0;

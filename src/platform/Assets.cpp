@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <regex>
+#include <cctype>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
 
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
@@ -24,11 +27,39 @@ bool SafeRelative(const std::string& path) {
     return true;
 }
 
-std::optional<float> Attribute(const std::string& head, const std::string& name) {
-    std::smatch m;
-    std::regex re("\\s" + name + "=\"([0-9.]+)");
-    if (std::regex_search(head, m, re)) return std::stof(m[1]);
+// The quoted value of an attribute in an SVG's opening tag.
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        size_t open = at + name.size();
+        bool whole = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+        if (!whole || tag.substr(open, 2) != "=\"") continue;
+        size_t close = tag.find('"', open + 2);
+        if (close == std::string_view::npos) return std::nullopt;
+        return tag.substr(open + 2, close - open - 2);
+    }
     return std::nullopt;
+}
+
+// Up to `count` numbers separated by spaces or commas; a number may be negative only where
+// `signedFirst` allows (the viewBox's origin). Fewer than `count`: none.
+std::optional<std::vector<float>> Numbers(std::string_view text, size_t count, size_t signedFirst = 0) {
+    std::vector<float> out;
+    size_t i = 0;
+    while (out.size() < count) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == ',' || text[i] == '\t' || text[i] == '\n')) ++i;
+        size_t start = i;
+        if (i < text.size() && text[i] == '-' && out.size() < signedFirst) ++i;
+        while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.')) ++i;
+        if (i == start || (i == start + 1 && text[start] == '-')) return std::nullopt;
+        out.push_back(std::strtof(std::string(text.substr(start, i - start)).c_str(), nullptr));
+    }
+    return out;
+}
+
+float Length(std::string_view tag, std::string_view name) {
+    auto value = Attribute(tag, name);
+    auto number = value ? Numbers(*value, 1) : std::nullopt;
+    return number ? (*number)[0] : 0;
 }
 
 SpritePtr Placeholder(const std::string& path) { return Sprite::Solid("missing:" + path, 64, 64, Color(1, 0, 1, 0.6f)); }
@@ -38,17 +69,15 @@ SpritePtr MakeSvgSprite(const std::string& path, std::string text, float scale) 
     size_t svgTag = head.find("<svg");
     if (svgTag == std::string::npos) return nullptr;
     head = head.substr(svgTag, head.find('>', svgTag) - svgTag);
-    float w = Attribute(head, "width").value_or(0), h = Attribute(head, "height").value_or(0);
-    std::smatch m;
+    float w = Length(head, "width"), h = Length(head, "height");
     std::optional<SpriteFrame> frame;
-    static const std::regex viewBox("viewBox=\"\\s*([-0-9.]+)[ ,]+([-0-9.]+)[ ,]+([0-9.]+)[ ,]+([0-9.]+)");
-    static const std::regex frameAttr("data-frame=\"\\s*([0-9.]+)[ ,]+([0-9.]+)");
-    if (std::regex_search(head, m, viewBox)) {
-        if (w <= 0) w = std::stof(m[3]);
-        if (h <= 0) h = std::stof(m[4]);
-        std::smatch f;
-        if (std::regex_search(head, f, frameAttr))
-            frame = SpriteFrame{std::stof(f[1]), std::stof(f[2]), std::stof(m[1]), std::stof(m[2])};
+    auto viewBox = Attribute(head, "viewBox");
+    if (auto box = viewBox ? Numbers(*viewBox, 4, 2) : std::nullopt) {
+        if (w <= 0) w = (*box)[2];
+        if (h <= 0) h = (*box)[3];
+        auto frameSize = Attribute(head, "data-frame");
+        if (auto f = frameSize ? Numbers(*frameSize, 2) : std::nullopt)
+            frame = SpriteFrame{(*f)[0], (*f)[1], (*box)[0], (*box)[1]};
     }
     if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return nullptr;
     auto sprite = std::make_shared<Sprite>(path, w, h, [path, text = std::move(text)](int pw, int ph) {

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/Assets.h"
+
+namespace {
+// A picture's size and frame come from its opening tag, before anything is rasterised.
+TEST(AssetsTest, ASvgSizeAndFrameComeFromItsOpeningTag) {
+    struct Case {
+        const char* tag;
+        float width, height;
+        bool framed;
+        SpriteFrame frame;
+    };
+    const Case cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="270 220 360 600" width="360" height="600" data-frame="900 1800">)",
+         360, 600, true, {900, 1800, 270, 220}},
+        {R"(<svg viewBox="0,0,120,80">)", 120, 80, false, {}},
+        {R"(<svg viewBox="-10 -20 50 40" stroke-width="9">)", 50, 40, false, {}},
+        {R"(<svg width="64" height="32" viewBox="0 0 -5 40">)", 64, 32, false, {}},
+        {R"(<svg width="100%" viewBox="0 0 30 20">)", 100, 20, false, {}},
+    };
+    std::string previous = Assets::Root();
+    auto dir = std::filesystem::temp_directory_path() / ("assets-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    Assets::SetRoot(dir.string());
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        std::string name = "p" + std::to_string(n++) + ".svg";
+        std::ofstream(dir / name) << c.tag << "<rect width=\"1\" height=\"1\"/></svg>";
+        SpritePtr sprite = Assets::LoadSprite(name);
+        EXPECT_EQ(sprite->name(), name);
+        EXPECT_FLOAT_EQ(sprite->width(), c.width);
+        EXPECT_FLOAT_EQ(sprite->height(), c.height);
+        ASSERT_EQ(sprite->frame.has_value(), c.framed);
+        if (c.framed) {
+            EXPECT_FLOAT_EQ(sprite->frame->frameWidth, c.frame.frameWidth);
+            EXPECT_FLOAT_EQ(sprite->frame->frameHeight, c.frame.frameHeight);
+            EXPECT_FLOAT_EQ(sprite->frame->x, c.frame.x);
+            EXPECT_FLOAT_EQ(sprite->frame->y, c.frame.y);
+        }
+    }
+    // No size anywhere: a visible placeholder, never a null picture.
+    std::ofstream(dir / "none.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>";
+    EXPECT_EQ(Assets::LoadSprite("none.svg")->name(), "missing:none.svg");
+    Assets::SetRoot(previous);
+    std::filesystem::remove_all(dir);
+}
+}  // namespace
