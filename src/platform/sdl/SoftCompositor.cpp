@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -69,10 +70,19 @@ void BlendRow(uint32_t* __restrict dst, const uint32_t* __restrict src, int n) {
 
 inline uint8_t Mul(uint32_t a, uint32_t b) { return static_cast<uint8_t>(a * b / 255); }
 
-inline uint32_t Tinted(uint32_t px, SoftCompositor::Tint t) {
-    return Mul(px & 0xff, t.r) | uint32_t{Mul((px >> 8) & 0xff, t.g)} << 8 | uint32_t{Mul((px >> 16) & 0xff, t.b)} << 16 |
-           uint32_t{Mul(px >> 24, t.a)} << 24;
-}
+// A tint as four tables of its products, so tinting a pixel is four lookups, not four divisions.
+struct TintTable {
+    uint8_t channel[4][256];
+    explicit TintTable(SoftCompositor::Tint t) {
+        const uint8_t by[4] = {t.r, t.g, t.b, t.a};
+        for (int c = 0; c < 4; ++c)
+            for (uint32_t v = 0; v < 256; ++v) channel[c][v] = Mul(v, by[c]);
+    }
+    uint32_t operator()(uint32_t px) const {
+        return channel[0][px & 0xff] | uint32_t{channel[1][(px >> 8) & 0xff]} << 8 |
+               uint32_t{channel[2][(px >> 16) & 0xff]} << 16 | uint32_t{channel[3][px >> 24]} << 24;
+    }
+};
 
 // Where each destination pixel samples its source: the two neighbours and the weight
 // of the second, pixel centres aligned as SDL's linear stretch aligns them.
@@ -163,6 +173,8 @@ SoftCompositor::Prepared& SoftCompositor::PreparedFor(const Picture& picture, In
     p.height = crop.h;
     bool plain = src.w == dst.w && src.h == dst.h;
     bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    std::optional<TintTable> tinted;
+    if (!white) tinted.emplace(tint);
     if (plain && white) {
         // Shown at its own size: only the runs are new, the pixels are the sprite's.
         int64_t origin = static_cast<int64_t>(src.y + crop.y) * b.width + src.x + crop.x;
@@ -245,7 +257,7 @@ SoftCompositor::Prepared& SoftCompositor::PreparedFor(const Picture& picture, In
                                                ((ga >> 24) & 0xff000000));
             }
             if (!white)
-                for (int i = 0; i < n; ++i) out[i] = Tinted(out[i], tint);
+                for (int i = 0; i < n; ++i) out[i] = (*tinted)(out[i]);
         }
         SplitRuns(p, p.rgba.get(), &spans);
     }
@@ -357,6 +369,8 @@ void SoftCompositor::DrawStretched(const Target& target, const Picture& picture,
         firstAt[c] = x;
     }
     bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    std::optional<TintTable> tinted;
+    if (!white) tinted.emplace(tint);
     std::vector<uint32_t> sampled(static_cast<size_t>(visible.w));
     int lastSy = -1;
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
@@ -379,7 +393,7 @@ void SoftCompositor::DrawStretched(const Target& target, const Picture& picture,
                 else for (int x = a; x < e; ++x) line[x] = in[columns[x]];
                 continue;
             }
-            for (int x = a; x < e; ++x) sampled[x] = white ? in[columns[x]] : Tinted(in[columns[x]], tint);
+            for (int x = a; x < e; ++x) sampled[x] = white ? in[columns[x]] : (*tinted)(in[columns[x]]);
             BlendRow(line + a, sampled.data() + a, e - a);
         }
     }
@@ -407,6 +421,8 @@ void SoftCompositor::DrawRotated(const Target& target, const Picture& picture, I
     const auto* pixels = reinterpret_cast<const uint32_t*>(b.rgba.data());
     auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * b.width + x]; };
     bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    std::optional<TintTable> tinted;
+    if (!white) tinted.emplace(tint);
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
         auto* line = reinterpret_cast<uint32_t*>(target.pixels + static_cast<size_t>(y) * target.pitch);
         double dy = y + 0.5 - cy;
@@ -426,7 +442,7 @@ void SoftCompositor::DrawRotated(const Target& target, const Picture& picture, I
                 uint32_t bottom = ((p01 >> shift) & 0xff) * (256 - wx) + ((p11 >> shift) & 0xff) * wx;
                 px |= ((top * (256 - wy) + bottom * wy + (1u << 15)) >> 16) << shift;
             }
-            if (!white) px = Tinted(px, tint);
+            if (!white) px = (*tinted)(px);
             uint32_t alpha = px >> 24;
             if (alpha == 255) line[x] = px;
             else if (alpha != 0) line[x] = BlendPixel(px, line[x]);
