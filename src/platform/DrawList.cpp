@@ -49,6 +49,46 @@ constexpr int kTilesDown = (static_cast<int>(kCanvasHeight) + kTile - 1) / kTile
 // Past this many areas, or this share of the screen, one whole redraw is cheaper.
 constexpr size_t kMaxAreas = 48;
 constexpr float kWholeScreenShare = 0.85f;
+
+// The tiles `changed` touches, as disjoint rectangles: each tile row's runs, a run
+// carried down while the rows below repeat the same runs. `total`: their area.
+std::vector<Rect> Tiled(const std::vector<Rect>& changed, float* total) {
+    std::vector<bool> dirty(kTilesAcross * kTilesDown, false);
+    for (const Rect& r : changed) {
+        if (r.w <= 0 || r.h <= 0) continue;
+        int tx0 = std::max(0, static_cast<int>(r.x) / kTile), ty0 = std::max(0, static_cast<int>(r.y) / kTile);
+        int tx1 = std::min(kTilesAcross, static_cast<int>(std::ceil((r.x + r.w) / kTile)));
+        int ty1 = std::min(kTilesDown, static_cast<int>(std::ceil((r.y + r.h) / kTile)));
+        for (int ty = ty0; ty < ty1; ++ty)
+            for (int tx = tx0; tx < tx1; ++tx) dirty[ty * kTilesAcross + tx] = true;
+    }
+    std::vector<Rect> areas;
+    std::vector<std::pair<int, int>> runs, above;  // tile columns [first, end) of this row and the one above
+    std::vector<size_t> aboveAreas;
+    for (int ty = 0; ty < kTilesDown; ++ty) {
+        runs.clear();
+        for (int tx = 0; tx < kTilesAcross; ++tx) {
+            if (!dirty[ty * kTilesAcross + tx]) continue;
+            if (!runs.empty() && runs.back().second == tx) ++runs.back().second;
+            else runs.push_back({tx, tx + 1});
+        }
+        float y0 = static_cast<float>(ty * kTile), y1 = std::min(kCanvasHeight, static_cast<float>((ty + 1) * kTile));
+        if (runs != above) aboveAreas.clear();
+        for (size_t i = 0; i < runs.size(); ++i) {
+            float x0 = static_cast<float>(runs[i].first * kTile);
+            float x1 = std::min(kCanvasWidth, static_cast<float>(runs[i].second * kTile));
+            *total += (x1 - x0) * (y1 - y0);
+            if (runs == above) {
+                areas[aboveAreas[i]].h = y1 - areas[aboveAreas[i]].y;
+            } else {
+                aboveAreas.push_back(areas.size());
+                areas.push_back({x0, y0, x1 - x0, y1 - y0});
+            }
+        }
+        above = runs;
+    }
+    return areas;
+}
 }  // namespace
 
 void DrawList::Add(Command c) {
@@ -120,41 +160,8 @@ std::vector<Rect> DrawList::ChangedAreas(const DrawList& before) const {
 
     const Rect whole{0, 0, kCanvasWidth, kCanvasHeight};
     if (changed.size() > 256) return {whole};
-    std::vector<bool> dirty(kTilesAcross * kTilesDown, false);
-    for (const Rect& r : changed) {
-        if (r.w <= 0 || r.h <= 0) continue;
-        int tx0 = std::max(0, static_cast<int>(r.x) / kTile), ty0 = std::max(0, static_cast<int>(r.y) / kTile);
-        int tx1 = std::min(kTilesAcross, static_cast<int>(std::ceil((r.x + r.w) / kTile)));
-        int ty1 = std::min(kTilesDown, static_cast<int>(std::ceil((r.y + r.h) / kTile)));
-        for (int ty = ty0; ty < ty1; ++ty)
-            for (int tx = tx0; tx < tx1; ++tx) dirty[ty * kTilesAcross + tx] = true;
-    }
-    std::vector<Rect> areas;
-    std::vector<std::pair<int, int>> runs, above;  // tile columns [first, end) of this row and the one above
-    std::vector<size_t> aboveAreas;
     float total = 0;
-    for (int ty = 0; ty < kTilesDown; ++ty) {
-        runs.clear();
-        for (int tx = 0; tx < kTilesAcross; ++tx) {
-            if (!dirty[ty * kTilesAcross + tx]) continue;
-            if (!runs.empty() && runs.back().second == tx) ++runs.back().second;
-            else runs.push_back({tx, tx + 1});
-        }
-        float y0 = static_cast<float>(ty * kTile), y1 = std::min(kCanvasHeight, static_cast<float>((ty + 1) * kTile));
-        if (runs == above) {
-            for (size_t i : aboveAreas) areas[i].h = y1 - areas[i].y;
-        } else {
-            aboveAreas.clear();
-            for (auto [first, end] : runs) {
-                float x0 = static_cast<float>(first * kTile), x1 = std::min(kCanvasWidth, static_cast<float>(end * kTile));
-                aboveAreas.push_back(areas.size());
-                areas.push_back({x0, y0, x1 - x0, y1 - y0});
-            }
-            above = runs;
-        }
-        for (auto [first, end] : runs)
-            total += (std::min(kCanvasWidth, static_cast<float>(end * kTile)) - static_cast<float>(first * kTile)) * (y1 - y0);
-    }
+    std::vector<Rect> areas = Tiled(changed, &total);
     if (areas.size() > kMaxAreas || total > kWholeScreenShare * whole.w * whole.h) return {whole};
     return areas;
 }
