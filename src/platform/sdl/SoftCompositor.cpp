@@ -410,9 +410,13 @@ void SoftCompositor::DrawRotated(const Target& target, const Picture& picture, I
     double a = -degrees * 3.14159265358979 / 180, c = std::cos(a), s = std::sin(a);
     double cx = dst.x + dst.w / 2.0, cy = dst.y + dst.h / 2.0;
     double hw = std::abs(dst.w * c) / 2 + std::abs(dst.h * s) / 2, hh = std::abs(dst.w * s) / 2 + std::abs(dst.h * c) / 2;
-    IntRect box{static_cast<int>(std::floor(cx - hw)), static_cast<int>(std::floor(cy - hh)), 0, 0};
-    box.w = static_cast<int>(std::ceil(cx + hw)) - box.x;
-    box.h = static_cast<int>(std::ceil(cy + hh)) - box.y;
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(hw) || !std::isfinite(hh)) return;
+    // Clamped to the target before turning into whole pixels, however far off a picture lies.
+    auto clampX = [&](double v) { return static_cast<int>(std::clamp(v, -1.0, target.width + 1.0)); };
+    auto clampY = [&](double v) { return static_cast<int>(std::clamp(v, -1.0, target.height + 1.0)); };
+    IntRect box{clampX(std::floor(cx - hw)), clampY(std::floor(cy - hh)), 0, 0};
+    box.w = clampX(std::ceil(cx + hw)) - box.x;
+    box.h = clampY(std::ceil(cy + hh)) - box.y;
     IntRect visible = Intersect(box, {0, 0, target.width, target.height});
     if (clip) visible = Intersect(visible, *clip);
     if (visible.w <= 0 || visible.h <= 0) return;
