@@ -165,19 +165,27 @@ Bitmap SdlRenderTarget::ReadPixels() {
     return b;
 }
 
-std::unique_ptr<Canvas> CreateOffscreenCanvas(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
+bool OpenOffscreenSurface(int width, int height, SDL_Surface** surface, SDL_Renderer** renderer) {
+    *surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!*surface) {
         Log::Error(std::string("cannot make an offscreen surface: ") + SDL_GetError());
-        return nullptr;
+        return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-    if (!r) {
-        SDL_FreeSurface(surface);
+    *renderer = SDL_CreateSoftwareRenderer(*surface);
+    if (!*renderer) {
         Log::Error(std::string("cannot make a software renderer: ") + SDL_GetError());
-        return nullptr;
+        SDL_FreeSurface(*surface);
+        *surface = nullptr;
+        return false;
     }
+    return true;
+}
+
+std::unique_ptr<Canvas> CreateOffscreenCanvas(int width, int height) {
+    SDL_Surface* surface;
+    SDL_Renderer* r;
+    if (!OpenOffscreenSurface(width, height, &surface, &r)) return nullptr;
     auto target = std::make_unique<SdlRenderTarget>(r, surface);
     target->OwnRenderer();
     return target;

@@ -51,3 +51,7 @@ private:
     SoftCompositor soft_;
     bool queued_ = false;
 };
+
+// A software renderer drawing on a new RGBA surface of this size; false (and logged) when
+// SDL cannot make one.
+bool OpenOffscreenSurface(int width, int height, SDL_Surface** surface, SDL_Renderer** renderer);

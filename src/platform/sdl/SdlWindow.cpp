@@ -46,15 +46,15 @@ std::unique_ptr<Canvas> CanvasFor(SDL_Renderer* r) {
     bool software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     Log::Info(std::string("window renderer: ") + (info.name ? info.name : "unknown") +
               (software ? " (software: frames drawn on the game's own canvas)" : ""));
-    if (software) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_Renderer* offscreen = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-        SDL_Texture* shown =
-            offscreen ? SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, 1080, 1920) : nullptr;
-        if (shown) return std::make_unique<SoftwareWindowCanvas>(offscreen, surface, r, shown);
+    constexpr int kWidth = static_cast<int>(kCanvasWidth), kHeight = static_cast<int>(kCanvasHeight);
+    SDL_Surface* surface;
+    SDL_Renderer* offscreen;
+    if (software && OpenOffscreenSurface(kWidth, kHeight, &surface, &offscreen)) {
+        if (SDL_Texture* shown = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight))
+            return std::make_unique<SoftwareWindowCanvas>(offscreen, surface, r, shown);
         Log::Warning(std::string("drawing with SDL's software renderer: ") + SDL_GetError());
-        if (offscreen) SDL_DestroyRenderer(offscreen);
-        if (surface) SDL_FreeSurface(surface);
+        SDL_DestroyRenderer(offscreen);
+        SDL_FreeSurface(surface);
     }
     auto target = std::make_unique<SdlRenderTarget>(r);
     target->OwnRenderer();

@@ -70,6 +70,8 @@ void BlendRow(uint32_t* __restrict dst, const uint32_t* __restrict src, int n) {
 
 inline uint8_t Mul(uint32_t a, uint32_t b) { return static_cast<uint8_t>(a * b / 255); }
 
+bool IsWhite(SoftCompositor::Tint t) { return t.r == 255 && t.g == 255 && t.b == 255 && t.a == 255; }
+
 // A tint as four tables of its products, so tinting a pixel is four lookups, not four divisions.
 struct TintTable {
     uint8_t channel[4][256];
@@ -172,7 +174,7 @@ SoftCompositor::Prepared& SoftCompositor::PreparedFor(const Picture& picture, In
     p.width = crop.w;
     p.height = crop.h;
     bool plain = src.w == dst.w && src.h == dst.h;
-    bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    bool white = IsWhite(tint);
     std::optional<TintTable> tinted;
     if (!white) tinted.emplace(tint);
     if (plain && white) {
@@ -368,7 +370,7 @@ void SoftCompositor::DrawStretched(const Target& target, const Picture& picture,
         while (x < visible.w && columns[x] < src.x + c) ++x;
         firstAt[c] = x;
     }
-    bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    bool white = IsWhite(tint);
     std::optional<TintTable> tinted;
     if (!white) tinted.emplace(tint);
     std::vector<uint32_t> sampled(static_cast<size_t>(visible.w));
@@ -424,7 +426,7 @@ void SoftCompositor::DrawRotated(const Target& target, const Picture& picture, I
     double toSourceX = src.w / dst.w, toSourceY = src.h / dst.h;
     const auto* pixels = reinterpret_cast<const uint32_t*>(b.rgba.data());
     auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * b.width + x]; };
-    bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    bool white = IsWhite(tint);
     std::optional<TintTable> tinted;
     if (!white) tinted.emplace(tint);
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
