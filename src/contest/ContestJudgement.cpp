@@ -21,6 +21,8 @@ GameObject* Grandparent(GameObject* o) {
 }  // namespace
 
 void ContestModeController::Indian_Game_Submit() {
+    if (submitted) return;  // one look, one judgement, one reward
+    submitted = true;
     Show(uIElements.coinSlot, false);
     Show(uIElements.videoSlot, false);
     Show(uIElements.AllScrollers, false);

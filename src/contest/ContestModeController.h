@@ -150,6 +150,7 @@ private:
     int count = 0;
     int playerStarCount = 0, opponentStarCount = 0;
     bool IsTimeRunning = false;
+    bool submitted = false;  // the look went to the judges; a second Submit does nothing
     SpritePtr _Taxture;  // the last photo; the sprite owns its pixels
     RewardType rewardType = RewardType::None;
 };
