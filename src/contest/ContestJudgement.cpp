@@ -107,7 +107,8 @@ void ContestModeController::CrownWinner() {
 void ContestModeController::PayReward() {
     PlayerPrefs::SetInt(PrefKeys::kLevel, 2);
     int reward = SaturatingMultiply(playerScore, kRewardPerPoint);
-    if (Text* t = uIElements.rewardCoins.get()) t->text = std::to_string(reward);
+    rewardPaid = SaturatingAdd(rewardPaid, reward);
+    if (Text* t = uIElements.rewardCoins.get()) t->text = std::to_string(rewardPaid);
     SaveData& save = SaveData::Instance();
     save.Coins = SaturatingAdd(save.Coins, reward);
     GameSlicing_SaveLoad::SaveProgress();
