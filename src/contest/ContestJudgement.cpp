@@ -21,6 +21,8 @@ GameObject* Grandparent(GameObject* o) {
 }  // namespace
 
 void ContestModeController::Indian_Game_Submit() {
+    if (submitted) return;  // one look, one judgement, one reward
+    submitted = true;
     Show(uIElements.coinSlot, false);
     Show(uIElements.videoSlot, false);
     Show(uIElements.AllScrollers, false);
@@ -105,7 +107,8 @@ void ContestModeController::CrownWinner() {
 void ContestModeController::PayReward() {
     PlayerPrefs::SetInt(PrefKeys::kLevel, 2);
     int reward = SaturatingMultiply(playerScore, kRewardPerPoint);
-    if (Text* t = uIElements.rewardCoins.get()) t->text = std::to_string(reward);
+    rewardPaid = SaturatingAdd(rewardPaid, reward);
+    if (Text* t = uIElements.rewardCoins.get()) t->text = std::to_string(rewardPaid);
     SaveData& save = SaveData::Instance();
     save.Coins = SaturatingAdd(save.Coins, reward);
     GameSlicing_SaveLoad::SaveProgress();

@@ -150,6 +150,8 @@ private:
     int count = 0;
     int playerStarCount = 0, opponentStarCount = 0;
     bool IsTimeRunning = false;
+    bool submitted = false;  // the look went to the judges; a second Submit does nothing
+    int rewardPaid = 0;  // the contest's reward and its doublings, shown on the result panel
     SpritePtr _Taxture;  // the last photo; the sprite owns its pixels
     RewardType rewardType = RewardType::None;
 };

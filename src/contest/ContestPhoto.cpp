@@ -86,6 +86,10 @@ void ContestModeController::DownloadImage() {
 }
 
 void ContestModeController::PictureSaved() {
+    // The photo view closes once, by its Close or by the first save's follow-up;
+    // a later follow-up would reopen the preview over whatever the player did next.
+    CancelInvoke("PictureSaved");
+    if (GameObject* view = uIElements.SS_Panel.get(); view && !view->activeSelf()) return;
     Show(uIElements.SS_Panel, false);
     Show(uIElements.previewPanel, true);
     ReleasePhoto();

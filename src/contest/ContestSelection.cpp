@@ -149,12 +149,15 @@ void ContestModeController::Indian_Game_OnRewardedVideoComplete(bool completed) 
     if (!completed) return;
     SaveData& save = SaveData::Instance();
     switch (rewardType) {
-        case RewardType::DoubleReward:
-            if (Text* t = uIElements.rewardCoins.get())
-                t->text = std::to_string(SaturatingMultiply(playerScore, 2 * kRewardPerPoint));
-            save.Coins = SaturatingAdd(save.Coins, SaturatingMultiply(playerScore, kRewardPerPoint));
+        case RewardType::DoubleReward: {
+            // Every watched video pays the reward again; the panel shows the sum.
+            int again = SaturatingMultiply(playerScore, kRewardPerPoint);
+            rewardPaid = SaturatingAdd(rewardPaid, again);
+            if (Text* t = uIElements.rewardCoins.get()) t->text = std::to_string(rewardPaid);
+            save.Coins = SaturatingAdd(save.Coins, again);
             GameSlicing_SaveLoad::SaveProgress();
             break;
+        }
         case RewardType::Coins:
             save.Coins = SaturatingAdd(save.Coins, kCoinGift);
             ShowCoins();

@@ -8,10 +8,16 @@
 #include "platform/ui/Image.h"
 
 namespace {
+// What a tween drives on its owner. A new tween of a property replaces the
+// owner's earlier one, so two moves never fight over an object; a Value tween
+// drives something only its caller knows and replaces nothing.
+enum class Property { None, Position, Scale, Fill };
+
 struct Tween {
     Tweens::TweenId id;
     Ref<Object> owner;
     const Object* ownerKey;
+    Property property;
     float duration;
     double elapsed = 0;
     Ease ease;
@@ -23,10 +29,15 @@ struct Tween {
 std::vector<std::unique_ptr<Tween>> tweens;
 Tweens::TweenId nextId = 1;
 
-Tweens::TweenId Add(Object* owner, float duration, Ease ease, std::function<void(float)> apply, Tweens::Callback done) {
+Tweens::TweenId Add(Object* owner, Property property, float duration, Ease ease, std::function<void(float)> apply,
+                    Tweens::Callback done) {
     if (!owner) return 0;
-    tweens.push_back(std::make_unique<Tween>(
-        Tween{nextId, Ref<Object>(owner), owner, std::max(0.0f, duration), 0, ease, std::move(apply), std::move(done)}));
+    // The replaced tween never reaches its target, so its completion does not run.
+    if (property != Property::None)
+        for (auto& t : tweens)
+            if (t->ownerKey == owner && t->property == property) t->dead = true;
+    tweens.push_back(std::make_unique<Tween>(Tween{nextId, Ref<Object>(owner), owner, property, std::max(0.0f, duration),
+                                                   0, ease, std::move(apply), std::move(done)}));
     return nextId++;
 }
 }  // namespace
@@ -41,7 +52,7 @@ TweenId MoveLocal(GameObject* target, Vec3 to, float duration, Ease ease, Callba
     if (!target) return 0;
     Vec3 from = target->transform.localPosition;
     Ref<GameObject> ref(target);
-    return Add(target, duration, ease, [ref, from, to](float k) {
+    return Add(target, Property::Position, duration, ease, [ref, from, to](float k) {
         if (GameObject* o = ref.get()) o->transform.localPosition = k >= 1 ? to : Vec3::Lerp(from, to, k);
     }, std::move(onComplete));
 }
@@ -50,7 +61,7 @@ TweenId MoveLocalX(GameObject* target, float x, float duration, Ease ease, Callb
     if (!target) return 0;
     float from = target->transform.localPosition.x;
     Ref<GameObject> ref(target);
-    return Add(target, duration, ease, [ref, from, x](float k) {
+    return Add(target, Property::Position, duration, ease, [ref, from, x](float k) {
         if (GameObject* o = ref.get()) o->transform.localPosition.x = k >= 1 ? x : from + (x - from) * k;
     }, std::move(onComplete));
 }
@@ -59,7 +70,7 @@ TweenId ScaleLocal(GameObject* target, Vec3 to, float duration, Ease ease, Callb
     if (!target) return 0;
     Vec3 from = target->transform.localScale;
     Ref<GameObject> ref(target);
-    return Add(target, duration, ease, [ref, from, to](float k) {
+    return Add(target, Property::Scale, duration, ease, [ref, from, to](float k) {
         if (GameObject* o = ref.get()) o->transform.localScale = k >= 1 ? to : Vec3::Lerp(from, to, k);
     }, std::move(onComplete));
 }
@@ -68,14 +79,14 @@ TweenId FillAmount(Image* target, float to, float duration, Ease ease, Callback 
     if (!target) return 0;
     float from = target->fillAmount;
     Ref<Image> ref(target);
-    return Add(target, duration, ease, [ref, from, to](float k) {
+    return Add(target, Property::Fill, duration, ease, [ref, from, to](float k) {
         if (Image* i = ref.get()) i->fillAmount = k >= 1 ? to : from + (to - from) * k;
     }, std::move(onComplete));
 }
 
 TweenId Value(Object* owner, float from, float to, float duration, std::function<void(float)> apply, Ease ease,
               Callback onComplete) {
-    return Add(owner, duration, ease, [from, to, apply = std::move(apply)](float k) {
+    return Add(owner, Property::None, duration, ease, [from, to, apply = std::move(apply)](float k) {
         apply(k >= 1 ? to : from + (to - from) * k);
     }, std::move(onComplete));
 }

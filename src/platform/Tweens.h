@@ -12,7 +12,9 @@ enum class Ease { Default, Linear };  // Default is out-quad: fast start, gentle
 
 // Our own small tweening module: moves, scales and fills over game time. A tween
 // holds its target by a handle and ends quietly (without its callback) when the
-// target is destroyed.
+// target is destroyed. A new move, scale or fill of an object replaces that
+// object's earlier one of the same kind, which also ends quietly; MoveLocalX is a
+// move of the position like MoveLocal, so each replaces the other.
 namespace Tweens {
 using TweenId = uint64_t;
 using Callback = std::function<void()>;

@@ -187,3 +187,17 @@ TEST_F(ContestJudgement, ZeroSecondsShowsZeroOnceAndJudgesOnTheNextFrame) {
     EXPECT_FALSE(P::isTimeRunning(*c));
     EXPECT_TRUE(Log::Contains("Time Run Out"));
 }
+
+TEST_F(ContestJudgement, ALookIsJudgedOnceHoweverOftenItIsSubmitted) {
+    auto* c = BuildScene<IndianWeddingModeOne>();
+    StartAndSetUp();
+    Random::InitState(SeedWearing({true, true, true}));
+    c->Indian_Game_Submit();
+    Seconds(5);  // the countdown has run out; the judgement is under way
+    c->Indian_Game_Submit();
+    Seconds(20);
+    EXPECT_EQ(P::playerScore(*c), 21);
+    EXPECT_EQ(P::opponentScore(*c), 30);
+    EXPECT_EQ(c->uIElements.rewardCoins->text, "420");
+    EXPECT_EQ(SaveData::Instance().Coins, SaveData::kDefaultCoins + 420);
+}

@@ -65,8 +65,51 @@ TEST_F(ContestPhoto, SavingWithoutAPhotoDoesNothingHarmful) {
     c->PictureSaved();
     Seconds(1);
     EXPECT_EQ(gallery->saveCount(), 0);
-    EXPECT_TRUE(c->uIElements.previewPanel->activeSelf());
+    EXPECT_FALSE(c->uIElements.previewPanel->activeSelf());  // no photo view was open to close
     EXPECT_TRUE(Log::Contains("no photo to save"));
+}
+
+struct FollowUpCase {
+    const char* path;
+    bool secondSave;        // Save again half a second later instead of Close
+    const char* then;       // the preview's button tapped next
+    bool stylingShown;
+};
+
+// A save's follow-up closes the photo view it was made from and nothing else:
+// once the view is closed (by its Close, or by an earlier save's follow-up) and
+// the player has gone on, the preview stays where the player left it.
+TEST_F(ContestPhoto, TheSaveFollowUpOnlyClosesAnOpenPhotoView) {
+    const FollowUpCase cases[] = {
+        {"Save, Save, Submit", true, "Indian_Game_Submit", false},
+        {"Save, Close, Submit", false, "Indian_Game_Submit", false},
+        {"Save, Close, Restyle", false, "Indian_Game_Restyle", true},
+    };
+    for (const auto& t : cases) {
+        Engine::Reset();
+        auto* c = BuildScene<IndianWeddingModeOne>();
+        StartAndSetUp();
+        c->Indian_Game_Preview();
+        c->Indian_Game_TakeScreenShot();
+        Frames(1);
+        ASSERT_TRUE(c->uIElements.SS_Panel->activeSelf()) << t.path;
+        c->DownloadImage();
+        if (t.secondSave) {
+            Seconds(0.5);
+            c->DownloadImage();
+            Seconds(0.3);  // the first save's follow-up
+        } else {
+            c->PictureSaved();  // the photo view's Close
+        }
+        EXPECT_FALSE(c->uIElements.SS_Panel->activeSelf()) << t.path;
+        EXPECT_TRUE(c->uIElements.previewPanel->activeSelf()) << t.path;
+        c->uIElements.previewPanel->SetActive(false);  // the preview's own button closes it
+        c->CallOperation(t.then);
+        Seconds(1);
+        EXPECT_FALSE(c->uIElements.previewPanel->activeSelf()) << t.path;
+        EXPECT_FALSE(c->uIElements.SS_Panel->activeSelf()) << t.path;
+        EXPECT_EQ(c->uIElements.AllScrollers->activeSelf(), t.stylingShown) << t.path;
+    }
 }
 
 TEST_F(ContestPhoto, SubmitReleasesThePhotoAndShareSendsTheMessage) {

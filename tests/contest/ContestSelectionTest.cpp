@@ -114,7 +114,8 @@ TEST_F(ContestSelection, FreeCoinsAndDoubleRewardPayPerWatchedVideo) {
         c->Indian_Game_GetDoubleRewarded();
         Frames(2);
         EXPECT_EQ(SaveData::Instance().Coins, coins + 2000 + 420 * i);
-        EXPECT_EQ(c->uIElements.rewardCoins->text, "840");
+        // All this contest has paid: here no judgement ran, so only the doublings.
+        EXPECT_EQ(c->uIElements.rewardCoins->text, std::to_string(420 * i));
     }
     adverts->SetNextOutcome(AdvertOutcome::Close);
     c->Indian_Game_GetDoubleRewarded();
