@@ -213,6 +213,13 @@ bool Driver::Execute(const std::string& rawLine) {
         Frames(1);
         return Reply({{"pointer", words[1]}, {"x", x}, {"y", y}});
     }
+    if (cmd == "key") {
+        if (!need(2, "key back")) return false;
+        if (words[1] != "back") return Fail("key takes back");
+        Input::QueueBack();
+        Frames(1);
+        return Reply({{"key", "back"}});
+    }
     if (cmd == "call") {
         if (!need(3, "call PATH OPERATION [ARG]")) return false;
         GameObject* o;
@@ -276,6 +283,6 @@ bool Driver::Execute(const std::string& rawLine) {
         quit_ = true;
         return Reply({});
     }
-    return Fail("unknown command " + cmd + " (wait, frames, until-scene, until-active, tap, tap-op, pointer, call, get, "
+    return Fail("unknown command " + cmd + " (wait, frames, until-scene, until-active, tap, tap-op, pointer, key, call, get, "
                 "find, tree, scene, pref, log, ads, shot, quit)");
 }

@@ -6,6 +6,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
+#include "platform/Guarded.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
 
@@ -34,7 +35,7 @@ std::vector<Collider2D*> ActiveColliders() {
 
 void Tell(Collider2D* self, Collider2D* other, void (Behaviour::*event)(Collider2D*)) {
     for (auto* b : self->gameObject()->GetComponents<Behaviour>())
-        if (b->isActiveAndEnabled()) (b->*event)(other);
+        if (b->isActiveAndEnabled()) Guarded("trigger contact", b, [b, event, other] { (b->*event)(other); });
 }
 }  // namespace
 

@@ -1,28 +1,16 @@
 #include "platform/Engine.h"
 
-#include <exception>
-
 #include "platform/Animated.h"
 #include "platform/Canvas.h"
 #include "platform/Collider2D.h"
 #include "platform/EventSystem.h"
+#include "platform/Guarded.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/Scheduler.h"
 #include "platform/Time.h"
 #include "platform/Tweens.h"
 
-namespace {
-// A failing step is logged and skipped: an error never takes the whole game down mid-frame.
-template <class F>
-void Guarded(const char* step, const Component* c, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(step) + " of " + (c && c->gameObject() ? c->gameObject()->name : "?") + " failed: " + e.what());
-    }
-}
-}  // namespace
 
 Engine& Engine::Instance() {
     static Engine engine;
@@ -201,11 +189,11 @@ void Engine::EndBuild() {
 void Engine::WakeBehaviour(Behaviour* b) {
     if (!b->awoken_) {
         b->awoken_ = true;
-        b->Awake();
+        Guarded("Awake", b, [b] { b->Awake(); });
     }
     if (b->enabled() && !b->enableDelivered_ && b->gameObject()->activeInHierarchy()) {
         b->enableDelivered_ = true;
-        b->OnEnable();
+        Guarded("OnEnable", b, [b] { b->OnEnable(); });
     }
 }
 
@@ -244,7 +232,7 @@ void Engine::Deactivated(GameObject* object) {
         Scheduler::StopAll(b);
         if (b->enableDelivered_) {
             b->enableDelivered_ = false;
-            b->OnDisable();
+            Guarded("OnDisable", b, [b] { b->OnDisable(); });
         }
     }
 }
@@ -265,9 +253,9 @@ void Engine::TeardownBehaviour(Behaviour* b) {
     Scheduler::CancelInvoke(b, "");
     if (b->enableDelivered_) {
         b->enableDelivered_ = false;
-        b->OnDisable();
+        Guarded("OnDisable", b, [b] { b->OnDisable(); });
     }
-    if (b->awoken_) b->OnDestroy();
+    if (b->awoken_) Guarded("OnDestroy", b, [b] { b->OnDestroy(); });
     Scheduler::Release(b);
 }
 

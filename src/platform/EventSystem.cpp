@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
+#include "platform/Guarded.h"
 #include "platform/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -31,7 +32,7 @@ T* UpTheHierarchy(GameObject* o) {
 void TellCollider(Collider2D* c, void (Behaviour::*event)()) {
     if (!c) return;
     for (auto* b : c->gameObject()->GetComponents<Behaviour>())
-        if (b->isActiveAndEnabled()) (b->*event)();
+        if (b->isActiveAndEnabled()) Guarded("pointer event", b, [b, event] { (b->*event)(); });
 }
 
 void Down(Vec2 p) {

@@ -4,6 +4,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
+#include "platform/Guarded.h"
 #include "platform/Log.h"
 
 namespace {
@@ -247,6 +248,6 @@ void Component::SetEnabled(bool value) {
         Engine::Instance().WakeBehaviour(b);
     } else if (b->enableDelivered_) {
         b->enableDelivered_ = false;
-        b->OnDisable();
+        Guarded("OnDisable", b, [b] { b->OnDisable(); });
     }
 }

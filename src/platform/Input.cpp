@@ -8,6 +8,8 @@ bool held = false, down = false, up = false;
 Vec2 position;
 bool multiTouch = true;
 int activePointer = -1;
+int queuedBacks = 0;
+bool backDown = false;
 }  // namespace
 
 namespace Input {
@@ -20,7 +22,14 @@ bool TakeQueued(PointerEvent& out) {
     return true;
 }
 
-void BeginFrame() { down = up = false; }
+void BeginFrame() {
+    down = up = false;
+    backDown = queuedBacks > 0;
+    if (backDown) --queuedBacks;
+}
+
+void QueueBack() { ++queuedBacks; }
+bool GetBackDown() { return backDown; }
 
 void Apply(const PointerEvent& e) {
     // With multi-touch off only the first finger down counts until it lifts.
@@ -56,5 +65,7 @@ void Reset() {
     position = {};
     multiTouch = true;
     activePointer = -1;
+    queuedBacks = 0;
+    backDown = false;
 }
 }  // namespace Input

@@ -20,6 +20,11 @@ bool GetMouseButtonUp(int button);    // went up this frame
 Vec2 mousePosition();
 int touchCount();
 bool multiTouchEnabled();
+
+// The phone's back key or gesture (Escape on the desktop). It never quits by
+// itself: the scene decides what back means. Seen for one frame, one press a frame.
+void QueueBack();
+bool GetBackDown();
 void SetMultiTouchEnabled(bool enabled);
 
 // Used by the event system.

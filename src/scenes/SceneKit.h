@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/Behaviour.h"
 #include "platform/Sprite.h"
@@ -33,6 +34,13 @@ ScrollView* Scroller(const std::string& name, GameObject* parent, Vec2 size, Vec
                      float spacing = 20);
 // A loading bar: frame and a horizontally filled bar, returned for tweening.
 Image* LoadingBar(const std::string& name, GameObject* parent, Vec2 size, Vec3 at, Color fill = Color::Rgb(0xe85d9e));
+
+// What back does in a scene: press the first of `buttons` that can be pressed
+// now, else open `panel`. A scene without it ignores back.
+void AddBackKey(GameObject* root, std::vector<Button*> buttons, GameObject* panel = nullptr);
+// Back opens a pause panel (resume, sound, music, leave to `leaveScene`). Call it
+// last in a builder, so the panel draws above everything else.
+GameObject* AddPausePanel(GameObject* root, const std::string& leaveScene);
 
 inline constexpr Color kInk = Color::Rgb(0x4a1942);
 inline constexpr Color kPink = Color::Rgb(0xe85d9e);

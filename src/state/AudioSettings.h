@@ -4,3 +4,8 @@
 // Every scene's start step calls this after the load-once rule, so a switch set
 // in one scene holds in all of them and from the very first frame of a start.
 void ApplyAudioSettings();
+
+// Turns one switch on or off for good: the save record, the log line
+// ("SoundOn", "MusicOff", ...), what plays, and the save file.
+enum class AudioSwitch { Sound, Music };
+void SetAudioSwitch(AudioSwitch which, bool on);

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/Assets.h"
+#include "support/TempFolder.h"
 
 namespace {
 // A picture's size and frame come from its opening tag, before anything is rasterised.
@@ -25,9 +24,9 @@ TEST(AssetsTest, ASvgSizeAndFrameComeFromItsOpeningTag) {
         {R"(<svg width="100%" viewBox="0 0 30 20">)", 100, 20, false, {}},
     };
     std::string previous = Assets::Root();
-    auto dir = std::filesystem::temp_directory_path() / ("assets-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    Assets::SetRoot(dir.string());
+    TempFolder dir("dressup-assets");
+    ASSERT_TRUE(dir);
+    Assets::SetRoot(dir.str());
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
@@ -37,8 +36,8 @@ TEST(AssetsTest, ASvgSizeAndFrameComeFromItsOpeningTag) {
         EXPECT_EQ(sprite->name(), name);
         EXPECT_FLOAT_EQ(sprite->width(), c.width);
         EXPECT_FLOAT_EQ(sprite->height(), c.height);
-        ASSERT_EQ(sprite->frame.has_value(), c.framed);
-        if (c.framed) {
+        EXPECT_EQ(sprite->frame.has_value(), c.framed);
+        if (c.framed && sprite->frame) {
             EXPECT_FLOAT_EQ(sprite->frame->frameWidth, c.frame.frameWidth);
             EXPECT_FLOAT_EQ(sprite->frame->frameHeight, c.frame.frameHeight);
             EXPECT_FLOAT_EQ(sprite->frame->x, c.frame.x);
@@ -49,6 +48,5 @@ TEST(AssetsTest, ASvgSizeAndFrameComeFromItsOpeningTag) {
     std::ofstream(dir / "none.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>";
     EXPECT_EQ(Assets::LoadSprite("none.svg")->name(), "missing:none.svg");
     Assets::SetRoot(previous);
-    std::filesystem::remove_all(dir);
 }
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -130,4 +132,54 @@ TEST_F(LifecycleTest, SetParentKeepsWorldPlace) {
     EXPECT_NEAR(b->transform.position().y, -50, 1e-3);
     EXPECT_NEAR(b->transform.localPosition.x, 100, 1e-3);
     EXPECT_NEAR(b->transform.lossyScale().x, 1, 1e-5);
+}
+
+namespace {
+// Throws in the one step it is told to, and records every step it gets.
+struct Thrower : Probe {
+    std::string step;
+    explicit Thrower(std::string s) : Probe("t"), step(std::move(s)) {}
+    void Fail(const char* now) {
+        if (step == now) throw std::runtime_error("broken " + step);
+    }
+    void Awake() override { Probe::Awake(), Fail("Awake"); }
+    void OnEnable() override { Probe::OnEnable(), Fail("OnEnable"); }
+    void Start() override { Probe::Start(), Fail("Start"); }
+    void Update() override { Probe::Update(), Fail("Update"); }
+    void OnDisable() override { Probe::OnDisable(), Fail("OnDisable"); }
+    void OnDestroy() override { Probe::OnDestroy(), Fail("OnDestroy"); }
+};
+}  // namespace
+
+// A step that throws is logged and skipped; the scene build, SetActive, Destroy
+// and the frame go on, and the neighbour gets every one of its steps.
+TEST_F(LifecycleTest, AThrowingStepIsLoggedAndTheGameGoesOn) {
+    for (const char* step : {"Awake", "OnEnable", "Start", "Update", "OnDisable", "OnDestroy"}) {
+        SCOPED_TRACE(step);
+        events.clear();
+        Log::ClearRecent();
+        SceneManager::Register("ThrowingScene", [step] {
+            GameObject* o = GameObject::Create("thrower");
+            o->AddComponent<Thrower>(step);
+            o->AddComponent<Probe>("n");
+        });
+        bool built = false;
+        EXPECT_NO_THROW(built = SceneManager::LoadNow("ThrowingScene"));
+        EXPECT_TRUE(built);
+        GameObject* o = Engine::Instance().Find("thrower");
+        ASSERT_NE(o, nullptr);
+        EXPECT_NO_THROW(Frames(2));
+        EXPECT_NO_THROW(o->SetActive(false));
+        EXPECT_NO_THROW(o->SetActive(true));
+        GameObject::Destroy(o);
+        EXPECT_NO_THROW(Frames(1));
+        EXPECT_TRUE(Log::Contains(std::string(step) + " of thrower failed: broken " + step));
+        std::vector<std::string> neighbour;
+        for (auto& e : events)
+            if (e.rfind("n:", 0) == 0) neighbour.push_back(e);
+        EXPECT_EQ(neighbour, (std::vector<std::string>{"n:Awake", "n:OnEnable", "n:Start", "n:Update", "n:Update",
+                                                       "n:OnDisable", "n:OnEnable", "n:Update", "n:OnDisable",
+                                                       "n:OnDestroy"}));
+        EXPECT_EQ(std::count(events.begin(), events.end(), "t:OnDestroy"), 1);
+    }
 }

@@ -15,6 +15,7 @@
 #include "state/GameManager.h"
 #include "state/GameSlicing_SaveLoad.h"
 #include "state/SaveData.h"
+#include "support/TempFolder.h"
 
 namespace savetest {
 inline std::string ReadText(const std::string& path) {
@@ -35,9 +36,8 @@ inline std::string GoldenDefault() { return ReadText(std::string(DRESSUP_TESTS_D
 class SaveFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dressup-state-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        ASSERT_TRUE(temp) << "cannot make a data folder";
+        folder = temp.str();
         Application::SetPersistentDataPath(folder);
         GameSlicing_SaveLoad::ForgetFilePathForTests();
         // Durability against power loss is not what these tests look at.
@@ -52,9 +52,6 @@ protected:
     void TearDown() override {
         AtomicFile::SetWriteFaultHook(nullptr);
         GameSlicing_SaveLoad::SetSyncToDisk(true);
-        ::chmod(folder.c_str(), 0755);
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
         GameSlicing_SaveLoad::ForgetFilePathForTests();
     }
 
@@ -68,6 +65,7 @@ protected:
         return found;
     }
 
+    TempFolder temp{"dressup-state"};
     std::string folder;
 };
 }  // namespace savetest

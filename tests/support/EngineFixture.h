@@ -1,9 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
 #include "platform/Application.h"
@@ -11,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
+#include "support/TempFolder.h"
 
 // A fresh engine on the fixed 1/60 s clock, with its own data folder.
 class EngineFixture : public ::testing::Test {
@@ -22,24 +20,18 @@ protected:
         Log::ClearRecent();
         Engine::Reset();
         Random::InitState(1234);
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("dressup-test-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir_);
-        Application::SetPersistentDataPath(dataDir_.string());
+        ASSERT_TRUE(dataDir_) << "cannot make a data folder";
+        Application::SetPersistentDataPath(dataDir_.str());
         PlayerPrefs::Reload();
     }
-    void TearDown() override {
-        Engine::Reset();
-        std::filesystem::remove_all(dataDir_);
-    }
+    void TearDown() override { Engine::Reset(); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Engine::Instance().Frame(kStep);
     }
     void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
-    std::string DataDir() const { return dataDir_.string(); }
+    std::string DataDir() const { return dataDir_.str(); }
 
 private:
-    std::filesystem::path dataDir_;
+    TempFolder dataDir_{"dressup-test"};
 };

@@ -1,7 +1,5 @@
 #pragma once
 #include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +8,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "support/TempFolder.h"
 
 // Runs the game's own binary headless with a script, as the automation driver
 // is used, in a fresh data folder.
@@ -22,16 +22,11 @@ public:
     };
 
     GameProcess() {
-        static int counter = 0;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("dressup-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "data");
         std::filesystem::create_directories(dir_ / "pictures");
     }
-    ~GameProcess() { std::filesystem::remove_all(dir_); }
 
-    std::string Dir() const { return dir_.string(); }
+    std::string Dir() const { return dir_.str(); }
     std::string DataDir() const { return (dir_ / "data").string(); }
     std::string PicturesDir() const { return (dir_ / "pictures").string(); }
 
@@ -65,5 +60,5 @@ public:
     }
 
 private:
-    std::filesystem::path dir_;
+    TempFolder dir_{"dressup-e2e"};
 };

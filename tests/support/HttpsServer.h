@@ -13,8 +13,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "support/TempFolder.h"
 
 extern char** environ;
 
@@ -25,6 +28,7 @@ struct HttpsServer {
     int stdinFd = -1;
     int port = 0;
     fs::path dir;
+    std::optional<TempFolder> folder;
 
     fs::path Files() const { return dir / "files"; }
     std::string CaFile() const { return (dir / "ca.pem").string(); }
@@ -39,9 +43,9 @@ struct HttpsServer {
     }
 
     bool Start() {
-        std::string pattern = (fs::temp_directory_path() / "dressup-https-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return false;
-        dir = pattern;
+        folder.emplace("dressup-https");
+        if (!*folder) return false;
+        dir = folder->path();
         fs::create_directories(Files());
 
         int in[2], out[2];
@@ -93,8 +97,8 @@ struct HttpsServer {
             waitpid(pid, &status, 0);
         }
         pid = -1;
-        std::error_code ec;
-        if (!dir.empty()) fs::remove_all(dir, ec);
+        folder.reset();
+        dir.clear();
     }
 };
 

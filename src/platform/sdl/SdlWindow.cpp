@@ -133,7 +133,9 @@ bool SdlWindow::HandleEvents() {
                     exposed_ = true;
                 break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_ESCAPE) return false;
+                // Back on a phone must never lose progress: the game decides what it means.
+                if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat)
+                    Input::QueueBack();
                 break;
         }
     }

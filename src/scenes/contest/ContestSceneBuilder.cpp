@@ -14,6 +14,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
+#include "state/Scenes.h"
 
 using namespace SceneKit;
 
@@ -275,5 +276,6 @@ void Build(const ModeConfig& config, const WardrobeManifest& wardrobe, const Att
     BuildStartPanel(root, *c, config);
     BuildCoinsAndLoading(root, *c, config, wardrobe.backdrops.empty() ? "" : wardrobe.backdrops.front());
     BuildSounds(root, *c);
+    SceneKit::AddPausePanel(root, std::string(SceneName(Scenes::MyLevelSelection)));
 }
 }  // namespace ContestScene

@@ -126,6 +126,7 @@ void BuildPicker() {
     auto* select = Node("selectionSFX", root, {10, 10})->AddComponent<AudioSource>();
     select->clip = SoundBank::Get("select");
     picker->selectionSFX = select;
+    SceneKit::AddPausePanel(root, std::string(SceneName(Scenes::MyMainMenu)));
 }
 
 const bool registered = SceneManager::Register(std::string(SceneName(Scenes::MyLevelSelection)), BuildPicker);

@@ -108,6 +108,7 @@ void Build() {
     Image* bar = nullptr;
     menu->menu_UI.loadingPanel = FrontendParts::LoadingScreen("loadingPanel", root, "fillBar", &bar);
     menu->menu_UI.fillBar = bar;
+    SceneKit::AddPausePanel(root, std::string(SceneName(Scenes::ModeSelection)));
 }
 
 const bool registered = SceneManager::Register(std::string(SceneName(Scenes::IndianStyle)), Build);

@@ -116,6 +116,7 @@ void Build() {
     selection->soundProps.defaultBtnSFX = Sound(sounds, "defaultBtnSFX", "click");
     selection->soundProps.selectionBtnSFX = Sound(sounds, "selectionBtnSFX", "select");
     selection->soundProps.purchaseSFX = Sound(sounds, "purchaseSFX", "purchase");
+    SceneKit::AddPausePanel(root, std::string(SceneName(Scenes::MyMainMenu)));
 }
 
 const bool registered = SceneManager::Register(std::string(SceneName(Scenes::ModeSelection)), Build);

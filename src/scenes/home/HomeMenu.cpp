@@ -225,8 +225,10 @@ GameObject* BuildExit(GameObject* root, GameSlicing_MainMenu* menu) {
     panel->AddComponent<PanelAppear>();
     SceneKit::Label("Text", card, "Your room will be waiting for you.", {660, 100}, {0, 20, 0}, 40, SceneKit::kInk);
     SceneKit::TextButton("ConfirmExitBtn", card, "Quit", {260, 110}, {-150, -170, 0}, SceneKit::kGrey, menu, "Exit");
-    BindPanel(SceneKit::TextButton("StayBtn", card, "Stay", {260, 110}, {150, -170, 0}, SceneKit::kPink, nullptr, ""),
-              panel, false);
+    Button* stay = SceneKit::TextButton("StayBtn", card, "Stay", {260, 110}, {150, -170, 0}, SceneKit::kPink, nullptr, "");
+    BindPanel(stay, panel, false);
+    // Back in the home room asks before quitting; back again stays.
+    SceneKit::AddBackKey(root, {stay}, panel);
     return panel;
 }
 

@@ -59,6 +59,7 @@ void Build() {
     carousel->fillBar = LoadingBar("fillBar", loading, {760, 44}, {0, -40, 0});
     loading->SetActive(false);
     carousel->loadingPanel = loading;
+    SceneKit::AddPausePanel(root, std::string(SceneName(Scenes::MyMainMenu)));
 }
 
 const bool registered = SceneManager::Register(std::string(SceneName(Scenes::FashionStyle)), Build);

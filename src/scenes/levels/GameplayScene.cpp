@@ -54,10 +54,12 @@ void Panels(GameObject* root, GSF_GameController* c, GSF_OfferWall* wall) {
 
     GameObject* pause = Popup("pausePanel", root, "Paused", {800, 760});
     card = pause->FindChild("Card");
-    TextButton("ResumeButton", card, "Resume", {460, 120}, {0, 130, 0}, kGreen, c, "ResumeGame");
+    Button* resume = TextButton("ResumeButton", card, "Resume", {460, 120}, {0, 130, 0}, kGreen, c, "ResumeGame");
     TextButton("RetryButton", card, "Retry", {460, 120}, {0, -20, 0}, kPink, c, "RetryLevel");
     TextButton("MenuButton", card, "Menu", {460, 120}, {0, -170, 0}, kPurple, c, "MainMenu");
     ui.pausePanel = pause;
+    // A level pauses with its own panel: back resumes, or presses its pause button.
+    SceneKit::AddBackKey(root, {resume, ui.pauseBtn.get() ? ui.pauseBtn->GetComponent<Button>() : nullptr});
 
     GameObject* complete = Popup("levelCompletePanel", root, "Level complete!", {860, 980});
     card = complete->FindChild("Card");

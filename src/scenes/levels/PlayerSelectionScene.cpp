@@ -105,6 +105,7 @@ void Build() {
     screen->soundProps.backBtnSFX = LevelSceneKit::Sound("backBtnSFX", root, "click");
     screen->soundProps.selectionBtnSFX = LevelSceneKit::Sound("selectionBtnSFX", root, "select");
     screen->soundProps.purchasingSFX = LevelSceneKit::Sound("purchasingSFX", root, "purchase");
+    SceneKit::AddPausePanel(root, std::string(SceneName(screen->PreviousScene)));
 }
 
 const bool registered = SceneManager::Register(std::string(SceneName(Scenes::MyPlayerSelection)), Build);

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "platform/Log.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -21,9 +22,8 @@ std::vector<uint8_t> ReadFile(const fs::path& p) {
 class GalleryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "dressup-gallery-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        ASSERT_TRUE(temp) << "cannot make a folder";
+        root = temp.path();
         pictures = root / "Pictures";
         DesktopGallery::SetPicturesDirOverride(pictures.string());
         Log::SetQuiet(true);
@@ -35,8 +35,6 @@ protected:
     void TearDown() override {
         DesktopGallery::SetPicturesDirOverride("");
         Log::SetQuiet(false);
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
 
     // Every regular file under the temporary root, relative to it.
@@ -48,6 +46,7 @@ protected:
         return out;
     }
 
+    TempFolder temp{"dressup-gallery"};
     fs::path root, pictures;
     std::vector<uint8_t> png;
     DesktopGallery gallery;

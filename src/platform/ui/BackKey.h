@@ -1,0 +1,17 @@
+#pragma once
+#include <vector>
+
+#include "platform/Behaviour.h"
+
+class Button;
+
+// What the back key (or gesture) does in a scene: it presses the first of
+// `buttons` that the player could press now (a dialog's close, a pause button),
+// and otherwise opens `panel`. A scene without one ignores back.
+class BackKey : public Behaviour {
+public:
+    std::vector<Ref<Button>> buttons;
+    Ref<GameObject> panel;
+
+    void Update() override;
+};
