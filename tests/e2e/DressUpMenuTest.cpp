@@ -10,6 +10,11 @@
 // The dress-up menu of the Indian style, played through the driver: its
 // settings switches, the daily gift and the reset.
 namespace {
+int CoinsInFile(const GameProcess& game) {
+    auto save = nlohmann::json::parse(game.ReadFile("data/SavedGame.json"), nullptr, false);
+    return save.is_object() ? save.value("Coins", -1) : -1;
+}
+
 bool SoundInFile(const GameProcess& game) {
     auto save = nlohmann::json::parse(game.ReadFile("data/SavedGame.json"), nullptr, false);
     return save.is_object() && save.value("isSound", false);
@@ -58,4 +63,24 @@ TEST(DressUpMenuTest, QuickTapsOnASwitchFlipFromTheStoredStateToTheFullTravel) {
     EXPECT_FALSE(SoundInFile(game));
 }
 
+// Leaving 0.3 s into the gift's count, by Back or by quitting, keeps the whole gift.
+TEST(DressUpMenuTest, TheWholeGiftIsSavedWithItsClaimWhateverTheExit) {
+    for (const char* exit : {"tap BackButton\nframes 2\n", ""}) {
+        SCOPED_TRACE(exit);
+        GameProcess game;
+        auto run = game.Run({"--scene", "IndianStyle"}, std::string("frames 1\n"
+                                                                    "get coinsText\n"
+                                                                    "tap GiftButton\n"
+                                                                    "wait 0.3\n") +
+                                                            exit + "quit\n");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.replies[1]["text"], "100000");
+        EXPECT_EQ(CoinsInFile(game), 100500);
+
+        auto again = game.Run({"--scene", "IndianStyle"}, "frames 1\nget coinsText\nget GiftTaken\n");
+        ASSERT_EQ(again.exitCode, 0) << again.output;
+        EXPECT_EQ(again.replies[1]["text"], "100500");
+        EXPECT_EQ(again.replies[2]["activeSelf"], true);
+    }
+}
 }  // namespace
