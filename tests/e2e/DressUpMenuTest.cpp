@@ -83,4 +83,23 @@ TEST(DressUpMenuTest, TheWholeGiftIsSavedWithItsClaimWhateverTheExit) {
         EXPECT_EQ(again.replies[2]["activeSelf"], true);
     }
 }
+
+TEST(DressUpMenuTest, AResetDuringTheGiftsCountStopsItAndShowsTheResetBalance) {
+    GameProcess game;
+    auto run = game.Run({"--scene", "IndianStyle"},
+                        "frames 1\n"
+                        "tap GiftButton\n"
+                        "wait 0.3\n"
+                        "tap SettingsButton\n"
+                        "tap ResetButton\n"
+                        "tap ConfirmResetButton\n"
+                        "wait 1.5\n"
+                        "get coinsText\n"
+                        "get coinsAnim\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.replies.size(), 9u) << run.output;
+    EXPECT_EQ(run.replies[7]["text"], "100000");
+    EXPECT_EQ(run.replies[8]["activeSelf"], false);
+    EXPECT_EQ(CoinsInFile(game), 100000);
+}
 }  // namespace
