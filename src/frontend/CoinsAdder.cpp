@@ -19,16 +19,31 @@ void CoinsAdder::Start() {
 
 void CoinsAdder::Update() {
     if (addNow) {
-        totalCoins = SaveData::Instance().Coins;
         addNow = false;
-        // Shown before the count starts: a count of nothing ends at once and must be able to hide it.
-        if (GameObject* anim = coinsAnim.get()) anim->SetActive(true);
-        StartCoroutine(CoinsAddition());
+        PayIn(addCoins);
     }
     if (resetNow) {
         resetNow = false;
         ResetVlaues();
     }
+}
+
+void CoinsAdder::PayIn(int amount) {
+    StopCount();
+    addCoins = amount;
+    totalCoins = SaveData::Instance().Coins;
+    // Shown before the count starts: a count of nothing ends at once and must be able to hide it.
+    if (GameObject* anim = coinsAnim.get()) anim->SetActive(true);
+    count_ = StartCoroutine(CoinsAddition());
+}
+
+void CoinsAdder::StopCount() {
+    if (count_ != 0) StopCoroutine(count_);
+    count_ = 0;
+    if (AudioSource* s = coinSound.get()) s->Stop();
+    if (GameObject* anim = coinsAnim.get()) anim->SetActive(false);
+    totalCoins = SaveData::Instance().Coins;
+    Show();
 }
 
 void CoinsAdder::ResetVlaues() {
@@ -51,19 +66,20 @@ Routine CoinsAdder::CoinsAddition() {
         remainder = 0;
         steps = addCoins;
     }
+    // Paid and saved before the first step: the steps below only show it.
+    SaveData& save = SaveData::Instance();
+    save.Coins = SaturatingAdd(save.Coins, SaturatingAdd(SaturatingMultiply(perStep, steps), remainder));
+    GameSlicing_SaveLoad::SaveProgress();
     if (AudioSource* s = coinSound.get()) s->Play();
 
-    SaveData& save = SaveData::Instance();
     for (int i = 0; i < steps; ++i) {
         totalCoins = SaturatingAdd(totalCoins, perStep);
-        save.Coins = SaturatingAdd(save.Coins, perStep);
         Show();
         co_await WaitForSecondsRealtime(kStepSeconds);
     }
     totalCoins = SaturatingAdd(totalCoins, remainder);
-    save.Coins = SaturatingAdd(save.Coins, remainder);
     Show();
     if (AudioSource* s = coinSound.get()) s->Stop();
-    GameSlicing_SaveLoad::SaveProgress();
     if (GameObject* anim = coinsAnim.get()) anim->SetActive(false);
+    count_ = 0;
 }

@@ -31,9 +31,10 @@ void DailyGift::ClaimGift() {
         Log::Warning("daily gift has no coin counter to pay into");
         return;
     }
-    // Recorded before paying, so a second press during the count cannot pay twice.
+    // The whole gift is paid and saved now, the claim recorded with it: the
+    // count that follows only shows it, so no way out of the screen loses coins,
+    // and a second press during the count finds the gift taken.
+    counter->PayIn(giftCoins);
     PlayerPrefs::SetInt(kLastClaimKey, Today());
-    counter->addCoins = giftCoins;
-    counter->addNow = true;
     ShowClaimed(true);
 }

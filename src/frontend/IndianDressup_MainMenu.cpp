@@ -1,6 +1,7 @@
 #include "frontend/IndianDressup_MainMenu.h"
 
 #include "state/AudioSettings.h"
+#include "frontend/CoinsAdder.h"
 #include "frontend/FillStep.h"
 #include "state/SceneStart.h"
 #include "frontend/SettingsHandler.h"
@@ -88,12 +89,14 @@ void IndianDressup_MainMenu::ConfirmReset() {
     }
     GameSlicing_SaveLoad::ResetSaveData();
     Show(menu_UI.resetPanel, false);
-    // Everything on screen that shows the record follows it back to the defaults.
+    // Everything on screen that shows the record follows it back to the defaults;
+    // a coin count in progress would go on showing the old balance.
     ApplyAudioSettings();
-    if (Text* t = menu_UI.coinsText.get()) t->text = std::to_string(SaveData::Instance().Coins);
     Engine::Instance().ForEachObject([](GameObject* o) {
+        for (CoinsAdder* c : o->GetComponents<CoinsAdder>()) c->StopCount();
         for (SettingsHandler* s : o->GetComponents<SettingsHandler>()) s->ShowSavedState();
     });
+    if (Text* t = menu_UI.coinsText.get()) t->text = std::to_string(SaveData::Instance().Coins);
 }
 
 void IndianDressup_MainMenu::CancelReset() { Show(menu_UI.resetPanel, false); }

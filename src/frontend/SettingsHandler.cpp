@@ -11,13 +11,6 @@
 
 namespace {
 int Sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
-void PlaceKnob(GameObject* knob, bool on) {
-    if (!knob) return;
-    Tweens::CancelAll(knob);
-    float x = std::fabs(knob->transform.localPosition.x);
-    knob->transform.localPosition.x = on ? x : -x;
-}
 }  // namespace
 
 SettingsHandler::SettingsHandler() {
@@ -28,6 +21,24 @@ SettingsHandler::SettingsHandler() {
 }
 
 void SettingsHandler::OnEnable() { ShowSavedState(); }
+
+float* SettingsHandler::TravelOf(GameObject* knob) {
+    if (!knob) return nullptr;
+    float* travel = knob == SoundBtn.get()       ? &soundTravel
+                    : knob == MusicBtn.get()     ? &musicTravel
+                    : knob == VibrationBtn.get() ? &vibrationTravel
+                                                 : nullptr;
+    // Read where the scene put the knob, before any slide has moved it.
+    if (travel && *travel < 0) *travel = std::fabs(knob->transform.localPosition.x);
+    return travel;
+}
+
+void SettingsHandler::PlaceKnob(GameObject* knob, bool on) {
+    float* travel = TravelOf(knob);
+    if (!travel) return;
+    Tweens::CancelAll(knob);
+    knob->transform.localPosition.x = on ? *travel : -*travel;
+}
 
 void SettingsHandler::ShowSavedState() {
     // The switches may open before the scene's controller has started.
@@ -43,26 +54,35 @@ void SettingsHandler::onSwitchClicked(GameObject* buttonName) {
         Log::Warning("settings switch pressed without its knob");
         return;
     }
-    float x = buttonName->transform.localPosition.x;
-    // A press during a slide turns the knob around from where it stands.
-    Tweens::CancelAll(buttonName);
-    Tweens::MoveLocalX(buttonName, -x, kSlideSeconds);
-    switchState = Sign(-x);
-    bool on = switchState == 1;
-
     SaveData& save = SaveData::Instance();
-    if (buttonName == SoundBtn.get()) {
-        Log::Info(on ? "SoundOn" : "SoundOff");
-        save.isSound = on;
-    } else if (buttonName == MusicBtn.get()) {
-        Log::Info(on ? "MusicOn" : "MusicOff");
-        save.isMusic = on;
-    } else if (buttonName == VibrationBtn.get()) {
-        Log::Info(on ? "VibrationOn" : "VibrationOff");
-        save.isVibration = on;
-    } else {
+    bool* stored = buttonName == SoundBtn.get()       ? &save.isSound
+                   : buttonName == MusicBtn.get()     ? &save.isMusic
+                   : buttonName == VibrationBtn.get() ? &save.isVibration
+                                                      : nullptr;
+    float* travel = TravelOf(buttonName);
+    if (!stored || !travel) {
+        // Not one of the three switches: it only slides across.
+        float x = buttonName->transform.localPosition.x;
+        Tweens::CancelAll(buttonName);
+        Tweens::MoveLocalX(buttonName, -x, kSlideSeconds);
+        switchState = Sign(-x);
         return;
     }
+    // The stored state flips, not the side the knob has reached: a second tap
+    // during a slide turns it back, and the knob always ends at its full travel.
+    bool on = !*stored;
+    float target = on ? *travel : -*travel;
+    Tweens::CancelAll(buttonName);
+    Tweens::MoveLocalX(buttonName, target, kSlideSeconds);
+    switchState = Sign(target);
+    *stored = on;
+
+    if (buttonName == SoundBtn.get())
+        Log::Info(on ? "SoundOn" : "SoundOff");
+    else if (buttonName == MusicBtn.get())
+        Log::Info(on ? "MusicOn" : "MusicOff");
+    else
+        Log::Info(on ? "VibrationOn" : "VibrationOff");
     ApplyAudioSettings();
     GameSlicing_SaveLoad::SaveProgress();
 }

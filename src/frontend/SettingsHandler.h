@@ -1,9 +1,10 @@
 #pragma once
 #include "platform/Behaviour.h"
 
-// The sound, music and vibration switches. Pressing one slides its knob to the
-// other side and logs the new state; the state is stored in the save record and
-// sound and music follow it at once. A knob right of its track's centre is on.
+// The sound, music and vibration switches. Pressing one flips its state in the
+// save record, slides its knob to that side's full travel and logs the new
+// state; sound and music follow it at once. A knob right of its track's centre
+// is on.
 //
 // Use: put the knobs as children of their tracks at +x (on) or -x (off), set
 // SoundBtn/MusicBtn/VibrationBtn, and bind each track's button to
@@ -29,5 +30,11 @@ public:
     int SwitchState() const { return switchState; }
 
 private:
+    // How far each knob stands from its track's centre, read once from the
+    // scene; -1 until then.
+    float* TravelOf(GameObject* knob);
+    void PlaceKnob(GameObject* knob, bool on);
+
     int switchState = 1;
+    float soundTravel = -1, musicTravel = -1, vibrationTravel = -1;
 };

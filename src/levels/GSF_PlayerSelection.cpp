@@ -84,6 +84,11 @@ void GSF_PlayerSelection::Refresh() {
     auto showButton = [](const Ref<Button>& b, bool visible) {
         if (Button* button = b.get()) button->gameObject()->SetActive(visible);
     };
+    Text* note = uIElements.unlockNote.get();
+    if (note) {
+        note->text = current.isLocked ? current.unlockNote : "";
+        note->gameObject()->SetActive(current.isLocked && !current.unlockNote.empty());
+    }
     if (!current.isLocked) {
         if (coinSlot) coinSlot->SetActive(false);
         showButton(uIElements.buyBtn, false);

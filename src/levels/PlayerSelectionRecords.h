@@ -19,6 +19,7 @@ struct PlayerProperties {
     bool isLocked = false;  // overwritten from the save record at start
     UnlockType unlockType = UnlockType::none;
     int unlockCoins = 0;
+    std::string unlockNote;  // what buying it opens besides the model, shown with its price
 };
 
 struct PlayerSelection_Sounds {
@@ -41,6 +42,7 @@ struct PlayerSelectionUI {
     Ref<Text> loadProgressText;
     Ref<Text> totalCoins;
     Ref<Text> notEnoughCoins;
+    Ref<Text> unlockNote;  // the locked model's unlockNote; hidden while there is none
     Ref<GameObject> buyingPopup;
     Ref<GameObject> rightBtn;
     Ref<GameObject> leftBtn;

@@ -41,15 +41,15 @@ TEST(FrontendFlowTest, FirstStartThroughConsentSplashAndStylesToTheMenusPlay) {
     auto styles = game.Run({"--scene", "ModeSelection"},
                            std::string("frames 1\n") +
                                "get " + kIndianCard + "/coinSlot\n"
-                               "get " + kRedCarpetCard + "/videoBtn\n"
+                               "get " + kRedCarpetCard + "/coinSlot\n"
                                "ads ready yes\n"
                                "ads next close\n"
-                               "tap " + kRedCarpetCard + "\n"
+                               "tap FreeCoinsButton\n"
                                "frames 2\n"
-                               "get " + kRedCarpetCard + "/videoBtn\n"
-                               "tap " + kRedCarpetCard + "\n"
+                               "get totalCoins\n"
+                               "tap FreeCoinsButton\n"
                                "frames 2\n"
-                               "get " + kRedCarpetCard + "/videoBtn\n"
+                               "get totalCoins\n"
                                "tap " + kIndianCard + "\n"
                                "frames 1\n"
                                "get " + kIndianCard + "/coinSlot\n"
@@ -65,11 +65,11 @@ TEST(FrontendFlowTest, FirstStartThroughConsentSplashAndStylesToTheMenusPlay) {
     ASSERT_EQ(styles.exitCode, 0) << styles.output;
     ASSERT_EQ(styles.replies.size(), 24u) << styles.output;
     EXPECT_EQ(styles.replies[1]["activeSelf"], true);   // Indian: price badge
-    EXPECT_EQ(styles.replies[2]["activeSelf"], true);   // red carpet: video badge
-    EXPECT_EQ(styles.replies[7]["activeSelf"], true);   // video closed early: still locked
-    EXPECT_EQ(styles.replies[10]["activeSelf"], false);  // watched to the end: open
+    EXPECT_EQ(styles.replies[2]["activeSelf"], true);   // red carpet: price badge
+    EXPECT_EQ(styles.replies[7]["text"], "100000");     // free-coins video closed early: nothing paid
+    EXPECT_EQ(styles.replies[10]["text"], "103000");    // watched to the end: paid
     EXPECT_EQ(styles.replies[13]["activeSelf"], false);  // bought
-    EXPECT_EQ(styles.replies[14]["text"], "95000");
+    EXPECT_EQ(styles.replies[14]["text"], "98000");
     // The second press did not start the bar again.
     EXPECT_NEAR(styles.replies[21]["fill"].get<double>(), 31.0 / 240, 0.02);
     EXPECT_EQ(styles.replies[23]["scene"], hasLevelSelection ? "MyLevelSelection" : "IndianStyle");
@@ -81,13 +81,13 @@ TEST(FrontendFlowTest, FirstStartThroughConsentSplashAndStylesToTheMenusPlay) {
     EXPECT_EQ(again.replies[1]["scene"], "MySplashScreen");
     auto kept = game.Run({"--scene", "ModeSelection"}, std::string("frames 1\n") +
                                                            "get " + kIndianCard + "/coinSlot\n"
-                                                           "get " + kRedCarpetCard + "/videoBtn\n"
+                                                           "get " + kRedCarpetCard + "/coinSlot\n"
                                                            "get totalCoins\n");
     ASSERT_EQ(kept.exitCode, 0) << kept.output;
     ASSERT_EQ(kept.replies.size(), 4u) << kept.output;
     EXPECT_EQ(kept.replies[1]["activeSelf"], false);
-    EXPECT_EQ(kept.replies[2]["activeSelf"], false);
-    EXPECT_EQ(kept.replies[3]["text"], "95000");
+    EXPECT_EQ(kept.replies[2]["activeSelf"], true);  // not bought: still for sale
+    EXPECT_EQ(kept.replies[3]["text"], "98000");
     EXPECT_EQ(FirstFailure(kept), -1);
 }
 

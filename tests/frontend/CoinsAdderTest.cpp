@@ -46,7 +46,7 @@ protected:
     AudioSource* sound = nullptr;
 };
 
-TEST_F(CoinsAdderTest, CountsUpInItsStepsAndSavesAtTheEnd) {
+TEST_F(CoinsAdderTest, CountsUpInItsStepsAndEndsWithTheWholeAmountSaved) {
     struct Case {
         int amount;
         std::vector<int> shown;
@@ -69,6 +69,24 @@ TEST_F(CoinsAdderTest, CountsUpInItsStepsAndSavesAtTheEnd) {
         EXPECT_FALSE(anim->activeSelf());
         EXPECT_FALSE(adder->addNow);
     }
+}
+
+TEST_F(CoinsAdderTest, TheWholeAmountIsSavedAsTheCountStartsAndAStopShowsIt) {
+    std::filesystem::remove(GameSlicing_SaveLoad::FilePath());
+    adder->addCoins = 25;
+    adder->addNow = true;
+    Frames(1);
+    EXPECT_EQ(text->text, "1002");  // the count has only begun
+    EXPECT_EQ(SaveData::Instance().Coins, 1025);
+    EXPECT_EQ(Reloaded().Coins, 1025);
+
+    adder->StopCount();
+    EXPECT_EQ(text->text, "1025");
+    EXPECT_FALSE(anim->activeSelf());
+    EXPECT_FALSE(sound->isPlaying());
+    Frames(90);
+    EXPECT_EQ(text->text, "1025");
+    EXPECT_EQ(SaveData::Instance().Coins, 1025);
 }
 
 TEST_F(CoinsAdderTest, StepsAreATenthOfASecondApartEvenWhenPaused) {

@@ -48,8 +48,9 @@ TEST_F(ModeSelectionTest, FreshSaveTakesTheScenesLocksAndSavesThem) {
     EXPECT_TRUE(CoinBadge(kIndian));
     EXPECT_FALSE(VideoBadge(kIndian));
     EXPECT_EQ(TextOf(Card(kIndian) + "/coinSlot/Pill/unlockCoins"), "5000");
-    EXPECT_TRUE(VideoBadge(kRedCarpet));
-    EXPECT_FALSE(CoinBadge(kRedCarpet));
+    EXPECT_FALSE(VideoBadge(kRedCarpet));
+    EXPECT_TRUE(CoinBadge(kRedCarpet));
+    EXPECT_EQ(TextOf(Card(kRedCarpet) + "/coinSlot/Pill/unlockCoins"), "8000");
     EXPECT_EQ(TextOf("totalCoins"), std::to_string(SaveData::kDefaultCoins));
 }
 
@@ -62,7 +63,7 @@ TEST_F(ModeSelectionTest, SavedLocksWinOverTheScenesAndMissingEntriesAreAdded) {
     EXPECT_TRUE(players[kRedCarpet].isLocked);
     EXPECT_FALSE(list->itemValues[kIndian].isLocked);
     EXPECT_FALSE(CoinBadge(kIndian));
-    EXPECT_TRUE(VideoBadge(kRedCarpet));
+    EXPECT_TRUE(CoinBadge(kRedCarpet));
 }
 
 TEST_F(ModeSelectionTest, CoinUnlockNeedsTheExactPrice) {
@@ -109,6 +110,10 @@ TEST_F(ModeSelectionTest, VideoStylePaysOnlyForAVideoWatchedToTheEnd) {
         Engine::Instance().AddFramePump([] { Adverts::Pump(); });
         SaveData::Instance().ResetToDefaults();
         selection = nullptr;
+        // The game sells every style with coins, as the model of the same entry is sold; a scene may still
+        // mark a style as opened by a video.
+        Open();
+        list->itemValues[kRedCarpet].videoUnlock = true;
         Start();
         ads->SetReady(c.ready);
         ads->SetNextOutcome(c.outcome);
@@ -139,6 +144,7 @@ TEST_F(ModeSelectionTest, FreeCoinsVideoAddsExactly3000) {
 TEST_F(ModeSelectionTest, LockedStyleWithNoWayToOpenCountsAsOpen) {
     Open();
     list->itemValues[kRedCarpet].videoUnlock = false;
+    list->itemValues[kRedCarpet].coinsUnlock = false;
     Start();
     EXPECT_FALSE(VideoBadge(kRedCarpet));
     EXPECT_FALSE(CoinBadge(kRedCarpet));

@@ -87,6 +87,27 @@ TEST_F(SettingsHandlerTest, EachSwitchDrivesItsOwnField) {
     EXPECT_FLOAT_EQ(X(1), 40);
 }
 
+TEST_F(SettingsHandlerTest, ATapDuringASlideFlipsTheStoredStateBackToTheFullTravel) {
+    Build(64);
+    handler->onSwitchClicked(knobs[0]);
+    Frames(2);
+    handler->onSwitchClicked(knobs[0]);
+    Frames(15);
+    EXPECT_FLOAT_EQ(X(0), 64);
+    EXPECT_TRUE(SaveData::Instance().isSound);
+    EXPECT_EQ(handler->SwitchState(), 1);
+    EXPECT_TRUE(Log::Contains("SoundOn"));
+
+    // Closed mid-slide and opened again: the stored side, all the way.
+    handler->onSwitchClicked(knobs[0]);
+    Frames(3);
+    handler->gameObject()->SetActive(false);
+    handler->gameObject()->SetActive(true);
+    EXPECT_FLOAT_EQ(X(0), -64);
+    Frames(15);
+    EXPECT_FLOAT_EQ(X(0), -64);
+}
+
 TEST_F(SettingsHandlerTest, KnobsOpenOnTheSidesTheRecordSays) {
     SaveData::Instance().isMusic = false;
     SaveData::Instance().isVibration = false;

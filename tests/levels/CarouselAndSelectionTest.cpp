@@ -112,15 +112,15 @@ struct PurchaseCase {
 };
 
 TEST_F(PlayerSelectionTest, PurchaseAtTheExactPriceAndOneCoinShort) {
-    const PurchaseCase cases[] = {{500, true, "0"}, {499, false, "499"}};
+    const PurchaseCase cases[] = {{5000, true, "0"}, {4999, false, "4999"}};
     for (const auto& c : cases) {
         Engine::Reset();
         SaveData::Instance().ResetToDefaults();
         SaveData::Instance().Coins = c.coins;
         auto* s = Open();
-        s->RightSeletionBtn();  // model 1 costs 500
+        s->RightSeletionBtn();  // model 1 costs what style 1 costs
         s->BuyBtn();
-        EXPECT_EQ(s->uIElements.requiredCoins->text, "500");
+        EXPECT_EQ(s->uIElements.requiredCoins->text, "5000");
         s->BuyWithCoins();
         EXPECT_EQ(SaveData::Instance().Coins, c.bought ? 0 : c.coins) << c.coins;
         EXPECT_EQ(s->playerProps[1].isLocked, !c.bought) << c.coins;

@@ -1,4 +1,6 @@
 // The style selection: three style cards, their lock badges, notices and the loading screen.
+#include <iterator>
+
 #include "contest/ItemInfo.h"
 #include "frontend/ItemList.h"
 #include "frontend/ModeSelection.h"
@@ -8,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/PlayerEntries.h"
 #include "scenes/SceneKit.h"
 #include "scenes/frontend/FrontendParts.h"
 #include "state/Scenes.h"
@@ -15,20 +18,18 @@
 using namespace SceneKit;
 
 namespace {
+// The look of each card; its title, price and what it opens come from entry i
+// of the shared Players entries.
 struct StyleCard {
     const char* name;
-    const char* title;
     const char* line;
     const char* picture;
-    bool locked, video, coins;
-    int price;
 };
 
-// Fashion is open, Indian opens with coins, the red carpet with a video.
 constexpr StyleCard kStyles[] = {
-    {"FashionCard", "Fashion", "Trendy looks for every day", "art/cards/mode_3_street.svg", false, false, false, 0},
-    {"IndianCard", "Indian", "Wedding looks and sarees", "art/cards/mode_1_wedding.svg", true, false, true, 5000},
-    {"RedCarpetCard", "Red Carpet", "Glamour on the runway", "art/cards/mode_5_runway.svg", true, true, false, 0},
+    {"FashionCard", "Trendy looks for every day", "art/cards/mode_3_street.svg"},
+    {"IndianCard", "Wedding looks and sarees", "art/cards/mode_1_wedding.svg"},
+    {"RedCarpetCard", "Glamour on the runway", "art/cards/mode_5_runway.svg"},
 };
 
 AudioSource* Sound(GameObject* parent, const std::string& name, const std::string& clip) {
@@ -47,13 +48,16 @@ GameObject* Badge(const std::string& name, GameObject* card, Color color, const 
     return badge;
 }
 
-ItemValues Card(GameObject* panel, const StyleCard& style, float y) {
+ItemValues Card(GameObject* panel, size_t index, float y) {
+    const StyleCard& style = kStyles[index];
+    const PlayerEntries::Entry& entry = PlayerEntries::All()[index];
+    const bool locked = entry.price > 0;
     Image* frame = Picture(style.name, panel, "art/frontend/style_frame.svg", {940, 420}, {0, y, 0});
     GameObject* card = frame->gameObject();
     auto* button = card->AddComponent<Button>();
     button->targetGraphic = frame;
     Picture("Picture", card, style.picture, {262, 366}, {-300, 0, 0})->raycastTarget = false;
-    Label("Title", card, style.title, {520, 100}, {170, 90, 0}, 68, kInk, true);
+    Label("Title", card, entry.style, {520, 100}, {170, 90, 0}, 68, kInk, true);
     Label("Line", card, style.line, {520, 70}, {170, 10, 0}, 38, kInk);
 
     // Under the badges: seen once the style is open.
@@ -68,20 +72,22 @@ ItemValues Card(GameObject* panel, const StyleCard& style, float y) {
     info->unlockCoins = Label("unlockCoins", coinSlot->transform.GetChild(0), "0", {260, 90}, {40, 0, 0}, 50,
                               Color(1, 1, 1), true);
     info->coinSlot = coinSlot;
+    // Seen with the price: the model that the same unlock opens.
+    Label("Note", coinSlot, PlayerEntries::StyleCardNote(index), {520, 56}, {170, -40, 0}, 34, kInk, true);
     GameObject* video = Badge("videoBtn", card, kPurple, "art/ui/video_badge.svg");
     Label("WatchText", video->transform.GetChild(0), "Watch video", {310, 90}, {44, 0, 0}, 38, Color(1, 1, 1), true);
     info->videoBtn = video;
-    info->isLocked = style.locked;
-    info->videoUnlock = style.video;
-    info->coinsUnlock = style.coins;
-    info->requiredCoins = style.price;
+    info->isLocked = locked;
+    info->videoUnlock = false;
+    info->coinsUnlock = locked;
+    info->requiredCoins = entry.price;
 
     ItemValues values;
     values.itemInfo = info;
-    values.isLocked = style.locked;
-    values.videoUnlock = style.video;
-    values.coinsUnlock = style.coins;
-    values.requiredCoins = style.price;
+    values.isLocked = locked;
+    values.videoUnlock = false;
+    values.coinsUnlock = locked;
+    values.requiredCoins = entry.price;
     return values;
 }
 
@@ -97,7 +103,8 @@ void Build() {
     PictureButton("BackButton", modePanel, "art/ui/arrow_back.svg", {124, 124}, {-440, 850, 0}, selection, "BackBtn");
     selection->uIElements.totalCoins = FrontendParts::CoinBar(modePanel, {320, 850, 0}, "totalCoins");
     Label("Title", modePanel, "Choose Your Style", {1000, 120}, {0, 700, 0}, 80, Color(1, 1, 1), true);
-    for (int i = 0; i < 3; ++i) list->itemValues.push_back(Card(modePanel, kStyles[i], 400.0f - 460.0f * i));
+    for (size_t i = 0; i < std::size(kStyles); ++i)
+        list->itemValues.push_back(Card(modePanel, i, 400.0f - 460.0f * static_cast<float>(i)));
 
     Button* free = TextButton("FreeCoinsButton", modePanel, "Free 3000 coins", {660, 130}, {0, -830, 0}, kPurple,
                               selection, "GetRewardedCoins");

@@ -1,21 +1,36 @@
 #include "scenes/levels/LevelSceneKit.h"
 
+#include <iterator>
+
 #include "effects/CardRank.h"
 #include "platform/Assets.h"
 #include "platform/Renderers.h"
 #include "platform/SoundBank.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/PlayerEntries.h"
 #include "scenes/SceneKit.h"
 
 namespace LevelSceneKit {
 const std::vector<ModelInfo>& Models() {
-    static const std::vector<ModelInfo> models = {
-        {"Aria", "art/levels/look_1.svg", 80, 95, 70},
-        {"Bella", "art/levels/look_2.svg", 90, 75, 85},
-        {"Coral", "art/levels/look_3.svg", 70, 80, 95},
-        {"Daisy", "art/levels/look_4.svg", 95, 90, 80},
-    };
+    // Model i is entry i of the shared Players entries, which names it.
+    static const std::vector<ModelInfo> models = [] {
+        struct Look {
+            const char* look;
+            int style, glam, charm;
+        };
+        const Look looks[] = {
+            {"art/levels/look_1.svg", 80, 95, 70},
+            {"art/levels/look_2.svg", 90, 75, 85},
+            {"art/levels/look_3.svg", 70, 80, 95},
+            {"art/levels/look_4.svg", 95, 90, 80},
+        };
+        std::vector<ModelInfo> all;
+        const auto& entries = PlayerEntries::All();
+        for (size_t i = 0; i < std::size(looks) && i < entries.size(); ++i)
+            all.push_back({entries[i].model, looks[i].look, looks[i].style, looks[i].glam, looks[i].charm});
+        return all;
+    }();
     return models;
 }
 

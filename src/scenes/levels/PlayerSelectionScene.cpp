@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/PlayerEntries.h"
 #include "scenes/SceneKit.h"
 #include "scenes/levels/LevelSceneKit.h"
 #include "state/Scenes.h"
@@ -12,9 +13,6 @@
 using namespace SceneKit;
 
 namespace {
-// Prices of the models after the first, which is free.
-const int kPrices[] = {0, 500, 1500, 3000};
-
 Image* StatBar(const std::string& name, GameObject* parent, const std::string& label, float y) {
     Label(name + "Label", parent, label, {220, 50}, {-300, y, 0}, 36, kInk, true);
     return LoadingBar(name, parent, {520, 30}, {110, y, 0}, kPink);
@@ -50,9 +48,12 @@ void Build() {
         props.playerDamage = models[i].glam;
         props.playerRange = models[i].charm;
         props.playerObject = model;
-        props.isLocked = kPrices[i] > 0;
-        props.unlockType = kPrices[i] > 0 ? PlayerProperties::UnlockType::withCoins : PlayerProperties::UnlockType::none;
-        props.unlockCoins = kPrices[i];
+        // Model i is style i too: one price, from the shared entries.
+        const int price = i < PlayerEntries::All().size() ? PlayerEntries::All()[i].price : 0;
+        props.isLocked = price > 0;
+        props.unlockType = price > 0 ? PlayerProperties::UnlockType::withCoins : PlayerProperties::UnlockType::none;
+        props.unlockCoins = price;
+        props.unlockNote = PlayerEntries::ModelCardNote(i);
         screen->playerProps.push_back(props);
         if (i > 0) model->SetActive(false);
     }
@@ -76,6 +77,9 @@ void Build() {
     Label("Price", slot->gameObject(), "", {160, 60}, {30, 0, 0}, 40, Color(1, 1, 1), true);
     Picture("CoinIcon", slot->gameObject(), "art/ui/coin.svg", {56, 56}, {-85, 0, 0});
     screen->uIElements.buyingCoinSlot = slot;
+    // Seen while the model is for sale: the style that the same unlock opens.
+    screen->uIElements.unlockNote =
+        Label("unlockNote", root, "", {900, 60}, {0, 625, 0}, 42, Color::Rgb(0xffd54f), true);
     TextButton("BackButton", root, "Back", {220, 100}, {-400, -860, 0}, kGrey, screen, "BackBtn");
 
     // The buying pop-up.
