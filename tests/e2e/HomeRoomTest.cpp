@@ -83,3 +83,32 @@ TEST(HomeRoomTest, TheNewLookButtonLeadsToTheStyleSelection) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Ok(run)) << run.output;
 }
+
+TEST(HomeRoomTest, TheDesignJustChosenIsTheOneTheRoomShows) {
+    GameProcess game;
+    auto run = game.Run(kHomeArgs,
+                        "tap CleanBtn\n"
+                        "wait 3.5\n"
+                        "tap taskBtn\n"
+                        "tap /MainMenu/TaskManager/Card/TaskWalls/SpendBtn\n"
+                        "tap WallsDesign3\n"
+                        "frames 2\n"
+                        "tap WallsDesign2\n"
+                        "frames 2\n"
+                        "get Walls1\n"                                      // 8
+                        "get Walls2\n"                                      // 9
+                        "get Walls3\n"                                      // 10
+                        "get Walls4\n"                                      // 11
+                        "pref ManageWalls\n"                                // 12
+                        "tap /MainMenu/WallsPanel/CloseBtn\n"
+                        "frames 2\n"
+                        "shot " + game.Dir() + "/room.png\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_TRUE(Ok(run)) << run.output;
+    ASSERT_EQ(run.replies.size(), 16u) << run.output;
+    EXPECT_EQ(run.replies[8]["activeSelf"], false);
+    EXPECT_EQ(run.replies[9]["activeSelf"], true);
+    EXPECT_EQ(run.replies[10]["activeSelf"], false);
+    EXPECT_EQ(run.replies[11]["activeSelf"], false);
+    EXPECT_EQ(run.replies[12]["value"], 1);
+}

@@ -100,10 +100,11 @@ TEST_F(MainMenuTest, EachCategoryShowsItsStoredChoice) {
         Frames(1);
         EXPECT_EQ(room.Shown(c.pictures), std::vector<int>{1});
         EXPECT_EQ(room.ShownCount(), 1);
-        // A second choice in the same visit shows the new picture and keeps the old one.
+        // A second choice in the same visit replaces the first at once.
         room.menu->CallOperation(c.choiceOp, 0);
         Frames(1);
-        EXPECT_EQ(room.Shown(c.pictures), (std::vector<int>{0, 1}));
+        EXPECT_EQ(room.Shown(c.pictures), std::vector<int>{0});
+        EXPECT_EQ(room.ShownCount(), 1);
     }
 }
 
