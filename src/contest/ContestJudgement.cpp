@@ -108,6 +108,8 @@ void ContestModeController::PayReward() {
     if (Text* t = uIElements.rewardCoins.get()) t->text = std::to_string(reward);
     SaveData& save = SaveData::Instance();
     save.Coins = SaturatingAdd(save.Coins, reward);
+    // A contest won earns one star for the home room (a tie goes to the player).
+    if (playerScore >= opponentScore) save.Star = SaturatingAdd(save.Star, 1);
     GameSlicing_SaveLoad::SaveProgress();
 }
 

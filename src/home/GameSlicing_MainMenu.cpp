@@ -129,8 +129,9 @@ void GameSlicing_MainMenu::check_Star(GameObject* panel) {
     }
     Show(menu_UI.starAnim, true);
     StartCoroutine(StarRoutine());
-    // Not saved here: the spent star reaches the file with the next save.
+    // Saved at once, so quitting never hands the star back.
     save.Star = SaturatingSubtract(save.Star, 1);
+    GameSlicing_SaveLoad::SaveProgress();
     if (panel) panel->SetActive(true);
 }
 

@@ -221,6 +221,8 @@ void GSF_GameController::LevelComplete() {
     SaveData& save = SaveData::Instance();
     save.Coins = SaturatingAdd(save.Coins, level->winReward);
     totalReward = SaturatingAdd(totalReward, level->winReward);
+    // A level won earns one star for the home room, saved with the reward below.
+    save.Star = SaturatingAdd(save.Star, 1);
     CalculateReward();
     if (currentLevel + 1 < static_cast<int>(gameplay_Level_Props.size()))
         AnalyticsEvent("gameplay_" + std::to_string(currentLevel + 1) + "_completed");

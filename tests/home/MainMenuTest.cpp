@@ -151,9 +151,10 @@ TEST_F(MainMenuTest, SpendingTheLastStarOpensThePanelAndClosesTheTasksLater) {
     EXPECT_TRUE(room.taskPanel->activeSelf());
     Seconds(0.2);
     EXPECT_FALSE(room.taskPanel->activeSelf());
-    // Not saved by the spend: the file still holds the star.
+    // Saved by the spend: quitting does not give the star back.
+    SaveData::Instance().Star = 5;
     GameSlicing_SaveLoad::LoadProgress();
-    EXPECT_EQ(SaveData::Instance().Star, 1);
+    EXPECT_EQ(SaveData::Instance().Star, 0);
 }
 
 TEST_F(MainMenuTest, CleaningHandlersRecordTheRoomAndShowTheButtons) {

@@ -184,6 +184,24 @@ TEST_F(GameControllerTest, LevelsUnlockedRisesOnlyForTheHighestOpenLevel) {
     }
 }
 
+TEST_F(GameControllerTest, AWonLevelEarnsARoomStarSavedAtOnce) {
+    for (bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        Engine::Reset();
+        SaveData::Instance().ResetToDefaults();
+        Scene s = Build(2, {});
+        Frames(1);
+        if (won) s.c->LevelComplete();
+        else s.c->LevelFailed();
+        const int stars = won ? 2 : 1;
+        EXPECT_EQ(SaveData::Instance().Star, stars);
+        SaveData::Instance().Star = 0;
+        GameSlicing_SaveLoad::LoadProgress();
+        EXPECT_EQ(SaveData::Instance().Star, stars);
+        Time::SetTimeScale(1);
+    }
+}
+
 TEST_F(GameControllerTest, DoubleYourRewardPaysEachTime) {
     Gameplay_Level_Props p;
     p.winReward = 100;
