@@ -12,6 +12,7 @@
 
 TrendCatchLevel::TrendCatchLevel() {
     Op("DropWave", &TrendCatchLevel::SpawnWave);  // a wave at once, for the driver and tests
+    Op("LevelRevived", &TrendCatchLevel::LevelRevived);
 }
 
 void TrendCatchLevel::Start() {
@@ -20,7 +21,22 @@ void TrendCatchLevel::Start() {
     finished_ = false;
     if (CardRank* stars = rank.get()) stars->SetRank(livesLeft_);
     ShowProgress();
-    StartCoroutine(Waves());
+    StartWaves();
+}
+
+void TrendCatchLevel::StartWaves() {
+    if (wavesId_) StopCoroutine(wavesId_);
+    wavesId_ = StartCoroutine(Waves());
+}
+
+// A revived level goes on with what is packed, all its stars back and the rain again.
+void TrendCatchLevel::LevelRevived() {
+    if (!finished_) return;
+    finished_ = false;
+    livesLeft_ = lives;
+    if (CardRank* stars = rank.get()) stars->SetRank(livesLeft_);
+    Say("Back in the game!");
+    StartWaves();
 }
 
 void TrendCatchLevel::Update() {

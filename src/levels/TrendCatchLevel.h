@@ -35,6 +35,8 @@ public:
     void Start() override;
     void Update() override;
 
+    // The controller's revive: the stars come back and the pieces fall again.
+    void LevelRevived();
     void PieceTapped(FallingPiece* piece);
     void PieceLanded(FallingPiece* piece);
     bool finished() const { return finished_; }
@@ -43,6 +45,7 @@ public:
 
 private:
     Routine Waves();
+    void StartWaves();
     void SpawnWave();
     void LoseLife(const std::string& why);
     void Finish(bool won);
@@ -52,4 +55,5 @@ private:
     int livesLeft_ = 0;
     int caught_ = 0;
     bool finished_ = false;
+    RoutineId wavesId_ = 0;
 };

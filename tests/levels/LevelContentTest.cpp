@@ -86,6 +86,27 @@ TEST_F(LevelContentTest, CatchCountsZappedFauxPasAndPackedPieces) {
     EXPECT_TRUE(c->gameplay_UI.levelCompletePanel->activeSelf());
 }
 
+TEST_F(LevelContentTest, ARevivedCatchGivesTheStarsBackAndTheRainGoesOn) {
+    auto* c = Play("PartyNightModeTwo", 1);
+    auto* level = Active<TrendCatchLevel>();
+    ASSERT_TRUE(level);
+    while (level->livesLeft() > 0) {
+        level->CallOperation("DropWave");
+        Frames(1);
+        for (auto* p : Falling())
+            if (p->onTheme && level->livesLeft() > 0) p->GetComponent<Button>()->Click();
+    }
+    Seconds(1.2);
+    ASSERT_TRUE(c->gameplay_UI.levelFailPanel->activeSelf());
+    c->RevivePlayer();
+    EXPECT_EQ(level->livesLeft(), 3);
+    EXPECT_FALSE(level->finished());
+    for (auto* p : Falling()) GameObject::Destroy(p->gameObject());
+    Seconds(1);
+    EXPECT_FALSE(Falling().empty());  // a new wave
+    EXPECT_FALSE(level->finished());
+}
+
 TEST_F(LevelContentTest, RunwayDressesTheChosenModelInHerLook) {
     GameManager::Instance().selectedPlayer = 2;
     GameManager::Instance().selectedTexture = 2;
