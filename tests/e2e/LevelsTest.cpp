@@ -118,6 +118,22 @@ TEST(LevelsTest, AWatchedSkipOpensTheNextLevelAndPaysNothing) {
     EXPECT_NE(game.ReadFile("data/SavedGame.json").find("\"LevelsUnlocked\": 2"), std::string::npos);
 }
 
+// The suitcase level left alone: with this seed the pieces on theme fill the
+// suitcase before the third faux pas gets in, yet a level is never won without the player.
+TEST(LevelsTest, TheSuitcaseLevelIsNotWonWithoutAZap) {
+    GameProcess game;
+    auto run = game.Run({"--scene", "BeachDressupModeThree", "--seed", "2"},
+                        kFailFirstLevel +
+                        "ads next complete\n"
+                        "tap SkipButton\n"
+                        "until-active instructionPanel 5\n"
+                        "tap StartButton\n"
+                        "until-active levelFailPanel 60\n"
+                        "get levelCompletePanel\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(run.replies.back()["activeSelf"].get<bool>());
+}
+
 TEST(LevelsTest, TheLastLevelOffersNoSkip) {
     GameProcess game;
     // Three skips from the first level reach the last one.
