@@ -111,6 +111,8 @@ void ContestModeController::PayReward() {
     if (Text* t = uIElements.rewardCoins.get()) t->text = std::to_string(rewardPaid);
     SaveData& save = SaveData::Instance();
     save.Coins = SaturatingAdd(save.Coins, reward);
+    // A contest won earns one star for the home room (a tie goes to the player).
+    if (playerScore >= opponentScore) save.Star = SaturatingAdd(save.Star, 1);
     GameSlicing_SaveLoad::SaveProgress();
 }
 

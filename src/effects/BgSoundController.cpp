@@ -1,7 +1,9 @@
 #include "effects/BgSoundController.h"
 
 #include "platform/Audio.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/SceneManager.h"
 #include "platform/SoundBank.h"
 
 void BgSoundController::Awake() {
@@ -29,4 +31,36 @@ void BgSoundController::Start() {
     // A source set to play on its own starts itself; playing it here too would restart it.
     if (AudioSource* music = GetComponent<AudioSource>(); music && !music->playOnAwake && !music->isPlaying())
         music->Play();
+}
+
+// One loop at a time: runs after the scene's own sources have started on its first frame.
+void BgSoundController::Update() {
+    if (instance.get() != this) return;
+    AudioSource* music = GetComponent<AudioSource>();
+    if (!music) return;
+    if (SceneHasItsOwnMusic()) {
+        if (music->isPlaying()) music->Stop();
+        yielded_ = true;
+    } else if (yielded_) {
+        yielded_ = false;
+        music->Play();
+    }
+}
+
+// The scene's music sources are looked up once a load; a scene builds them with its objects.
+bool BgSoundController::SceneHasItsOwnMusic() {
+    if (seenLoad_ != SceneManager::LoadCount()) {
+        seenLoad_ = SceneManager::LoadCount();
+        sceneMusic_.clear();
+        GameObject* self = gameObject();
+        Engine::Instance().ForEachObject([&](GameObject* o) {
+            if (o == self || o->GetComponent<BgSoundController>()) return;
+            for (AudioSource* s : o->GetComponents<AudioSource>())
+                if (s->isMusic) sceneMusic_.emplace_back(s);
+        });
+    }
+    // A scene music switched off by the settings still stands for the scene: no other loop there.
+    for (const Ref<AudioSource>& s : sceneMusic_)
+        if (AudioSource* source = s.get(); source && source->gameObject()->activeInHierarchy()) return true;
+    return false;
 }

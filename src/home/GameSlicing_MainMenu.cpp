@@ -77,8 +77,9 @@ void GameSlicing_MainMenu::Start() {
 
 void GameSlicing_MainMenu::Update() { ShowRoom(); }
 
-// The room is rebuilt from the keys on every frame; it only ever shows pictures,
-// and the bed step comes after the arrival so the model ends up by the bed.
+// The room is rebuilt from the keys on every frame: each furnished category shows
+// its stored choice alone, and the bed step comes after the arrival so the model
+// ends up by the bed.
 void GameSlicing_MainMenu::ShowRoom() {
     MainMenu_UI& ui = menu_UI;
     if (PlayerPrefs::GetInt(PrefKeys::kRoomClean) == 1) Show(ui.dirtyRoom, false);
@@ -114,7 +115,9 @@ void GameSlicing_MainMenu::ShowChoice(size_t category, const char* flagKey, cons
         }
         return;
     }
-    if (Image* picture = pictures[static_cast<size_t>(choice)].get()) picture->gameObject()->SetActive(true);
+    // The choice just made replaces the one before it, so only it stands in the room.
+    for (size_t i = 0; i < pictures.size(); ++i)
+        if (Image* picture = pictures[i].get()) picture->gameObject()->SetActive(i == static_cast<size_t>(choice));
 }
 
 void GameSlicing_MainMenu::check_Star(GameObject* panel) {
@@ -126,8 +129,9 @@ void GameSlicing_MainMenu::check_Star(GameObject* panel) {
     }
     Show(menu_UI.starAnim, true);
     StartCoroutine(StarRoutine());
-    // Not saved here: the spent star reaches the file with the next save.
+    // Saved at once, so quitting never hands the star back.
     save.Star = SaturatingSubtract(save.Star, 1);
+    GameSlicing_SaveLoad::SaveProgress();
     if (panel) panel->SetActive(true);
 }
 

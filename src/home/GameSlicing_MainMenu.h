@@ -56,7 +56,8 @@ private:
     Routine PlayLoading();
     Routine ShortLoading();
     void ShowRoom();
-    // Shows the stored choice of one category; a choice outside its pictures shows nothing.
+    // Shows the stored choice of one category and hides its other pictures; a choice
+    // outside its pictures changes nothing.
     void ShowChoice(size_t category, const char* flagKey, const char* choiceKey, const std::vector<Ref<Image>>& pictures);
     void OpenLink(const char* configKey);
 

@@ -25,6 +25,8 @@ GSF_GameController::GSF_GameController() {
     Op("NextLevel", &GSF_GameController::NextLevel);
     Op("MainMenu", &GSF_GameController::MainMenu);
     Op("CheckLevelStatus", &GSF_GameController::CheckLevelStatus);
+    Op("RevivePlayer", &GSF_GameController::RevivePlayer);
+    Op("SkipLevel", &GSF_GameController::SkipLevel);
 }
 
 Gameplay_Level_Props* GSF_GameController::CurrentLevelProps() {
@@ -221,6 +223,8 @@ void GSF_GameController::LevelComplete() {
     SaveData& save = SaveData::Instance();
     save.Coins = SaturatingAdd(save.Coins, level->winReward);
     totalReward = SaturatingAdd(totalReward, level->winReward);
+    // A level won earns one star for the home room, saved with the reward below.
+    save.Star = SaturatingAdd(save.Star, 1);
     CalculateReward();
     if (currentLevel + 1 < static_cast<int>(gameplay_Level_Props.size()))
         AnalyticsEvent("gameplay_" + std::to_string(currentLevel + 1) + "_completed");
@@ -267,6 +271,53 @@ Routine GSF_GameController::LoseAfterDelay() {
     Show(gameplay_UI.levelFailPanel, true);
     SetText(gameplay_UI.totalCoins, std::to_string(SaveData::Instance().Coins));
     Time::SetTimeScale(0);
+    lossShown_ = true;
+}
+
+void GSF_GameController::RevivePlayer() {
+    Gameplay_Level_Props* level = CurrentLevelProps();
+    if (!lossShown_ || !level) {
+        Log::Info("revive: no lost level to revive");
+        return;
+    }
+    lossShown_ = false;
+    outcomeReported_ = false;
+    GameManager::Instance().showStats = false;
+    Show(gameplay_UI.levelFailPanel, false);
+    if (currentPlayer >= 0 && currentPlayer < static_cast<int>(playerProps.size()))
+        Show(playerProps[currentPlayer].playerControls, true);
+    if (level->isTimeBased) {
+        const int left = SaturatingAdd(SaturatingAdd(SaturatingMultiply(totalMinutes, 60), totalSeconds), reviveSeconds);
+        totalMinutes = left / 60;
+        totalSeconds = left % 60;
+        BuildTimerText();
+    }
+    Time::SetTimeScale(1);
+    Play(soundProps.bgMusic);
+    // The level's content takes its own loss back (lives, waves) through this operation.
+    if (GameObject* content = level->gameLevel.get())
+        for (Behaviour* b : content->GetComponents<Behaviour>())
+            if (b->HasOperation("LevelRevived")) b->CallOperation("LevelRevived");
+    if (level->isTimeBased) StartCountdown();
+}
+
+bool GSF_GameController::CanSkipLevel() const {
+    return currentLevel + 1 < static_cast<int>(gameplay_Level_Props.size());
+}
+
+void GSF_GameController::SkipLevel() {
+    if (!lossShown_ || !CanSkipLevel()) {
+        Log::Info("skip: no lost level with a next one to skip to");
+        return;
+    }
+    lossShown_ = false;
+    // The skipped level counts as passed for what opens next; no coins or star for it.
+    SaveData& save = SaveData::Instance();
+    if (GameManager::Instance().selectedLevel + 1 == save.LevelsUnlocked) {
+        save.LevelsUnlocked = SaturatingAdd(save.LevelsUnlocked, 1);
+        GameSlicing_SaveLoad::SaveProgress();
+    }
+    NextLevel();
 }
 
 void GSF_GameController::DoubleYourReward() {

@@ -29,6 +29,8 @@ public:
     // Our scenes hold several timed levels in one place; they ask for the
     // current one to be set up at start whatever its kind.
     bool setUpEveryLevel = false;
+    // Seconds a watched revive adds to the countdown.
+    int reviveSeconds = 15;
 
     int totalMinutes = 0;
     int totalSeconds = 0;
@@ -55,6 +57,13 @@ public:
     void NextLevel();
     void MainMenu();
     void CheckLevelStatus() {}
+    // The fail panel's video offers, after a watched video. A revive takes back
+    // the loss and resumes the level with more time; a skip opens the next level
+    // and pays nothing. Each acts only while the loss is on show.
+    void RevivePlayer();
+    void SkipLevel();
+    // There is a level after this one to skip to.
+    bool CanSkipLevel() const;
 
     // The level being played, or null when the scene has none.
     Gameplay_Level_Props* CurrentLevelProps();
@@ -75,4 +84,5 @@ private:
 
     RoutineId countdownId_ = 0;
     bool outcomeReported_ = false;
+    bool lossShown_ = false;
 };

@@ -41,6 +41,9 @@ void GSF_OfferWall::ShowOffer(int index) {
         return;
     }
     auto& offer = videosProperties[index];
+    // A skip on the last level would have nowhere to go: it is not offered.
+    if (offer.rewardType == Rewarded_Videos_Properties::RewardType::skipLevel)
+        if (GSF_GameController* controller = FindController(); controller && !controller->CanSkipLevel()) return;
     if (offer.rewardPanel)
         offer.rewardPanel->SetActive(true);
     else if (Button* button = offer.AdVideoBtn.get())
@@ -79,9 +82,11 @@ void GSF_OfferWall::RewardedVideoCompleted() {
                 break;
             case Rewarded_Videos_Properties::RewardType::revivePlayer:
                 Log::Info("Revive Player");
+                if (GSF_GameController* controller = FindController()) controller->RevivePlayer();
                 break;
             case Rewarded_Videos_Properties::RewardType::skipLevel:
                 Log::Info("Skip Level");
+                if (GSF_GameController* controller = FindController()) controller->SkipLevel();
                 break;
         }
     }

@@ -7,8 +7,8 @@
 class GSF_GameController;
 
 // The level's rewarded-video offers. A finished video pays the offer chosen
-// last: the coin offer through the controller's doubling, the others with a
-// log line.
+// last through the controller: the coins doubled, the level revived, or the
+// level skipped.
 class GSF_OfferWall : public Behaviour {
 public:
     GSF_OfferWall();

@@ -10,7 +10,19 @@
 #include "state/GameManager.h"
 #include "state/SafeMath.h"
 
-OutfitHuntLevel::OutfitHuntLevel() { Op("OutfitHunt_Pick", &OutfitHuntLevel::OutfitHunt_Pick); }
+OutfitHuntLevel::OutfitHuntLevel() {
+    Op("OutfitHunt_Pick", &OutfitHuntLevel::OutfitHunt_Pick);
+    Op("LevelRevived", &OutfitHuntLevel::LevelRevived);
+}
+
+// A revived hunt goes on with the same request, what was found kept and its stars back.
+void OutfitHuntLevel::LevelRevived() {
+    if (!finished_) return;
+    finished_ = false;
+    livesLeft_ = lives;
+    if (CardRank* stars = rank.get()) stars->SetRank(livesLeft_);
+    if (Text* t = feedbackText.get()) t->text = "Back in the game!";
+}
 
 void OutfitHuntLevel::Start() {
     livesLeft_ = lives;

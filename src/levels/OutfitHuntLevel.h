@@ -30,6 +30,8 @@ public:
     void Start() override;
     void Update() override;
 
+    // The controller's revive: the hunt goes on with its stars back.
+    void LevelRevived();
     void OutfitHunt_Pick(int slot);
 
     bool finished() const { return finished_; }

@@ -12,15 +12,32 @@
 
 TrendCatchLevel::TrendCatchLevel() {
     Op("DropWave", &TrendCatchLevel::SpawnWave);  // a wave at once, for the driver and tests
+    Op("LevelRevived", &TrendCatchLevel::LevelRevived);
 }
 
 void TrendCatchLevel::Start() {
     livesLeft_ = lives;
     caught_ = 0;
+    zapped_ = 0;
     finished_ = false;
     if (CardRank* stars = rank.get()) stars->SetRank(livesLeft_);
     ShowProgress();
-    StartCoroutine(Waves());
+    StartWaves();
+}
+
+void TrendCatchLevel::StartWaves() {
+    if (wavesId_) StopCoroutine(wavesId_);
+    wavesId_ = StartCoroutine(Waves());
+}
+
+// A revived level goes on with what is packed, all its stars back and the rain again.
+void TrendCatchLevel::LevelRevived() {
+    if (!finished_) return;
+    finished_ = false;
+    livesLeft_ = lives;
+    if (CardRank* stars = rank.get()) stars->SetRank(livesLeft_);
+    Say("Back in the game!");
+    StartWaves();
 }
 
 void TrendCatchLevel::Update() {
@@ -77,7 +94,9 @@ void TrendCatchLevel::PieceTapped(FallingPiece* piece) {
     }
     GameManager& session = GameManager::Instance();
     session.totalKills = SaturatingAdd(session.totalKills, 1);
+    ++zapped_;
     Say("Faux pas zapped!");
+    FinishIfPacked();
 }
 
 void TrendCatchLevel::PieceLanded(FallingPiece* piece) {
@@ -92,7 +111,17 @@ void TrendCatchLevel::PieceLanded(FallingPiece* piece) {
     ++caught_;
     ShowProgress();
     Say("Packed!");
-    if (caught_ >= objectiveTarget) Finish(true);
+    FinishIfPacked();
+}
+
+// Pieces land by themselves, so a full suitcase alone is no win: the player must
+// have zapped a faux pas too. Left alone, the faux pas get in and the level is lost.
+void TrendCatchLevel::FinishIfPacked() {
+    if (caught_ < objectiveTarget) return;
+    if (zapped_ > 0)
+        Finish(true);
+    else
+        Say("Now zap a faux pas to finish!");
 }
 
 void TrendCatchLevel::LoseLife(const std::string& why) {

@@ -11,7 +11,8 @@ class MyEnemySpawner;
 
 // Catch the trend: pieces rain down; the ones that fit the theme must land in
 // the suitcase (objectives), the faux pas must be tapped away before they land
-// (kills). A faux pas landing, or a theme piece tapped away, costs a star.
+// (kills). A faux pas landing, or a theme piece tapped away, costs a star. The
+// level is won once the target is packed and the player has zapped a faux pas.
 class TrendCatchLevel : public Behaviour {
 public:
     TrendCatchLevel();
@@ -35,6 +36,8 @@ public:
     void Start() override;
     void Update() override;
 
+    // The controller's revive: the stars come back and the pieces fall again.
+    void LevelRevived();
     void PieceTapped(FallingPiece* piece);
     void PieceLanded(FallingPiece* piece);
     bool finished() const { return finished_; }
@@ -43,7 +46,9 @@ public:
 
 private:
     Routine Waves();
+    void StartWaves();
     void SpawnWave();
+    void FinishIfPacked();
     void LoseLife(const std::string& why);
     void Finish(bool won);
     void ShowProgress();
@@ -51,5 +56,7 @@ private:
 
     int livesLeft_ = 0;
     int caught_ = 0;
+    int zapped_ = 0;
     bool finished_ = false;
+    RoutineId wavesId_ = 0;
 };

@@ -125,8 +125,12 @@ TEST_F(ContestJudgement, RoundsStarsWinnerAndRewardEvenOnALoss) {
         EXPECT_EQ(c->uIElements.rewardCoins->text, std::to_string(reward));
         EXPECT_EQ(SaveData::Instance().Coins, SaveData::kDefaultCoins + reward);
         EXPECT_EQ(PlayerPrefs::GetInt("Level"), 2);
+        // A contest won earns one room star, in the same save as the coins.
+        const int stars = 1 + (t.playerWins ? 1 : 0);
+        EXPECT_EQ(SaveData::Instance().Star, stars);
         GameSlicing_SaveLoad::LoadProgress();
         EXPECT_EQ(SaveData::Instance().Coins, SaveData::kDefaultCoins + reward);
+        EXPECT_EQ(SaveData::Instance().Star, stars);
     }
 }
 

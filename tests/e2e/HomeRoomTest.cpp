@@ -83,3 +83,66 @@ TEST(HomeRoomTest, TheNewLookButtonLeadsToTheStyleSelection) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Ok(run)) << run.output;
 }
+
+TEST(HomeRoomTest, TheDesignJustChosenIsTheOneTheRoomShows) {
+    GameProcess game;
+    auto run = game.Run(kHomeArgs,
+                        "tap CleanBtn\n"
+                        "wait 3.5\n"
+                        "tap taskBtn\n"
+                        "tap /MainMenu/TaskManager/Card/TaskWalls/SpendBtn\n"
+                        "tap WallsDesign3\n"
+                        "frames 2\n"
+                        "tap WallsDesign2\n"
+                        "frames 2\n"
+                        "get Walls1\n"                                      // 8
+                        "get Walls2\n"                                      // 9
+                        "get Walls3\n"                                      // 10
+                        "get Walls4\n"                                      // 11
+                        "pref ManageWalls\n"                                // 12
+                        "tap /MainMenu/WallsPanel/CloseBtn\n"
+                        "frames 2\n"
+                        "shot " + game.Dir() + "/room.png\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_TRUE(Ok(run)) << run.output;
+    ASSERT_EQ(run.replies.size(), 16u) << run.output;
+    EXPECT_EQ(run.replies[8]["activeSelf"], false);
+    EXPECT_EQ(run.replies[9]["activeSelf"], true);
+    EXPECT_EQ(run.replies[10]["activeSelf"], false);
+    EXPECT_EQ(run.replies[11]["activeSelf"], false);
+    EXPECT_EQ(run.replies[12]["value"], 1);
+}
+
+TEST(HomeRoomTest, ASpentStarStaysSpentAfterARestart) {
+    GameProcess game;
+    auto first = game.Run(kHomeArgs,
+                          "tap CleanBtn\n"
+                          "wait 3.5\n"
+                          "get numOfStarTxt\n"                                // 2
+                          "tap taskBtn\n"
+                          "tap /MainMenu/TaskManager/Card/TaskBeds/SpendBtn\n"
+                          "frames 2\n"
+                          "get numOfStarTxt\n"                                // 6
+                          "get BedsPanel\n"                                   // 7
+                          "quit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ASSERT_EQ(first.replies.size(), 9u) << first.output;
+    EXPECT_EQ(first.replies[2]["text"], "1");
+    EXPECT_EQ(first.replies[6]["text"], "0");
+    EXPECT_EQ(first.replies[7]["activeSelf"], true);
+
+    auto second = game.Run(kHomeArgs,
+                           "frames 2\n"
+                           "get numOfStarTxt\n"                               // 1
+                           "tap taskBtn\n"
+                           "tap /MainMenu/TaskManager/Card/TaskSofas/SpendBtn\n"
+                           "frames 2\n"
+                           "get notEnoughStarsPanel\n"                        // 5
+                           "get SofasPanel\n"                                 // 6
+                           "shot " + game.Dir() + "/stars.png\n");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    ASSERT_EQ(second.replies.size(), 8u) << second.output;
+    EXPECT_EQ(second.replies[1]["text"], "0");
+    EXPECT_EQ(second.replies[5]["activeSelf"], true);
+    EXPECT_EQ(second.replies[6]["activeSelf"], false);
+}

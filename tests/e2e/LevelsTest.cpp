@@ -67,6 +67,88 @@ TEST(LevelsTest, FindThePieceWonByPickingTheRequestedPieces) {
     EXPECT_NE(game.ReadFile("data/SavedGame.json").find("\"LevelsUnlocked\": 2"), std::string::npos);
 }
 
+// Time runs out on the first level of the beach theme, the fail panel offers its videos.
+const std::string kFailFirstLevel =
+    "wait 1\n"
+    "tap StartButton\n"
+    "until-active levelFailPanel 45\n";
+
+TEST(LevelsTest, AWatchedReviveResumesTheLevelWithMoreTime) {
+    GameProcess game;
+    auto run = game.Run({"--scene", "BeachDressupModeThree"},
+                        kFailFirstLevel +
+                        "get levelTime\n"                         // 3
+                        "get totalCoins\n"                        // 4
+                        "ads next complete\n"
+                        "tap ReviveButton\n"
+                        "frames 3\n"
+                        "get levelFailPanel\n"                    // 8
+                        "get levelTime\n"                         // 9
+                        "wait 2\n"
+                        "get levelTime\n"                         // 11
+                        "get totalCoins\n"                        // 12
+                        "get /GameplayRoot/Levels/Level1/Rail/Option0\n"  // 13
+                        "until-active levelFailPanel 20\n"
+                        "shot " + game.Dir() + "/fail.png\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.replies.size(), 16u) << run.output;
+    EXPECT_EQ(run.replies[3]["text"], "00 : 00");
+    EXPECT_FALSE(run.replies[8]["activeSelf"].get<bool>());
+    EXPECT_EQ(run.replies[9]["text"], "00 : 15");
+    EXPECT_EQ(run.replies[11]["text"], "00 : 13");  // the countdown runs again
+    EXPECT_EQ(run.replies[12]["text"], run.replies[4]["text"]);
+    EXPECT_TRUE(run.replies[13]["activeInHierarchy"].get<bool>());
+}
+
+TEST(LevelsTest, AWatchedSkipOpensTheNextLevelAndPaysNothing) {
+    GameProcess game;
+    auto run = game.Run({"--scene", "BeachDressupModeThree"},
+                        kFailFirstLevel +
+                        "get totalCoins\n"                        // 3
+                        "ads next complete\n"
+                        "tap SkipButton\n"
+                        "until-active loadingPanel 2\n"
+                        "until-active instructionPanel 5\n"
+                        "get gameLevel\n"                         // 8
+                        "get totalCoins\n");                      // 9
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.replies.size(), 10u) << run.output;
+    EXPECT_EQ(run.replies[8]["text"], "2");
+    EXPECT_EQ(run.replies[9]["text"], run.replies[3]["text"]);
+    EXPECT_NE(game.ReadFile("data/SavedGame.json").find("\"LevelsUnlocked\": 2"), std::string::npos);
+}
+
+// The suitcase level left alone: with this seed the pieces on theme fill the
+// suitcase before the third faux pas gets in, yet a level is never won without the player.
+TEST(LevelsTest, TheSuitcaseLevelIsNotWonWithoutAZap) {
+    GameProcess game;
+    auto run = game.Run({"--scene", "BeachDressupModeThree", "--seed", "2"},
+                        kFailFirstLevel +
+                        "ads next complete\n"
+                        "tap SkipButton\n"
+                        "until-active instructionPanel 5\n"
+                        "tap StartButton\n"
+                        "until-active levelFailPanel 60\n"
+                        "get levelCompletePanel\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(run.replies.back()["activeSelf"].get<bool>());
+}
+
+TEST(LevelsTest, TheLastLevelOffersNoSkip) {
+    GameProcess game;
+    // Three skips from the first level reach the last one.
+    std::string script = kFailFirstLevel;
+    for (int level = 2; level <= 3; ++level)
+        script += "ads next complete\ntap SkipButton\nuntil-active instructionPanel 5\ntap StartButton\n"
+                  "until-active levelFailPanel 90\n";
+    auto run = game.Run({"--scene", "BeachDressupModeThree"}, script + "get gameLevel\nget SkipButton\nget ReviveButton\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const size_t n = run.replies.size();
+    EXPECT_EQ(run.replies[n - 3]["text"], "3");
+    EXPECT_FALSE(run.replies[n - 2]["activeSelf"].get<bool>());
+    EXPECT_TRUE(run.replies[n - 1]["activeSelf"].get<bool>());
+}
+
 TEST(LevelsTest, PlayerSelectionLeadsToTheRunway) {
     GameProcess game;
     auto run = game.Run({"--scene", "MyPlayerSelection"},

@@ -100,10 +100,11 @@ TEST_F(MainMenuTest, EachCategoryShowsItsStoredChoice) {
         Frames(1);
         EXPECT_EQ(room.Shown(c.pictures), std::vector<int>{1});
         EXPECT_EQ(room.ShownCount(), 1);
-        // A second choice in the same visit shows the new picture and keeps the old one.
+        // A second choice in the same visit replaces the first at once.
         room.menu->CallOperation(c.choiceOp, 0);
         Frames(1);
-        EXPECT_EQ(room.Shown(c.pictures), (std::vector<int>{0, 1}));
+        EXPECT_EQ(room.Shown(c.pictures), std::vector<int>{0});
+        EXPECT_EQ(room.ShownCount(), 1);
     }
 }
 
@@ -150,9 +151,10 @@ TEST_F(MainMenuTest, SpendingTheLastStarOpensThePanelAndClosesTheTasksLater) {
     EXPECT_TRUE(room.taskPanel->activeSelf());
     Seconds(0.2);
     EXPECT_FALSE(room.taskPanel->activeSelf());
-    // Not saved by the spend: the file still holds the star.
+    // Saved by the spend: quitting does not give the star back.
+    SaveData::Instance().Star = 5;
     GameSlicing_SaveLoad::LoadProgress();
-    EXPECT_EQ(SaveData::Instance().Star, 1);
+    EXPECT_EQ(SaveData::Instance().Star, 0);
 }
 
 TEST_F(MainMenuTest, CleaningHandlersRecordTheRoomAndShowTheButtons) {

@@ -184,6 +184,24 @@ TEST_F(GameControllerTest, LevelsUnlockedRisesOnlyForTheHighestOpenLevel) {
     }
 }
 
+TEST_F(GameControllerTest, AWonLevelEarnsARoomStarSavedAtOnce) {
+    for (bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        Engine::Reset();
+        SaveData::Instance().ResetToDefaults();
+        Scene s = Build(2, {});
+        Frames(1);
+        if (won) s.c->LevelComplete();
+        else s.c->LevelFailed();
+        const int stars = won ? 2 : 1;
+        EXPECT_EQ(SaveData::Instance().Star, stars);
+        SaveData::Instance().Star = 0;
+        GameSlicing_SaveLoad::LoadProgress();
+        EXPECT_EQ(SaveData::Instance().Star, stars);
+        Time::SetTimeScale(1);
+    }
+}
+
 TEST_F(GameControllerTest, DoubleYourRewardPaysEachTime) {
     Gameplay_Level_Props p;
     p.winReward = 100;
@@ -279,6 +297,55 @@ TEST_F(GameControllerTest, OfferWallPaysTheCoinOfferAndLogsTheOthers) {
     wall->rewardIndex = 5;
     wall->RewardedVideoCompleted();
     EXPECT_TRUE(Log::Contains("rewardIndex 5 names no offer"));
+}
+
+TEST_F(GameControllerTest, ReviveTakesBackAShownLossWithMoreTime) {
+    Scene s = Build(2, Timed(20));
+    Frames(1);
+    s.c->RevivePlayer();  // nothing lost yet
+    EXPECT_FALSE(s.c->outcomeReported());
+    s.c->LevelFailed();
+    s.c->RevivePlayer();  // the loss is not on show yet
+    Seconds(0.6);
+    ASSERT_TRUE(s.c->gameplay_UI.levelFailPanel->activeSelf());
+    const int coins = Coins();
+    s.c->RevivePlayer();
+    EXPECT_FALSE(s.c->gameplay_UI.levelFailPanel->activeSelf());
+    EXPECT_FALSE(s.c->outcomeReported());
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(s.c->levelTime, "00 : 35");
+    EXPECT_EQ(Coins(), coins);
+    Seconds(1.05);
+    EXPECT_EQ(s.c->levelTime, "00 : 34");
+    s.c->LevelComplete();  // and the level can still be won
+    Seconds(0.6);
+    EXPECT_TRUE(s.c->gameplay_UI.levelCompletePanel->activeSelf());
+}
+
+TEST_F(GameControllerTest, SkipOpensTheNextLevelOfAShownLossAndPaysNothing) {
+    for (int selected : {0, 1}) {
+        SCOPED_TRACE(selected);
+        Engine::Reset();
+        SceneManager::Reset();
+        SaveData::Instance().LevelsUnlocked = 1;
+        GameManager::Instance().selectedLevel = selected;
+        Scene s = Build(2, {});
+        s.c->NextScene = "FashionStyle";
+        Frames(1);
+        s.c->LevelFailed();
+        Seconds(0.6);
+        const int coins = Coins();
+        const int stars = SaveData::Instance().Star;
+        EXPECT_EQ(s.c->CanSkipLevel(), selected == 0);
+        s.c->SkipLevel();
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(SaveData::Instance().Star, stars);
+        // The last level has nothing after it: the loss stays on show.
+        EXPECT_EQ(GameManager::Instance().selectedLevel, 1);
+        EXPECT_EQ(s.c->gameplay_UI.loadingPanel->activeSelf(), selected == 0);
+        EXPECT_EQ(SaveData::Instance().LevelsUnlocked, selected == 0 ? 2 : 1);
+        Time::SetTimeScale(1);
+    }
 }
 
 TEST_F(GameControllerTest, NextLevelStopsAtTheLastAndStillLoads) {

@@ -86,6 +86,49 @@ TEST_F(LevelContentTest, CatchCountsZappedFauxPasAndPackedPieces) {
     EXPECT_TRUE(c->gameplay_UI.levelCompletePanel->activeSelf());
 }
 
+TEST_F(LevelContentTest, ARevivedCatchGivesTheStarsBackAndTheRainGoesOn) {
+    auto* c = Play("PartyNightModeTwo", 1);
+    auto* level = Active<TrendCatchLevel>();
+    ASSERT_TRUE(level);
+    while (level->livesLeft() > 0) {
+        level->CallOperation("DropWave");
+        Frames(1);
+        for (auto* p : Falling())
+            if (p->onTheme && level->livesLeft() > 0) p->GetComponent<Button>()->Click();
+    }
+    Seconds(1.2);
+    ASSERT_TRUE(c->gameplay_UI.levelFailPanel->activeSelf());
+    c->RevivePlayer();
+    EXPECT_EQ(level->livesLeft(), 3);
+    EXPECT_FALSE(level->finished());
+    for (auto* p : Falling()) GameObject::Destroy(p->gameObject());
+    Seconds(1);
+    EXPECT_FALSE(Falling().empty());  // a new wave
+    EXPECT_FALSE(level->finished());
+}
+
+// Left alone, no challenge level is ever won: each needs the player to act.
+TEST_F(LevelContentTest, NoLevelIsWonWithoutThePlayer) {
+    const std::pair<const char*, int> scenes[] = {{"QueenDressUpModeOne", 3}, {"PartyNightModeTwo", 3},
+                                                  {"BeachDressupModeThree", 3}, {"WeddingDressUpModeFour", 3},
+                                                  {"MyGamePlay", 4}};
+    for (auto [scene, levels] : scenes)
+        for (int level = 0; level < levels; ++level) {
+            SCOPED_TRACE(std::string(scene) + " level " + std::to_string(level + 1));
+            Engine::Reset();
+            GameManager::Instance() = GameManager{};
+            GameManager::Instance().Initialized = true;
+            auto* c = Play(scene, level);
+            ASSERT_TRUE(c);
+            for (int frame = 0; frame < 70 * 60 && !c->outcomeReported(); ++frame) Frames(1);
+            Seconds(1.5);
+            EXPECT_TRUE(c->gameplay_UI.levelFailPanel->activeSelf());
+            EXPECT_FALSE(c->gameplay_UI.levelCompletePanel->activeSelf());
+            EXPECT_FALSE(c->gameplay_UI.gameCompletePanel->activeSelf());
+            Time::SetTimeScale(1);
+        }
+}
+
 TEST_F(LevelContentTest, RunwayDressesTheChosenModelInHerLook) {
     GameManager::Instance().selectedPlayer = 2;
     GameManager::Instance().selectedTexture = 2;

@@ -140,9 +140,9 @@ void BuildStarEffects(GameObject* root, MainMenu_UI& refs) {
     Vec2 size{800, 620};
     GameObject* card = Dialog("notEnoughStarsPanel", root, size, "Not enough stars");
     GameObject* panel = card->parent();
-    SceneKit::Picture("Star", card, "art/ui/star_empty.svg", {150, 150}, {0, 60, 0});
-    SceneKit::Label("Text", card, "Win contests to earn stars, then come back to decorate.", {640, 120}, {0, -90, 0},
-                    38, SceneKit::kInk);
+    SceneKit::Picture("Star", card, "art/ui/star_empty.svg", {130, 130}, {0, 90, 0});
+    SceneKit::Label("Text", card, "Win contests and challenges to earn stars, then come back to decorate.", {640, 150},
+                    {0, -60, 0}, 38, SceneKit::kInk);
     Button* ok = SceneKit::TextButton("OkBtn", card, "OK", {260, 110}, {0, -220, 0}, SceneKit::kPink, nullptr, "");
     BindPanel(ok, panel, false);
     // Pops once, then stays on its last frame.

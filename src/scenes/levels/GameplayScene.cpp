@@ -83,7 +83,7 @@ void Panels(GameObject* root, GSF_GameController* c, GSF_OfferWall* wall) {
 
     GameObject* fail = Popup("levelFailPanel", root, "So close!", {860, 980});
     card = fail->FindChild("Card");
-    ui.levelFailedCoins = Label("levelFailedCoins", card, "The look wasn't finished in time.", {760, 120},
+    ui.levelFailedCoins = Label("levelFailedCoins", card, "This look didn't quite come together.", {760, 120},
                                 {0, 230, 0}, 40, kPurple);
     Button* reviveBtn = VideoButton("ReviveButton", card, "Revive", {0, 80, 0}, wall);
     Button* skipBtn = VideoButton("SkipButton", card, "Skip level", {0, -50, 0}, wall);

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "effects/BgSoundController.h"
+#include "home/HomeTestSupport.h"
+#include "platform/Audio.h"
+#include "platform/SceneManager.h"
+
+// The real scenes, walked from the home menu, whose music holder survives every load.
+class OneMusicLoopTest : public HomeFixture {
+protected:
+    static int PlayingMusic() {
+        int playing = 0;
+        Engine::Instance().ForEachObject(
+            [&](GameObject* o) {
+                for (AudioSource* s : o->GetComponents<AudioSource>())
+                    if (s->isMusic && s->isActiveAndEnabled() && s->isPlaying()) ++playing;
+            },
+            false);
+        return playing;
+    }
+    void Open(const std::string& scene) {
+        SceneManager::LoadScene(scene);
+        Frames(3);
+        ASSERT_EQ(SceneManager::ActiveSceneName(), scene);
+    }
+};
+
+TEST_F(OneMusicLoopTest, EveryScenePlaysOneLoopWhetherItsOwnOrTheHolders) {
+    ASSERT_TRUE(SceneManager::LoadNow("MyMainMenu"));
+    Frames(2);
+    ASSERT_NE(BgSoundController::Instance(), nullptr);
+    AudioSource* holder = BgSoundController::Instance()->GetComponent<AudioSource>();
+    EXPECT_EQ(PlayingMusic(), 1);
+    EXPECT_TRUE(holder->isPlaying());
+
+    // Scenes with music of their own, each entered from one without.
+    for (const char* scene : {"MyPlayerSelection", "QueenDressUpModeOne", "PartyNightModeTwo",
+                              "BeachDressupModeThree", "WeddingDressUpModeFour", "MyGamePlay"}) {
+        Open("FashionStyle");
+        EXPECT_EQ(PlayingMusic(), 1) << "FashionStyle";
+        EXPECT_TRUE(holder->isPlaying());
+        Open(scene);
+        EXPECT_EQ(PlayingMusic(), 1) << scene;
+        EXPECT_FALSE(holder->isPlaying()) << scene;
+    }
+    // A scene with none of its own brings the holder back.
+    Open("MyLevelSelection");
+    EXPECT_EQ(PlayingMusic(), 1);
+    EXPECT_TRUE(holder->isPlaying());
+}
