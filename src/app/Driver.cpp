@@ -1,10 +1,14 @@
 #include "app/Driver.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
+#include "platform/Application.h"
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -17,6 +21,13 @@
 
 namespace {
 constexpr double kStep = 1.0 / 60.0;
+// One bound for every wait, time limit and frame count: an hour of game time.
+constexpr int kMaxSeconds = 3600;
+constexpr int kMaxFrames = kMaxSeconds * 60;
+constexpr double kMaxCoordinate = 100000;
+constexpr size_t kMaxLine = 65536;
+const std::string kSecondsRule = "decimal seconds from 0 to " + std::to_string(kMaxSeconds);
+const std::string kCountRule = "a whole number from 0 to " + std::to_string(kMaxFrames);
 
 std::vector<std::string> Split(const std::string& line) {
     std::vector<std::string> words;
@@ -26,18 +37,36 @@ std::vector<std::string> Split(const std::string& line) {
     return words;
 }
 
-bool ParseFloat(const std::string& s, float& out) {
-    char* end = nullptr;
-    out = std::strtof(s.c_str(), &end);
-    return !s.empty() && *end == '\0' && std::isfinite(out);
+// Numbers in a script are plain decimals: no sign unless one is allowed, no
+// exponent, no hexadecimal, no infinity; digits on both sides of a point.
+bool IsDecimal(const std::string& s, bool allowSign, bool allowPoint) {
+    size_t i = allowSign && !s.empty() && s[0] == '-' ? 1 : 0;
+    size_t digits = 0, point = std::string::npos;
+    for (; i < s.size(); ++i) {
+        if (s[i] >= '0' && s[i] <= '9') ++digits;
+        else if (s[i] == '.' && allowPoint && point == std::string::npos && digits > 0) point = i;
+        else return false;
+    }
+    return digits > 0 && point != s.size() - 1;
+}
+
+bool ParseDecimal(const std::string& s, double limit, bool allowSign, double& out) {
+    if (!IsDecimal(s, allowSign, true)) return false;
+    out = std::strtod(s.c_str(), nullptr);
+    return std::fabs(out) <= limit;
 }
 
 bool ParseInt(const std::string& s, int& out) {
-    char* end = nullptr;
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (s.empty() || *end != '\0' || v < INT32_MIN || v > INT32_MAX) return false;
+    if (!IsDecimal(s, true, false)) return false;
+    errno = 0;
+    long long v = std::strtoll(s.c_str(), nullptr, 10);
+    if (errno == ERANGE || v < INT32_MIN || v > INT32_MAX) return false;
     out = static_cast<int>(v);
     return true;
+}
+
+bool ParseCount(const std::string& s, int limit, int& out) {
+    return IsDecimal(s, false, false) && ParseInt(s, out) && out <= limit;
 }
 
 OpArg ParseArg(const std::vector<std::string>& words, size_t from) {
@@ -97,23 +126,54 @@ bool Driver::Fail(const std::string& error) {
     return false;
 }
 
-void Driver::Frames(int count) {
-    for (int i = 0; i < count && !quit_; ++i) Engine::Instance().Frame(kStep);
+bool Driver::Ended() const { return quit_ || Application::QuitRequested(); }
+
+int Driver::Frames(int count) {
+    int done = 0;
+    for (; done < count && !Ended(); ++done) Engine::Instance().Frame(kStep);
+    return done;
 }
 
-bool Driver::RunUntil(const std::function<bool()>& done, float seconds, const std::string& what) {
-    int limit = static_cast<int>(std::ceil(seconds * 60));
+bool Driver::RunUntil(const std::function<bool()>& done, double seconds, const std::string& what) {
+    const int limit = static_cast<int>(std::ceil(seconds * 60));
     for (int i = 0; i <= limit; ++i) {
         if (done()) return Reply({{"frames", i}});
+        if (Ended()) return Fail("the game quit while waiting for " + what);
         Engine::Instance().Frame(kStep);
     }
-    return Fail("timed out after " + std::to_string(seconds) + " s waiting for " + what);
+    std::ostringstream shown;
+    shown << seconds;
+    return Fail("timed out after " + shown.str() + " s waiting for " + what);
 }
 
+namespace {
+enum class Read { Line, End, TooLong };
+
+// One line without its end; a line is never allowed to grow without bound.
+Read ReadLine(std::streambuf& in, std::string& line) {
+    line.clear();
+    for (int c = in.sbumpc(); c != std::char_traits<char>::eof(); c = in.sbumpc()) {
+        if (c == '\n') return Read::Line;
+        if (line.size() >= kMaxLine) return Read::TooLong;
+        line.push_back(static_cast<char>(c));
+    }
+    return line.empty() ? Read::End : Read::Line;
+}
+}  // namespace
+
+// Ends at the script's end, at `quit`, or when the game quits (its exit button), as the window does.
 int Driver::Run(std::istream& in) {
     int failures = 0;
     std::string line;
-    while (!quit_ && std::getline(in, line)) {
+    for (int number = 1; !Ended(); ++number) {
+        Read read = in.rdbuf() ? ReadLine(*in.rdbuf(), line) : Read::End;
+        if (read == Read::End) break;
+        if (read == Read::TooLong) {
+            Fail("line " + std::to_string(number) + " is longer than " + std::to_string(kMaxLine) +
+                 " bytes; the script stops here");
+            ++failures;
+            break;
+        }
         if (!Execute(line)) ++failures;
     }
     return failures == 0 ? 0 : 1;
@@ -139,24 +199,24 @@ bool Driver::Execute(const std::string& rawLine) {
     };
 
     if (cmd == "wait") {
-        float s;
+        double s;
         if (!need(2, "wait SECONDS") ) return false;
-        if (!ParseFloat(words[1], s) || s < 0 || s > 36000) return Fail("wait takes seconds, not " + words[1]);
-        int n = static_cast<int>(std::lround(s * 60));
-        Frames(n);
+        if (!ParseDecimal(words[1], kMaxSeconds, false, s)) return Fail("wait takes " + kSecondsRule + ", not " + words[1]);
+        int n = Frames(static_cast<int>(std::lround(s * 60)));
         return Reply({{"frames", n}, {"scene", SceneManager::ActiveSceneName()}});
     }
     if (cmd == "frames") {
         int n;
         if (!need(2, "frames N")) return false;
-        if (!ParseInt(words[1], n) || n < 0) return Fail("frames takes a whole number, not " + words[1]);
-        Frames(n);
+        if (!ParseCount(words[1], kMaxFrames, n)) return Fail("frames takes " + kCountRule + ", not " + words[1]);
+        n = Frames(n);
         return Reply({{"frames", n}, {"scene", SceneManager::ActiveSceneName()}});
     }
     if (cmd == "until-scene" || cmd == "until-active") {
         if (!need(2, "until-scene NAME [SECONDS] | until-active PATH [SECONDS]")) return false;
-        float limit = 30;
-        if (words.size() > 2 && (!ParseFloat(words[2], limit) || limit < 0)) return Fail("bad time limit " + words[2]);
+        double limit = 30;
+        if (words.size() > 2 && !ParseDecimal(words[2], kMaxSeconds, false, limit))
+            return Fail("the time limit takes " + kSecondsRule + ", not " + words[2]);
         std::string target = words[1];
         if (cmd == "until-scene")
             return RunUntil([&] { return SceneManager::ActiveSceneName() == target; }, limit, "scene " + target);
@@ -205,7 +265,11 @@ bool Driver::Execute(const std::string& rawLine) {
         float x = Input::mousePosition().x, y = Input::mousePosition().y;
         if (words[1] != "up") {
             if (!need(4, "pointer down|move X Y")) return false;
-            if (!ParseFloat(words[2], x) || !ParseFloat(words[3], y)) return Fail("pointer needs canvas coordinates");
+            double px, py;
+            if (!ParseDecimal(words[2], kMaxCoordinate, true, px) || !ParseDecimal(words[3], kMaxCoordinate, true, py))
+                return Fail("pointer takes decimal canvas coordinates, not " + words[2] + " " + words[3]);
+            x = static_cast<float>(px);
+            y = static_cast<float>(py);
         }
         K kind = words[1] == "down" ? K::Down : words[1] == "move" ? K::Move : K::Up;
         if (words[1] != "down" && words[1] != "move" && words[1] != "up") return Fail("pointer takes down, move or up");
@@ -260,11 +324,19 @@ bool Driver::Execute(const std::string& rawLine) {
         return Reply({{"key", words[1]}, {"value", PlayerPrefs::GetInt(words[1])}, {"present", PlayerPrefs::HasKey(words[1])}});
     }
     if (cmd == "log") {
+        // Lines are counted from the start, so none is answered twice or skipped unsaid.
         const auto& recent = Log::Recent();
-        if (logCursor_ > recent.size()) logCursor_ = 0;
-        Json lines(std::vector<std::string>(recent.begin() + static_cast<long>(logCursor_), recent.end()));
-        logCursor_ = recent.size();
-        return Reply({{"lines", lines}});
+        const uint64_t first = Log::RecentStart();
+        const uint64_t from = std::max(logCursor_, first);
+        const uint64_t dropped = from - logCursor_;
+        Json lines(std::vector<std::string>(recent.begin() + static_cast<long>(from - first), recent.end()));
+        logCursor_ = first + recent.size();
+        Json reply{{"lines", lines}};
+        if (dropped > 0) {
+            reply["dropped"] = dropped;
+            reply["note"] = std::to_string(dropped) + " earlier lines were no longer in memory; the log file has them";
+        }
+        return Reply(reply);
     }
     if (cmd == "ads") {
         if (!hooks_.ads) return Fail("adverts are not scripted; start with --ads scripted");

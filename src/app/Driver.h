@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -26,11 +27,13 @@ private:
     using Json = nlohmann::ordered_json;
     bool Reply(Json body);
     bool Fail(const std::string& error);
-    void Frames(int count);
-    bool RunUntil(const std::function<bool()>& done, float seconds, const std::string& what);
+    bool Ended() const;
+    // Runs up to count frames, fewer if the game quits; returns how many ran.
+    int Frames(int count);
+    bool RunUntil(const std::function<bool()>& done, double seconds, const std::string& what);
 
     std::ostream& out_;
     Hooks hooks_;
     bool quit_ = false;
-    size_t logCursor_ = 0;
+    uint64_t logCursor_ = 0;  // the number of the next log line to answer
 };

@@ -1,10 +1,15 @@
 #include "app/Game.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
 #include "app/Driver.h"
 #include "platform/Application.h"
+#include "platform/AtomicFile.h"
 #include "platform/Audio.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
@@ -49,6 +54,7 @@ std::function<bool(const std::vector<std::string>&, std::string*)> SetUpServices
     Engine::Instance().AddFramePump([] {
         WebClient::PumpInstance();
         Adverts::Pump();
+        Application::ReapLinkOpeners();
     });
     if (o.ads != "scripted") {
         auto desktop = std::make_unique<DesktopAdverts>();
@@ -97,16 +103,40 @@ bool Screenshot(std::unique_ptr<Canvas>& offscreen, const std::string& path, std
         *error = png.error;
         return false;
     }
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.bytes.data()), static_cast<std::streamsize>(png.bytes.size()));
-    if (!out) {
-        *error = "cannot write " + path;
+    // Written aside and renamed, so a full disk never leaves half a picture.
+    auto written = AtomicFile::Write(path, std::string(png.bytes.begin(), png.bytes.end()));
+    if (!written.ok) {
+        *error = written.error;
+        return false;
+    }
+    return true;
+}
+
+// A script is a regular file or a pipe: a folder or a device would read as nothing, or never end.
+bool CheckScript(const std::string& path, std::string* error) {
+    struct stat st {};
+    const bool stdIn = path == "-";
+    if ((stdIn ? ::fstat(0, &st) : ::stat(path.c_str(), &st)) != 0) {
+        *error = "cannot read script " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    if (stdIn && S_ISDIR(st.st_mode)) {
+        *error = "the script on standard input is a folder";
+        return false;
+    }
+    if (!stdIn && !S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) {
+        *error = "script " + path + " is not a regular file or a pipe";
         return false;
     }
     return true;
 }
 
 int RunHeadless(const Options& o) {
+    std::string refused;
+    if (!o.script.empty() && !CheckScript(o.script, &refused)) {
+        std::cerr << "dressup: " << refused << "\n";
+        return 2;
+    }
     std::unique_ptr<Canvas> offscreen;
     std::unique_ptr<Overlay> overlay;
     auto adsHook = SetUpServices(o, overlay);
@@ -121,7 +151,7 @@ int RunHeadless(const Options& o) {
     hooks.screenshot = [&](const std::string& path, std::string* error) { return Screenshot(offscreen, path, error); };
     Driver driver(std::cout, hooks);
     if (o.script == "-") return driver.Run(std::cin);
-    std::ifstream in(o.script);
+    std::ifstream in(o.script, std::ios::binary);
     if (!in) {
         std::cerr << "dressup: cannot read script " << o.script << "\n";
         return 2;
@@ -162,5 +192,6 @@ int RunGame(const Options& options) {
     Adverts::SetInstance(nullptr);
     WebClient::SetInstance(nullptr);
     Raster::Shutdown();
+    Application::ReapLinkOpeners();
     return code;
 }

@@ -3,8 +3,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "platform/Log.h"
 
@@ -15,6 +17,9 @@ std::string dataPath;
 std::string lastOpened;
 bool quitRequested = false;
 int sleepTimeout = Application::kSleepTimeoutSystem;
+// Openers still to be collected. Only these are ever waited for, so children
+// that other code starts and waits on keep their exits.
+std::vector<pid_t> openers;
 
 std::string DefaultDataPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/dressup";
@@ -22,22 +27,7 @@ std::string DefaultDataPath() {
     return "./dressup-data";
 }
 
-// xdg-open is started directly with the link as one argument: no shell ever parses it.
-bool SpawnXdgOpen(const std::string& url) {
-    pid_t pid = 0;
-    std::string prog = "xdg-open";
-    char* argv[] = {prog.data(), const_cast<char*>(url.c_str()), nullptr};
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-        Log::Error("cannot open link: xdg-open is not available");
-        return false;
-    }
-    // Reap it later; xdg-open returns quickly once the browser is asked.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
-    return true;
-}
-
-std::function<bool(const std::string&)> opener = SpawnXdgOpen;
+std::function<bool(const std::string&)> opener = Application::SpawnLinkOpener;
 }  // namespace
 
 namespace Application {
@@ -70,6 +60,29 @@ bool OpenURL(const std::string& url) {
     lastOpened = url;
     Log::Info("opening link " + url);
     return opener ? opener(url) : false;
+}
+
+// xdg-open is started directly with the link as one argument: no shell ever parses it.
+bool SpawnLinkOpener(const std::string& url) {
+    ReapLinkOpeners();
+    pid_t pid = 0;
+    std::string prog = "xdg-open";
+    char* argv[] = {prog.data(), const_cast<char*>(url.c_str()), nullptr};
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        Log::Error("cannot open link: xdg-open is not available");
+        return false;
+    }
+    // Reaped once it ends (xdg-open returns quickly once the browser is asked).
+    openers.push_back(pid);
+    return true;
+}
+
+void ReapLinkOpeners() {
+    std::erase_if(openers, [](pid_t pid) {
+        int status = 0;
+        pid_t done = waitpid(pid, &status, WNOHANG);
+        return done == pid || (done < 0 && errno != EINTR);  // ended, or no longer ours to wait for
+    });
 }
 
 void SetLinkOpener(std::function<bool(const std::string&)> o) { opener = std::move(o); }

@@ -19,6 +19,10 @@ bool IsOpenableLink(const std::string& url);
 bool OpenURL(const std::string& url);
 // Replaces the real opener (tests record links instead of starting a browser).
 void SetLinkOpener(std::function<bool(const std::string&)> opener);
+// The desktop's opener, the default: xdg-open, started without a shell.
+bool SpawnLinkOpener(const std::string& url);
+// Collects the openers that have ended, without waiting for any (once a frame and at the end).
+void ReapLinkOpeners();
 const std::string& LastOpenedURL();
 
 void Quit();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "support/GameProcess.h"
 
 TEST(DriverTest, PlaysTheDemoSceneFromAScript) {
@@ -60,4 +63,115 @@ TEST(DriverTest, BadOptionsGetAMessageNotACrash) {
     auto help = game.Run({"--help"}, "", false);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--headless"), std::string::npos);
+}
+
+TEST(DriverTest, NumbersAreDecimalAndEveryWaitHasOneBound) {
+    struct Case {
+        std::string line, error;
+    };
+    const std::string seconds = "decimal seconds from 0 to 3600";
+    const std::string count = "a whole number from 0 to 216000";
+    const std::string point = "decimal canvas coordinates";
+    const std::vector<Case> cases = {
+        {"wait 0x10", seconds},
+        {"wait 1e3", seconds},
+        {"wait -1", seconds},
+        {"wait +1", seconds},
+        {"wait inf", seconds},
+        {"wait nan", seconds},
+        {"wait 1.", seconds},
+        {"wait 3600.5", seconds},
+        {"wait 99999999999999999999", seconds},
+        {"frames 0x10", count},
+        {"frames 1.5", count},
+        {"frames -1", count},
+        {"frames +5", count},
+        {"frames 1e3", count},
+        {"frames 216001", count},
+        {"frames 99999999999999999999", count},
+        {"until-scene Demo 35791395", seconds},
+        {"until-scene Demo 0x10", seconds},
+        {"until-scene Demo -1", seconds},
+        {"until-active Star 1e9", seconds},
+        {"pointer down 0x10 5", point},
+        {"pointer move 1e3 5", point},
+        {"pointer down 5 nan", point},
+        {"pointer down 5 99999999", point},
+    };
+    std::string script;
+    for (auto& c : cases) script += c.line + "\n";
+    script += "until-scene Demo 3600\nwait 0.5\nframes 3\nscene";  // the last line has no end
+    GameProcess game;
+    auto run = game.Run({"--scene", "Demo"}, script);
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_EQ(run.replies.size(), cases.size() + 4) << run.output;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].line);
+        EXPECT_FALSE(run.replies[i]["ok"]);
+        EXPECT_NE(run.replies[i].value("error", "").find(cases[i].error), std::string::npos) << run.replies[i];
+    }
+    auto good = run.replies.begin() + static_cast<long>(cases.size());
+    EXPECT_EQ(good[0]["ok"], true);
+    EXPECT_EQ(good[0]["frames"], 0);  // the scene is already there
+    EXPECT_EQ(good[1]["frames"], 30);
+    EXPECT_EQ(good[2]["frames"], 3);
+    EXPECT_EQ(good[3]["scene"], "Demo");
+}
+
+TEST(DriverTest, RefusesAScriptThatIsNotAFileAndALineWithoutAnEnd) {
+    GameProcess game;
+    auto folder = game.Run({"--scene", "Demo", "--script", game.Dir()}, "");
+    EXPECT_EQ(folder.exitCode, 2);
+    EXPECT_NE(folder.output.find("is not a regular file or a pipe"), std::string::npos) << folder.output;
+    auto missing = game.Run({"--scene", "Demo", "--script", game.Dir() + "/none.txt"}, "");
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.output.find("cannot read script"), std::string::npos) << missing.output;
+
+    // An overlong line is answered once and ends the run: what follows cannot be trusted.
+    auto longLine = game.Run({"--scene", "Demo"}, "scene\n" + std::string(70000, 'x') + "\nscene\n");
+    EXPECT_EQ(longLine.exitCode, 1);
+    ASSERT_EQ(longLine.replies.size(), 2u) << longLine.output.substr(0, 2000);
+    EXPECT_EQ(longLine.replies[0]["scene"], "Demo");
+    EXPECT_NE(longLine.replies[1].value("error", "").find("longer than 65536 bytes"), std::string::npos);
+}
+
+TEST(DriverTest, TheExitButtonEndsTheRunAsItEndsTheWindow) {
+    GameProcess game;
+    auto run = game.Run({"--scene", "IndianStyle"},
+                        "frames 1\n"
+                        "tap SettingsButton\n"
+                        "tap-op Exit\n"
+                        "scene\n"
+                        "wait 1\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.replies.size(), 3u) << run.output;
+    EXPECT_EQ(run.replies[2]["tapped"], "/IndianStyleRoot/settingsPanel/ExitButton");
+
+    // The exit code stays what the commands before made it.
+    auto failed = game.Run({"--scene", "IndianStyle"}, "tap Nowhere\ntap SettingsButton\ntap-op Exit\nscene\n");
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.replies.size(), 3u) << failed.output;
+}
+
+TEST(DriverTest, AShotOnAFullDiskLeavesTheOldPictureWhole) {
+    GameProcess game;
+    const std::string shot = game.Dir() + "/demo.png";
+    auto first = game.Run({"--scene", "Demo"}, "shot " + shot + "\n");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const std::string good = game.ReadFile("demo.png");
+    ASSERT_GT(good.size(), 8000u);
+
+    game.LimitFileSize(4096);
+    auto full = game.Run({"--scene", "Demo"}, "tap-op Demo_Tap\nshot " + shot + "\nshot " + game.Dir() + "/new.png\n");
+    EXPECT_EQ(full.exitCode, 1);
+    ASSERT_EQ(full.replies.size(), 3u) << full.output;
+    EXPECT_FALSE(full.replies[1]["ok"]);
+    EXPECT_FALSE(full.replies[2]["ok"]);
+    EXPECT_TRUE(game.ReadFile("demo.png") == good) << "the old picture was damaged";
+    // Nothing half written is left beside it.
+    std::vector<std::string> files;
+    for (auto& e : std::filesystem::directory_iterator(game.Dir()))
+        if (e.is_regular_file()) files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"demo.png", "script.txt"}));
 }

@@ -29,11 +29,17 @@ public:
     std::string Dir() const { return dir_.str(); }
     std::string DataDir() const { return (dir_ / "data").string(); }
     std::string PicturesDir() const { return (dir_ / "pictures").string(); }
+    // Later runs may write no file past this many bytes (a multiple of 512), as on a
+    // nearly full disk: writes beyond it fail with "file too large".
+    void LimitFileSize(size_t bytes) { fileSizeLimit_ = bytes; }
 
     Result Run(const std::vector<std::string>& args, const std::string& script, bool headless = true) {
         std::string scriptPath = (dir_ / "script.txt").string();
         std::ofstream(scriptPath) << script;
-        std::string cmd = std::string("'") + DRESSUP_BINARY + "'";
+        std::string cmd;
+        // The shell counts in 512-byte blocks; the signal is ignored so the write itself fails.
+        if (fileSizeLimit_) cmd = "trap '' XFSZ; ulimit -f " + std::to_string(fileSizeLimit_ / 512) + "; ";
+        cmd += std::string("'") + DRESSUP_BINARY + "'";
         if (headless)
             cmd += " --headless --seed 7 --ads scripted --data-dir '" + DataDir() + "' --pictures-dir '" + PicturesDir() +
                    "' --script '" + scriptPath + "'";
@@ -61,4 +67,5 @@ public:
 
 private:
     TempFolder dir_{"dressup-e2e"};
+    size_t fileSizeLimit_ = 0;
 };
