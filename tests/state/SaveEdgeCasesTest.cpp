@@ -143,9 +143,16 @@ TEST_P(SaveEdgeCases, LoadThenSave) {
 
     GameSlicing_SaveLoad::LoadProgress();
     c.expect(data);
-    if (c.logged) EXPECT_TRUE(Log::Contains(c.logged)) << c.logged;
-    else EXPECT_FALSE(Log::Contains("save file:"));
-    EXPECT_TRUE(FilesStartingWith("SavedGame.json.corrupt").empty()) << "a readable file is never moved aside";
+    // A file with a refused member is kept aside as it was read; a clean one never is.
+    auto aside = FilesStartingWith("SavedGame.json.corrupt");
+    if (c.logged) {
+        EXPECT_TRUE(Log::Contains(c.logged)) << c.logged;
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadText(aside[0]), c.editFile(GoldenDefault()));
+    } else {
+        EXPECT_FALSE(Log::Contains("save file:"));
+        EXPECT_TRUE(aside.empty());
+    }
 
     ASSERT_TRUE(GameSlicing_SaveLoad::SaveProgress());
     std::string text = ReadText(SavePath());
