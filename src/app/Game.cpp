@@ -12,6 +12,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Audio.h"
 #include "platform/Canvas.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -36,7 +37,9 @@ namespace {
 void SetUpProcess(const Options& o) {
     std::string data = o.dataDir.empty() ? SdlSystem::PrefPath() : o.dataDir;
     if (!data.empty()) Application::SetPersistentDataPath(data);
-    Log::OpenFile(Application::persistentDataPath() + "/dressup.log");
+    // A second copy on the same folder plays without writing there, its log included.
+    if (DataFolderLock::Take(Application::persistentDataPath()))
+        Log::OpenFile(Application::persistentDataPath() + "/dressup.log");
     Random::InitState(o.seed.value_or(static_cast<uint64_t>(std::time(nullptr))));
     SceneManager::SetBuildOrder(SceneOrder::BuildOrder());
     if (!o.picturesDir.empty()) DesktopGallery::SetPicturesDirOverride(o.picturesDir);

@@ -1,6 +1,8 @@
 #include "platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,11 +42,14 @@ namespace AtomicFile {
 Result Write(const std::string& path, const std::string& text, Options options) {
     fs::path target(path);
     std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
-    std::string temp = path + ".tmp";
     if (faultHook && !faultHook(text.size())) return {false, "write of " + path + " failed: no space left on device"};
 
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return {false, Errno("cannot create " + temp)};
+    // A new file of our own for every write, created exclusively: nothing planted
+    // under a temporary name is ever followed or overwritten, and two writers
+    // never share one.
+    std::string temp = path + kTemporaryInfix + "XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return {false, Errno("cannot create a temporary file beside " + path)};
     bool written = WriteAllFd(fd, text);
     int writeErrno = errno;
     bool synced = !options.syncToDisk || ::fsync(fd) == 0;
@@ -78,8 +83,16 @@ std::optional<std::string> Read(const std::string& path, size_t maxBytes, std::s
         if (error) *error = why;
         return std::nullopt;
     };
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A device is never even opened; the open does not block, so a named pipe
+    // put in the file's place cannot stall the start.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return fail(path + " is not a regular file");
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return fail(errno == ENOENT ? "missing" : Errno("cannot open " + path));
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail(path + " is not a regular file");
+    }
     std::string text;
     char buffer[65536];
     for (;;) {
@@ -98,6 +111,18 @@ std::optional<std::string> Read(const std::string& path, size_t maxBytes, std::s
     }
     ::close(fd);
     return text;
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+    fs::path target(path);
+    fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string prefix = target.filename().string() + ".tmp";
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().rfind(prefix, 0) != 0) continue;
+        std::error_code removeEc;
+        fs::remove(it->path(), removeEc);  // a link goes, not what it points at; a full folder stays
+    }
 }
 
 void SetWriteFaultHook(std::function<bool(size_t)> hook) { faultHook = std::move(hook); }

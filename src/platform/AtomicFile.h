@@ -6,6 +6,9 @@
 // Whole-file writes that a crash can never leave half done: a temporary file in
 // the same folder is written, flushed to disk and renamed over the target.
 namespace AtomicFile {
+// Temporary files are named path + kTemporaryInfix + six random characters.
+inline constexpr const char* kTemporaryInfix = ".tmp-";
+
 struct Result {
     bool ok = true;
     std::string error;
@@ -17,8 +20,13 @@ struct Options {
 };
 
 Result Write(const std::string& path, const std::string& text, Options options = {});
-// nullopt when missing, unreadable or larger than maxBytes; error says which.
+// nullopt when missing, unreadable, not a regular file or larger than maxBytes;
+// error says which ("missing" when there is nothing at the path).
 std::optional<std::string> Read(const std::string& path, size_t maxBytes, std::string* error = nullptr);
+
+// Removes what crashed writes left beside path (and anything else under a
+// temporary name). Only the one process that writes the folder may call it.
+void RemoveStaleTemporaries(const std::string& path);
 
 // Test hook: called with the number of bytes about to be written; returning false
 // makes the write fail as a full disk would. Empty in the game.

@@ -1,13 +1,13 @@
 #include "platform/Prefs.h"
 
-#include <climits>
 #include <map>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/Application.h"
-#include "platform/AtomicFile.h"
+#include "platform/JsonInt.h"
 #include "platform/Log.h"
+#include "platform/RecoverableFile.h"
 
 namespace {
 constexpr size_t kMaxPrefsBytes = 1 << 20;
@@ -23,8 +23,25 @@ void EnsureLoaded() {
 void Save() {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     for (auto& [k, v] : values) j[k] = v;
-    auto result = AtomicFile::Write(Path(), j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+    auto result = RecoverableFile::Write(Path(), j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace),
+                                         kMaxPrefsBytes);
     if (!result.ok) Log::Error("preferences not saved: " + result.error);
+}
+
+// Takes every 32-bit integer in the text; anything else is left out and logged.
+RecoverableFile::Taken Take(const std::string& text, std::string& why) {
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object()) {
+        why = "it is not valid: not a JSON object";
+        return RecoverableFile::Taken::Nothing;
+    }
+    values.clear();
+    size_t refused = 0;
+    for (auto& [k, v] : j.items()) {
+        if (std::optional<int> n = JsonInt32(v)) values[k] = *n;
+        else if (++refused <= 20) Log::Warning("preference " + k + " is not a 32-bit integer; ignored");
+    }
+    return refused ? RecoverableFile::Taken::Partly : RecoverableFile::Taken::Whole;
 }
 }  // namespace
 
@@ -34,21 +51,11 @@ std::string FilePath() { return Path(); }
 void Reload() {
     values.clear();
     loadedFrom = Path();
-    std::string error;
-    auto text = AtomicFile::Read(loadedFrom, kMaxPrefsBytes, &error);
-    if (!text) {
-        if (error != "missing") Log::Error("preferences not read, starting empty: " + error);
-        return;
-    }
-    auto j = nlohmann::json::parse(*text, nullptr, false);
-    if (!j.is_object()) {
-        Log::Error("preferences file " + loadedFrom + " is not valid; starting empty");
-        return;
-    }
-    for (auto& [k, v] : j.items()) {
-        if (v.is_number_integer() && v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX) values[k] = v.get<int>();
-        else Log::Warning("preference " + k + " is not a 32-bit integer; ignored");
-    }
+    auto outcome = RecoverableFile::Load(loadedFrom, kMaxPrefsBytes, "preferences file", Take);
+    // What was read goes back in place at once, so the next start reads it first.
+    if (outcome.source == RecoverableFile::Source::Backup ||
+        (outcome.source == RecoverableFile::Source::Main && outcome.refused))
+        Save();
 }
 
 int GetInt(const std::string& key, int defaultValue) {

@@ -2,12 +2,11 @@
 
 #include <openssl/evp.h>
 
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/Application.h"
-#include "platform/AtomicFile.h"
+#include "platform/RecoverableFile.h"
 #include "platform/Log.h"
 #include "state/SaveData.h"
 #include "state/SaveDataJson.h"
@@ -18,45 +17,12 @@ std::string GameSlicing_SaveLoad::filePath;
 
 namespace {
 bool syncToDisk = true;
+// Set by DeleteProgress: the next load starts afresh, not from the backup.
+bool deletedOnPurpose = false;
 
 bool Exists(const std::string& path) {
     std::error_code ec;
     return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
-}
-
-std::string Timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
-    return buffer;
-}
-
-// Moves an unreadable file out of the way under a dated name, so nothing the
-// player had is ever destroyed. Returns false if it stayed where it was.
-bool MoveAside(const std::string& path) {
-    std::string base = path + ".corrupt-" + Timestamp();
-    std::string target = base;
-    for (int n = 2; Exists(target) && n < 1000; ++n) target = base + "-" + std::to_string(n);
-    std::error_code ec;
-    fs::rename(path, target, ec);
-    if (ec) {
-        Log::Error("cannot move unreadable save file " + path + " aside: " + ec.message());
-        return false;
-    }
-    Log::Warning("moved unreadable save file aside to " + target);
-    return true;
-}
-
-// Reads and applies one file; on failure the record is untouched and `why` says why.
-bool LoadFrom(const std::string& path, SaveData& record, std::string& why) {
-    std::optional<std::string> text = AtomicFile::Read(path, GameSlicing_SaveLoad::kMaxFileBytes, &why);
-    if (!text) return false;
-    std::optional<nlohmann::json> parsed = SaveDataJson::Parse(*text, &why);
-    if (!parsed) return false;
-    SaveDataJson::Apply(*parsed, record);
-    return true;
 }
 }  // namespace
 
@@ -65,55 +31,50 @@ const std::string& GameSlicing_SaveLoad::FilePath() {
     return filePath;
 }
 
-void GameSlicing_SaveLoad::ForgetFilePathForTests() { filePath.clear(); }
+void GameSlicing_SaveLoad::ForgetFilePathForTests() {
+    filePath.clear();
+    deletedOnPurpose = false;
+}
 
 void GameSlicing_SaveLoad::SetSyncToDisk(bool sync) { syncToDisk = sync; }
 
 bool GameSlicing_SaveLoad::SaveProgress() {
     SaveData& live = SaveData::Instance();
     live.hashOfSaveData = HashGenerator(SaveDataJson::SnapshotText(live));
-    AtomicFile::Options options;
-    options.keepBackup = true;
-    options.syncToDisk = syncToDisk;
-    AtomicFile::Result result = AtomicFile::Write(FilePath(), SaveDataJson::ToText(live), options);
+    AtomicFile::Result result =
+        RecoverableFile::Write(FilePath(), SaveDataJson::ToText(live), kMaxFileBytes, syncToDisk);
     if (!result.ok) {
         Log::Error("progress not saved, kept in memory: " + result.error);
         return false;
     }
+    deletedOnPurpose = false;
     return true;
 }
 
 void GameSlicing_SaveLoad::LoadProgress() {
     const std::string& path = FilePath();
-    if (!Exists(path)) {
+    SaveData& live = SaveData::Instance();
+    if (deletedOnPurpose && !Exists(path)) {
         SaveProgress();
         return;
     }
-    SaveData& live = SaveData::Instance();
-    std::string why;
-    if (LoadFrom(path, live, why)) {
+    auto apply = [&live](const std::string& text, std::string& why) {
+        std::optional<nlohmann::json> parsed = SaveDataJson::Parse(text, &why);
+        if (!parsed) return RecoverableFile::Taken::Nothing;
+        return SaveDataJson::Apply(*parsed, live) == 0 ? RecoverableFile::Taken::Whole : RecoverableFile::Taken::Partly;
+    };
+    RecoverableFile::Outcome outcome = RecoverableFile::Load(path, kMaxFileBytes, "save file", apply);
+    if (outcome.source == RecoverableFile::Source::Main && !outcome.refused) {
         Log::Info("loaded progress from " + path);
         return;
     }
-
-    Log::Error("save file " + path + " cannot be loaded (" + why + ")");
-    bool moved = MoveAside(path);
-    std::string backup = path + kBackupSuffix;
-    SaveData recovered;
-    if (Exists(backup) && LoadFrom(backup, recovered, why)) {
-        live = std::move(recovered);
-        Log::Warning("loaded progress from the backup " + backup);
-    } else {
-        if (Exists(backup)) {
-            Log::Error("backup " + backup + " cannot be loaded either (" + why + ")");
-            if (moved) MoveAside(backup);
-        }
+    if (outcome.source == RecoverableFile::Source::None && outcome.refused) {
         live.ResetToDefaults();
         Log::Warning("starting from the default progress");
     }
-    // The file must exist again now, or the next start would take it for a first
-    // run. If it could not be moved, writing would push it over the backup.
-    if (moved) SaveProgress();
+    // The file must be in place again (a first run writes it from memory), or
+    // the next start would have only the backup, or take it for a first run.
+    SaveProgress();
 }
 
 std::string GameSlicing_SaveLoad::HashGenerator(const std::string& text) {
@@ -139,6 +100,7 @@ void GameSlicing_SaveLoad::DeleteProgress() {
     std::error_code ec;
     fs::remove(path, ec);
     if (ec) Log::Error("cannot delete save file " + path + ": " + ec.message());
+    else deletedOnPurpose = true;
 }
 
 bool GameSlicing_SaveLoad::ResetSaveData() {

@@ -7,11 +7,12 @@
 //
 // Failures never reach the player: a save that cannot be written keeps the old
 // file and the record in memory; a file that cannot be read is moved aside
-// (never deleted) and the backup, or else the defaults, is loaded instead.
+// (never deleted) and the backup, or else the defaults, is loaded instead; a
+// missing file with a good backup loads the backup. A file with refused members
+// loads the rest and is kept aside as it was.
 class GameSlicing_SaveLoad {
 public:
     static constexpr const char* kFileName = "SavedGame.json";
-    static constexpr const char* kBackupSuffix = ".bak";
     static constexpr size_t kMaxFileBytes = 4u << 20;
 
     // Stamps the digest into the record and rewrites the file. False (and logged)
@@ -21,7 +22,8 @@ public:
     static void LoadProgress();
     // Lower-case hexadecimal SHA-256 of the text's bytes.
     static std::string HashGenerator(const std::string& text);
-    // Removes the file if there is one; the record is not touched.
+    // Removes the file if there is one; the record is not touched, and the next
+    // load writes the file from it as on a first run.
     static void DeleteProgress();
     // The reset buttons' reset: the record back to its defaults in place, then saved.
     // Preference keys are not touched.

@@ -1,8 +1,6 @@
 #include "state/SaveDataJson.h"
 
-#include <cstdint>
-#include <limits>
-
+#include "platform/JsonInt.h"
 #include "platform/Log.h"
 
 using nlohmann::json;
@@ -57,19 +55,9 @@ ordered_json ToJson(const SaveData& r) {
 
 // Reading: each helper leaves `out` alone unless the value has the right type.
 bool ReadInt(const json& v, int& out) {
-    if (v.is_number_integer() && !v.is_number_unsigned()) {
-        int64_t n = v.get<int64_t>();
-        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return false;
-        out = static_cast<int>(n);
-        return true;
-    }
-    if (v.is_number_unsigned()) {
-        uint64_t n = v.get<uint64_t>();
-        if (n > static_cast<uint64_t>(std::numeric_limits<int>::max())) return false;
-        out = static_cast<int>(n);
-        return true;
-    }
-    return false;
+    std::optional<int> n = JsonInt32(v);
+    if (n) out = *n;
+    return n.has_value();
 }
 
 bool ReadBool(const json& v, bool& out) {
@@ -84,69 +72,70 @@ bool ReadString(const json& v, std::string& out) {
     return true;
 }
 
-bool ReadBoolList(const json& v, std::vector<bool>& out) {
-    if (!v.is_array()) return false;
-    std::vector<bool> list;
-    list.reserve(v.size());
-    for (const auto& e : v) {
-        if (!e.is_boolean()) return false;
-        list.push_back(e.get<bool>());
-    }
-    out = std::move(list);
-    return true;
+// A hostile file can hold a million bad elements; the log gets the first few.
+constexpr int kMaxRefusalsLogged = 20;
+
+void Refused(const std::string& member, const char* wanted, const char* instead, int& refused) {
+    if (++refused > kMaxRefusalsLogged) return;
+    Log::Warning("save file: \"" + member + "\" is not " + wanted + "; " + instead);
 }
 
-// An entry's missing members take the entry defaults (so a missing isLocked stays locked).
-bool ReadPlayer(const json& v, PlayerProps& out) {
-    if (!v.is_object()) return false;
-    PlayerProps p;
-    auto member = [&](const char* name, auto& field, auto reader) {
-        auto it = v.find(name);
-        return it == v.end() || reader(*it, field);
+constexpr const char* kKeptInMemory = "keeping the value in memory";
+
+// Lists keep their good elements. Index i of `Players` is style i and player i,
+// and element k of a lock list is item k, so a bad element is replaced in place,
+// never dropped: an entry by the entry defaults, member by member (locked, as
+// entries begin), and a lock by locked, the state every lockable item is made in.
+// A wrongly locked item can be opened again; the file as read is kept aside.
+void ReadPlayer(const json& v, const std::string& name, PlayerProps& p, int& refused) {
+    p = PlayerProps{};
+    if (!v.is_object()) return Refused(name, "a player entry", "taking a locked entry", refused);
+    auto member = [&](const char* key, auto& field, auto reader, const char* wanted) {
+        auto it = v.find(key);
+        if (it != v.end() && !reader(*it, field)) Refused(name + "." + key, wanted, "taking the entry default", refused);
     };
-    if (!member("playerName", p.playerName, ReadString) || !member("playerHealth", p.playerHealth, ReadInt) ||
-        !member("playerDamage", p.playerDamage, ReadInt) || !member("playerRange", p.playerRange, ReadInt) ||
-        !member("isLocked", p.isLocked, ReadBool))
-        return false;
-    out = std::move(p);
-    return true;
+    member("playerName", p.playerName, ReadString, "a string");
+    member("playerHealth", p.playerHealth, ReadInt, "a 32-bit integer");
+    member("playerDamage", p.playerDamage, ReadInt, "a 32-bit integer");
+    member("playerRange", p.playerRange, ReadInt, "a 32-bit integer");
+    member("isLocked", p.isLocked, ReadBool, "true or false");
 }
 
-bool ReadPlayers(const json& v, std::vector<PlayerProps>& out) {
-    if (!v.is_array()) return false;
-    std::vector<PlayerProps> list;
-    list.reserve(v.size());
-    for (const auto& e : v) {
-        PlayerProps p;
-        if (!ReadPlayer(e, p)) return false;
-        list.push_back(std::move(p));
+void ApplyPlayers(const json& object, std::vector<PlayerProps>& out, int& refused) {
+    auto it = object.find("Players");
+    if (it == object.end()) return;
+    if (!it->is_array()) return Refused("Players", "a list of player entries", kKeptInMemory, refused);
+    std::vector<PlayerProps> list(it->size());
+    for (size_t i = 0; i < list.size(); ++i)
+        ReadPlayer((*it)[i], "Players[" + std::to_string(i) + "]", list[i], refused);
+    out = std::move(list);
+}
+
+void ReadLockList(const json& v, const std::string& name, std::vector<bool>& out, int& refused) {
+    if (!v.is_array()) return Refused(name, "a list of true and false", kKeptInMemory, refused);
+    std::vector<bool> list(v.size(), true);
+    for (size_t k = 0; k < list.size(); ++k) {
+        if (v[k].is_boolean()) list[k] = v[k].get<bool>();
+        else Refused(name + "[" + std::to_string(k) + "]", "true or false", "taking locked", refused);
     }
     out = std::move(list);
-    return true;
-}
-
-void Refused(const std::string& member, const char* wanted, int& refused) {
-    ++refused;
-    Log::Warning("save file: \"" + member + "\" is not " + wanted + "; keeping the value in memory");
 }
 
 template <class Record>
 void ApplyLocks(const json& object, const char* key, Record& record, int& refused) {
     auto it = object.find(key);
     if (it == object.end()) return;
-    if (!it->is_object()) return Refused(key, "an object of lock lists", refused);
+    if (!it->is_object()) return Refused(key, "an object of lock lists", kKeptInMemory, refused);
     for (const auto& field : Record::kLists) {
         auto list = it->find(field.name);
-        if (list == it->end()) continue;
-        if (!ReadBoolList(*list, record.*field.list))
-            Refused(std::string(key) + "." + field.name, "a list of true and false", refused);
+        if (list != it->end()) ReadLockList(*list, std::string(key) + "." + field.name, record.*field.list, refused);
     }
 }
 
 template <class T, class Reader>
 void ApplyMember(const json& object, const char* key, T& field, Reader reader, const char* wanted, int& refused) {
     auto it = object.find(key);
-    if (it != object.end() && !reader(*it, field)) Refused(key, wanted, refused);
+    if (it != object.end() && !reader(*it, field)) Refused(key, wanted, kKeptInMemory, refused);
 }
 
 // Depth of [ and { outside strings; stops counting once over the limit.
@@ -213,13 +202,15 @@ int Apply(const json& o, SaveData& r) {
     ApplyMember(o, "isRightControls", r.isRightControls, ReadBool, kBool, refused);
     ApplyMember(o, "Coins", r.Coins, ReadInt, kInt, refused);
     ApplyMember(o, "Star", r.Star, ReadInt, kInt, refused);
-    ApplyMember(o, "Players", r.Players, ReadPlayers, "a list of player entries", refused);
+    ApplyPlayers(o, r.Players, refused);
     ApplyLocks(o, "IndianWeddingModeOneItems", r.IndianWeddingModeOneItems, refused);
     ApplyLocks(o, "indianStylishSareeModeTwoItems", r.indianStylishSareeModeTwoItems, refused);
     ApplyLocks(o, "IndianStreetModeThreeItems", r.IndianStreetModeThreeItems, refused);
     ApplyLocks(o, "IndianMuslimGirlsModeFourItems", r.IndianMuslimGirlsModeFourItems, refused);
     ApplyLocks(o, "IndianRunwayModeFiveItems", r.IndianRunwayModeFiveItems, refused);
     ApplyMember(o, "hashOfSaveData", r.hashOfSaveData, ReadString, kString, refused);
+    if (refused > kMaxRefusalsLogged)
+        Log::Warning("save file: " + std::to_string(refused - kMaxRefusalsLogged) + " more values refused");
     return refused;
 }
 }  // namespace SaveDataJson

@@ -24,6 +24,7 @@ std::optional<nlohmann::json> Parse(const std::string& text, std::string* error 
 
 // Overwrites the record with the members present in the object. A member of the
 // wrong type, or an integer outside 32 bits, keeps the value in memory and is
-// logged; a list is taken whole or not at all. Returns how many were refused.
+// logged; within a list a bad element takes the element default in its place.
+// Returns how many were refused.
 int Apply(const nlohmann::json& object, SaveData& record);
 }  // namespace SaveDataJson

@@ -1,47 +1,24 @@
 // Any bytes as the save file: loading never crashes or throws, a readable file
 // round-trips, and an unreadable one is moved aside and replaced by a good file.
-#include <stdlib.h>
-
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "platform/Application.h"
-#include "platform/Log.h"
+#include "FuzzFolder.h"
 #include "state/GameSlicing_SaveLoad.h"
 #include "state/SaveData.h"
 #include "state/SaveDataJson.h"
 
-namespace fs = std::filesystem;
-
-namespace {
-std::string folder;
-
-void Check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "fuzz_save_loader: %s\n", what);
-        std::abort();
-    }
-}
-
-void SetUpOnce() {
-    folder = (fs::temp_directory_path() / "dressup-fuzz-save-XXXXXX").string();
-    Check(mkdtemp(folder.data()) != nullptr, "cannot make a temporary folder");
-    Log::SetQuiet(true);
-    Application::SetPersistentDataPath(folder);
-    GameSlicing_SaveLoad::ForgetFilePathForTests();
-    GameSlicing_SaveLoad::SetSyncToDisk(false);
-    std::atexit([] {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    });
-}
-}  // namespace
+using fuzzfolder::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (folder.empty()) SetUpOnce();
+    const std::string& folder = fuzzfolder::Folder("dressup-fuzz-save");
+    static bool setUp = [] {
+        GameSlicing_SaveLoad::ForgetFilePathForTests();
+        GameSlicing_SaveLoad::SetSyncToDisk(false);
+        return true;
+    }();
+    (void)setUp;
     std::string text(reinterpret_cast<const char*>(data), size);
 
     // In memory: whatever is accepted writes out and reads back to the same record.
@@ -71,8 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }());
     Check(after.has_value(), "no loadable save file after loading");
 
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) fs::remove_all(entry.path(), ec);
-    Log::ClearRecent();
+    fuzzfolder::Clear(folder);
     return 0;
 }

@@ -110,13 +110,27 @@ const LoadCase kCases[] = {
      "\"ProfileName\" is not a string", nullptr},
     {"PlayersAsObject", Swap("\"Players\": []", "\"Players\": {}"), [](SaveData& d) { d.Players = kOnePlayer; },
      [](const SaveData& d) { EXPECT_EQ(d.Players, kOnePlayer); }, "\"Players\" is not a list", nullptr},
-    {"PlayerWithBadMember", Swap("\"Players\": []", "\"Players\": [{\"isLocked\": false}, {\"isLocked\": \"no\"}]"),
-     [](SaveData& d) { d.Players = kOnePlayer; }, [](const SaveData& d) { EXPECT_EQ(d.Players, kOnePlayer); },
-     "\"Players\" is not a list", nullptr},
-    {"PlayerThatIsNotAnObject", Swap("\"Players\": []", "\"Players\": [3]"),
-     [](SaveData& d) { d.Players = kOnePlayer; }, [](const SaveData& d) { EXPECT_EQ(d.Players, kOnePlayer); },
-     "\"Players\" is not a list", nullptr},
-    {"LockListWithNonBoolean", Swap("\"DressLock\": []", "\"DressLock\": [true, 1]"),
+    // One bad element of a list: the others are kept, the bad one takes the entry
+    // default (locked), indices do not shift.
+    {"PlayerWithBadMember",
+     Swap("\"Players\": []",
+          "\"Players\": [{\"isLocked\": false}, {\"isLocked\": \"no\", \"playerHealth\": 3}, {\"isLocked\": false}]"),
+     [](SaveData& d) { d.Players = kOnePlayer; },
+     [](const SaveData& d) {
+         EXPECT_EQ(d.Players, (std::vector<PlayerProps>{{"", 0, 0, 0, false}, {"", 3, 0, 0, true}, {"", 0, 0, 0, false}}));
+     },
+     "\"Players[1].isLocked\" is not true or false", nullptr},
+    {"PlayerThatIsNotAnObject", Swap("\"Players\": []", "\"Players\": [3, {\"isLocked\": false}]"),
+     [](SaveData& d) { d.Players = kOnePlayer; },
+     [](const SaveData& d) { EXPECT_EQ(d.Players, (std::vector<PlayerProps>{{}, {"", 0, 0, 0, false}})); },
+     "\"Players[0]\" is not a player entry", nullptr},
+    {"LockListWithNonBoolean", Swap("\"DressLock\": []", "\"DressLock\": [false, 1, false]"),
+     [](SaveData& d) { d.IndianWeddingModeOneItems.DressLock = {true}; },
+     [](const SaveData& d) {
+         EXPECT_EQ(d.IndianWeddingModeOneItems.DressLock, (std::vector<bool>{false, true, false}));
+     },
+     "\"IndianWeddingModeOneItems.DressLock[1]\" is not true or false", nullptr},
+    {"LockListNotAList", Swap("\"DressLock\": []", "\"DressLock\": {}"),
      [](SaveData& d) { d.IndianWeddingModeOneItems.DressLock = {false}; },
      [](const SaveData& d) { EXPECT_EQ(d.IndianWeddingModeOneItems.DressLock, std::vector<bool>{false}); },
      "\"IndianWeddingModeOneItems.DressLock\" is not a list", nullptr},
@@ -143,9 +157,16 @@ TEST_P(SaveEdgeCases, LoadThenSave) {
 
     GameSlicing_SaveLoad::LoadProgress();
     c.expect(data);
-    if (c.logged) EXPECT_TRUE(Log::Contains(c.logged)) << c.logged;
-    else EXPECT_FALSE(Log::Contains("save file:"));
-    EXPECT_TRUE(FilesStartingWith("SavedGame.json.corrupt").empty()) << "a readable file is never moved aside";
+    // A file with a refused member is kept aside as it was read; a clean one never is.
+    auto aside = FilesStartingWith("SavedGame.json.corrupt");
+    if (c.logged) {
+        EXPECT_TRUE(Log::Contains(c.logged)) << c.logged;
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadText(aside[0]), c.editFile(GoldenDefault()));
+    } else {
+        EXPECT_FALSE(Log::Contains("save file:"));
+        EXPECT_TRUE(aside.empty());
+    }
 
     ASSERT_TRUE(GameSlicing_SaveLoad::SaveProgress());
     std::string text = ReadText(SavePath());

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -129,6 +130,122 @@ TEST_F(SaveFaults, RepeatedCorruptionNeverOverwritesAnEarlierCopy) {
         GameSlicing_SaveLoad::LoadProgress();
     }
     EXPECT_EQ(FilesStartingWith("SavedGame.json.corrupt-").size(), 3u);
+}
+
+// The main file gone while the backup holds the last good save: deleted by
+// hand, or moved aside with its rewrite failing on a full disk. The backup loads,
+// and it stays the backup until a save of loaded progress replaces it.
+struct LostMain {
+    const char* name;
+    std::function<void(const std::string& path)> lose;
+};
+void PrintTo(const LostMain& l, std::ostream* os) { *os << l.name; }
+
+const LostMain kLostMains[] = {
+    {"Deleted", [](const std::string& path) { std::filesystem::remove(path); }},
+    {"RewriteFailedOnAFullDisk",
+     [](const std::string& path) {
+         WriteText(path, "{ truncated");
+         AtomicFile::SetWriteFaultHook([](size_t) { return false; });
+         GameSlicing_SaveLoad::LoadProgress();  // moves it aside, loads the backup, cannot write
+         AtomicFile::SetWriteFaultHook(nullptr);
+     }},
+};
+
+class MissingMainFile : public SaveFolderTest, public ::testing::WithParamInterface<LostMain> {};
+
+TEST_P(MissingMainFile, LoadsTheGoodBackupAndKeepsIt) {
+    SaveData& data = SaveData::Instance();
+    data.Coins = 4321;
+    ASSERT_TRUE(GameSlicing_SaveLoad::SaveProgress());
+    ASSERT_TRUE(GameSlicing_SaveLoad::SaveProgress());
+    std::string good = ReadText(SavePath() + ".bak");
+    GetParam().lose(SavePath());
+    ASSERT_FALSE(std::filesystem::exists(SavePath()));
+    data.ResetToDefaults();  // a new start
+
+    GameSlicing_SaveLoad::LoadProgress();
+    EXPECT_EQ(data.Coins, 4321);
+    EXPECT_EQ(ReadText(SavePath()), good);
+    EXPECT_EQ(ReadText(SavePath() + ".bak"), good);
+
+    data.Coins = 5;
+    ASSERT_TRUE(GameSlicing_SaveLoad::SaveProgress());
+    EXPECT_EQ(ReadText(SavePath() + ".bak"), good);
+}
+
+INSTANTIATE_TEST_SUITE_P(File, MissingMainFile, ::testing::ValuesIn(kLostMains),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveFaults, MissingMainFileAndBadBackupStartFromTheDefaults) {
+    WriteText(SavePath() + ".bak", "also bad");
+    GameSlicing_SaveLoad::LoadProgress();
+    auto backupAside = FilesStartingWith("SavedGame.json.bak.corrupt-");
+    ASSERT_EQ(backupAside.size(), 1u);
+    EXPECT_EQ(ReadText(backupAside[0]), "also bad");
+    EXPECT_EQ(ReadText(SavePath()), GoldenDefault());
+}
+
+// Anything but a regular file where the save should be: never waited on, moved aside.
+struct Planted {
+    const char* name;
+    std::function<void(const std::string& path)> plant;
+};
+void PrintTo(const Planted& p, std::ostream* os) { *os << p.name; }
+
+const Planted kNotRegular[] = {
+    {"NamedPipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+    {"LinkToADevice", [](const std::string& path) { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); }},
+    {"Directory", [](const std::string& path) { std::filesystem::create_directory(path); }},
+};
+
+class NotARegularSaveFile : public SaveFolderTest, public ::testing::WithParamInterface<Planted> {};
+
+TEST_P(NotARegularSaveFile, IsUnreadableAndMovedAside) {
+    GetParam().plant(SavePath());
+    SaveData::Instance().Coins = 77;
+    GameSlicing_SaveLoad::LoadProgress();
+    EXPECT_EQ(FilesStartingWith("SavedGame.json.corrupt-").size(), 1u);
+    EXPECT_TRUE(Log::Contains("not a regular file"));
+    EXPECT_EQ(SaveData::Instance().Coins, SaveData::kDefaultCoins);
+    EXPECT_EQ(ReadText(SavePath()), GoldenDefault());
+}
+
+INSTANTIATE_TEST_SUITE_P(File, NotARegularSaveFile, ::testing::ValuesIn(kNotRegular),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Temporary files a crashed write (or anyone else) left beside the save are
+// cleared at the start; a link among them is removed, never followed.
+TEST_F(SaveFaults, StaleTemporaryFilesAreRemovedAtLoad) {
+    std::filesystem::create_directory(folder + "/elsewhere");
+    std::string outside = folder + "/elsewhere/victim";
+    WriteText(outside, "precious");
+    WriteText(SavePath() + ".tmp", "{ half a save");
+    WriteText(SavePath() + ".tmp-Ab12Cd", "{ half another");
+    ASSERT_EQ(::symlink(outside.c_str(), (SavePath() + ".tmp-link00").c_str()), 0);
+    GameSlicing_SaveLoad::LoadProgress();
+    EXPECT_TRUE(FilesStartingWith("SavedGame.json.tmp").empty());
+    EXPECT_EQ(ReadText(outside), "precious");
+}
+
+// The reader's cap holds for the writer too: the game never writes a file it
+// would refuse to read.
+TEST_F(SaveFaults, RecordTooLargeToReadBackIsNotWritten) {
+    SaveData& data = SaveData::Instance();
+    ASSERT_TRUE(GameSlicing_SaveLoad::SaveProgress());
+    std::string before = ReadText(SavePath());
+    // A hand-edited list: five bytes an element on one line, eighteen pretty-printed.
+    data.IndianWeddingModeOneItems.DressLock.assign(GameSlicing_SaveLoad::kMaxFileBytes / 16, true);
+    EXPECT_FALSE(GameSlicing_SaveLoad::SaveProgress());
+    EXPECT_EQ(ReadText(SavePath()), before);
+    EXPECT_TRUE(Log::Contains("over the limit"));
+
+    data.IndianWeddingModeOneItems.DressLock.assign(GameSlicing_SaveLoad::kMaxFileBytes / 32, true);
+    ASSERT_TRUE(GameSlicing_SaveLoad::SaveProgress());
+    SaveData::Instance().ResetToDefaults();
+    GameSlicing_SaveLoad::LoadProgress();
+    EXPECT_EQ(data.IndianWeddingModeOneItems.DressLock.size(), GameSlicing_SaveLoad::kMaxFileBytes / 32);
+    EXPECT_TRUE(FilesStartingWith("SavedGame.json.corrupt").empty());
 }
 
 TEST(SaveDepthLimit, AcceptsTheLimitRefusesOneMore) {

@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,19 +14,11 @@
 #include "state/GameSlicing_SaveLoad.h"
 #include "state/SaveData.h"
 #include "support/TempFolder.h"
+#include "support/TextFiles.h"
 
 namespace savetest {
-inline std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-inline void WriteText(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
+using textfiles::ReadText;
+using textfiles::WriteText;
 
 inline std::string GoldenDefault() { return ReadText(std::string(DRESSUP_TESTS_DIR) + "/state/golden/default_save.json"); }
 
@@ -59,10 +49,7 @@ protected:
 
     // Files in the data folder whose names start with the prefix.
     std::vector<std::string> FilesStartingWith(const std::string& prefix) const {
-        std::vector<std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path().string());
-        return found;
+        return textfiles::FilesStartingWith(folder, prefix);
     }
 
     TempFolder temp{"dressup-state"};
