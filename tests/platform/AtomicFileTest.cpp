@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -7,6 +6,7 @@
 #include <functional>
 
 #include "platform/AtomicFile.h"
+#include "support/TempFolder.h"
 #include "support/TextFiles.h"
 
 namespace fs = std::filesystem;
@@ -31,16 +31,12 @@ const PlantedTemp kPlanted[] = {
 class PlantedTemporary : public ::testing::TestWithParam<PlantedTemp> {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "dressup-atomic-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        ASSERT_TRUE(temp) << "cannot make a temporary folder";
+        root = temp.str();
         fs::create_directory(root + "/data");
         fs::create_directory(root + "/elsewhere");
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
+    TempFolder temp{"dressup-atomic"};
     std::string root;
 };
 }  // namespace
