@@ -82,8 +82,18 @@ case "${1:-}" in
         build_web
         serve_web "$@"
         ;;
+    web-test)
+        shift
+        build_web
+        packages=(chromium)
+        command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
+        install_missing
+        # The DevTools client is pinned in package-lock.json; the browser is Debian's, never downloaded.
+        (cd tools/web/tests && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+        node tools/web/tests/web-tests.mjs build-web/site
+        ;;
     *)
-        echo "usage: ./run play [game options] | ./run test [ctest options] | ./run bench | ./run web [port]"
+        echo "usage: ./run play [game options] | ./run test [ctest options] | ./run bench | ./run web [port] | ./run web-test"
         exit 2
         ;;
 esac

@@ -25,16 +25,17 @@ function dressupFlushed() {
   });
 }
 
-// A whole script, one command a line, between animation frames; a command waits until
-// the last save is in persistent storage, as the game itself does.
+// A whole script, one command a line, each after an animation frame (so the page's
+// touches so far have reached the game) and after the last save is in persistent
+// storage, as the game itself waits for it.
 async function dressupRunScript(text) {
   const replies = [];
   for (const raw of text.split('\n')) {
     const line = raw.trim();
     if (!line || line.startsWith('#')) continue;
+    await new Promise((resolve) => requestAnimationFrame(() => resolve()));
     await dressupFlushed();
     replies.push(dressupDrive(line));
-    await new Promise((resolve) => requestAnimationFrame(() => resolve()));
   }
   await dressupFlushed();
   return replies;
