@@ -26,6 +26,28 @@ configure() {  # folder, then extra cmake options
     cmake -S "$root" -B "$root/$dir" "$@" >/dev/null
 }
 
+web_packages=(emscripten cmake librsvg2-bin dpkg-dev python3 fonts-dejavu-core nlohmann-json3-dev)
+
+# The browser build: its libraries from Debian's sources (cached outside the clone),
+# then the game with emscripten into build-web/site.
+build_web() {
+    packages=("${web_packages[@]}")
+    install_missing
+    export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"  # emscripten's tools need acorn from there
+    local deps
+    deps="$(tools/web/deps.sh | tail -1)"
+    emcmake cmake -S "$root" -B "$root/build-web" -DCMAKE_BUILD_TYPE=Release -DDRESSUP_WEB_DEPS="$deps" >/dev/null
+    cmake --build build-web -j"$(( jobs > 8 ? 8 : jobs ))"
+}
+
+serve_web() {  # [port]
+    local port="${1:-${DRESSUP_WEB_PORT:-18700}}" bind="${DRESSUP_WEB_BIND:-0.0.0.0}"
+    local lan
+    lan="$(hostname -I 2>/dev/null | awk '{print $1}')"
+    echo "The game is at http://127.0.0.1:$port/ (open it at phone size, or from a phone: http://${lan:-<this machine>}:$port/)"
+    exec python3 -m http.server "$port" --bind "$bind" --directory build-web/site
+}
+
 case "${1:-}" in
     play)
         shift
@@ -55,8 +77,23 @@ case "${1:-}" in
             SDL_AUDIODRIVER=dummy "$b" "$@"
         done
         ;;
+    web)
+        shift
+        build_web
+        serve_web "$@"
+        ;;
+    web-test)
+        shift
+        build_web
+        packages=(chromium)
+        command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
+        install_missing
+        # The DevTools client is pinned in package-lock.json; the browser is Debian's, never downloaded.
+        (cd tools/web/tests && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+        node tools/web/tests/web-tests.mjs build-web/site
+        ;;
     *)
-        echo "usage: ./run play [game options] | ./run test [ctest options] | ./run bench"
+        echo "usage: ./run play [game options] | ./run test [ctest options] | ./run bench | ./run web [port] | ./run web-test"
         exit 2
         ;;
 esac

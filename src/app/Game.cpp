@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "app/Driver.h"
+#include "app/Services.h"
 #include "platform/Application.h"
 #include "platform/AtomicFile.h"
 #include "platform/Audio.h"
@@ -19,15 +20,12 @@
 #include "platform/Raster.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessClock.h"
-#include "platform/sdl/PngCodec.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlCanvas.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/Config.h"
-#include "platform/services/DesktopAdverts.h"
 #include "platform/services/DesktopGallery.h"
-#include "platform/services/ScriptedAdverts.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/services/WebClient.h"
 #include "platform/ui/Overlay.h"
@@ -50,69 +48,10 @@ void SetUpProcess(const Options& o) {
     DesktopShareSheet::SetNoticeHook([](const std::string& text) { Overlay::Notice(text); });
 }
 
-// Adverts answer from the script in automation, from an in-game panel otherwise.
-// Returns the driver's hook for scripted adverts.
-std::function<bool(const std::vector<std::string>&, std::string*)> SetUpServices(const Options& o,
-                                                                                std::unique_ptr<Overlay>& overlay) {
-    Engine::Instance().AddFramePump([] {
-        WebClient::PumpInstance();
-        Adverts::Pump();
-        Application::ReapLinkOpeners();
-    });
-    if (o.ads != "scripted") {
-        auto desktop = std::make_unique<DesktopAdverts>();
-        overlay = std::make_unique<Overlay>(desktop.get());
-        desktop->SetPanel(overlay.get());
-        Adverts::SetInstance(std::move(desktop));
-        return nullptr;
-    }
-    auto scripted = std::make_unique<ScriptedAdverts>();
-    ScriptedAdverts* ads = scripted.get();
-    Adverts::SetInstance(std::move(scripted));
-    return [ads](const std::vector<std::string>& args, std::string* error) {
-        if (args.size() == 2 && args[0] == "ready" && (args[1] == "yes" || args[1] == "no")) {
-            ads->SetReady(args[1] == "yes");
-            return true;
-        }
-        if (args.size() == 2 && args[0] == "next" && (args[1] == "complete" || args[1] == "close")) {
-            ads->SetNextOutcome(args[1] == "complete" ? AdvertOutcome::Complete : AdvertOutcome::Close);
-            return true;
-        }
-        *error = "usage: ads ready yes|no | ads next complete|close";
-        return false;
-    };
-}
-
 std::string StartScene(const Options& o) {
     if (!o.scene.empty()) return o.scene;
     if (o.demo) return SceneOrder::kDemoScene;
     return SceneOrder::FirstScene();
-}
-
-bool Screenshot(std::unique_ptr<Canvas>& offscreen, const std::string& path, std::string* error) {
-    if (!offscreen) offscreen = CreateOffscreenCanvas();
-    if (!offscreen) {
-        *error = "no offscreen renderer";
-        return false;
-    }
-    Engine& engine = Engine::Instance();
-    Canvas* previous = engine.canvas();
-    engine.SetCanvas(offscreen.get());
-    engine.Render();
-    engine.SetCanvas(previous);
-    Bitmap frame = offscreen->ReadPixels();
-    auto png = PngCodec::Encode({frame.width, frame.height, frame.rgba});
-    if (!png.ok) {
-        *error = png.error;
-        return false;
-    }
-    // Written aside and renamed, so a full disk never leaves half a picture.
-    auto written = AtomicFile::Write(path, std::string(png.bytes.begin(), png.bytes.end()));
-    if (!written.ok) {
-        *error = written.error;
-        return false;
-    }
-    return true;
 }
 
 // A script is a regular file or a pipe: a folder or a device would read as nothing, or never end.
@@ -142,7 +81,7 @@ int RunHeadless(const Options& o) {
     }
     std::unique_ptr<Canvas> offscreen;
     std::unique_ptr<Overlay> overlay;
-    auto adsHook = SetUpServices(o, overlay);
+    auto adsHook = InstallServices(o.ads == "scripted", overlay);
     if (!SceneManager::LoadNow(StartScene(o))) return 1;
     if (o.script.empty()) {
         int frames = HeadlessClock::RunUntilQuit(o.frames < 0 ? 600 : o.frames);
@@ -151,7 +90,7 @@ int RunHeadless(const Options& o) {
     }
     Driver::Hooks hooks;
     hooks.ads = adsHook;
-    hooks.screenshot = [&](const std::string& path, std::string* error) { return Screenshot(offscreen, path, error); };
+    hooks.screenshot = [&](const std::string& path, std::string* error) { return SaveScreenshot(offscreen, path, error); };
     Driver driver(std::cout, hooks);
     if (o.script == "-") return driver.Run(std::cin);
     std::ifstream in(o.script, std::ios::binary);
@@ -177,7 +116,7 @@ int RunWindow(const Options& o) {
         return 1;
     }
     std::unique_ptr<Overlay> overlay;
-    SetUpServices(o, overlay);
+    InstallServices(o.ads == "scripted", overlay);
     auto audio = OpenMixerDevice();
     Audio::SetDevice(audio.get());
     if (!SceneManager::LoadNow(StartScene(o))) return 1;

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/StorageFlush.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -75,6 +77,8 @@ Result Write(const std::string& path, const std::string& text, Options options) 
         return r;
     }
     if (options.syncToDisk) SyncFolder(folder);
+    // Where the folder is only a copy of the real storage (the browser), push it there.
+    StorageFlush::Request();
     return {};
 }
 

@@ -75,7 +75,9 @@ bool LoadNow(const std::string& name) {
     Engine& engine = Engine::Instance();
     engine.DestroySceneObjects();
     // The old scene's many small pictures leave free pages all over the heap: give them back.
+#if defined(__GLIBC__)
     malloc_trim(0);
+#endif
     activeScene = name;
     ++loads;
     engine.BeginBuild();

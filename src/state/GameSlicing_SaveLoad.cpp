@@ -1,6 +1,10 @@
 #include "state/GameSlicing_SaveLoad.h"
 
+#if defined(__EMSCRIPTEN__)
+#include "platform/Sha256.h"
+#else
 #include <openssl/evp.h>
+#endif
 
 #include <filesystem>
 #include <system_error>
@@ -78,6 +82,9 @@ void GameSlicing_SaveLoad::LoadProgress() {
 }
 
 std::string GameSlicing_SaveLoad::HashGenerator(const std::string& text) {
+#if defined(__EMSCRIPTEN__)
+    return Sha256::Hex(text);  // the browser has no OpenSSL
+#else
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
@@ -92,6 +99,7 @@ std::string GameSlicing_SaveLoad::HashGenerator(const std::string& text) {
         hex.push_back(kHex[digest[i] & 0x0f]);
     }
     return hex;
+#endif
 }
 
 void GameSlicing_SaveLoad::DeleteProgress() {

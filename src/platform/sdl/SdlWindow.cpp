@@ -142,27 +142,36 @@ bool SdlWindow::HandleEvents() {
     return true;
 }
 
+void SdlWindow::ResetClock() { lastCounter_ = SDL_GetPerformanceCounter(); }
+
+bool SdlWindow::Frame(bool advance) {
+    Engine& engine = Engine::Instance();
+    if (!HandleEvents()) return false;
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    if (advance) engine.Frame(dt);
+    // An unchanged picture is not drawn again, so an idle game costs almost nothing;
+    // the window system says when a covered or resized window needs it again.
+    uint64_t signature = Canvas::SceneSignature(engine);
+    // A frame drawn with quick shortcuts is drawn again properly, moving or not.
+    if ((signature == 0 || signature != lastSignature_ || exposed_ || !canvas_->Settled()) && engine.Render()) {
+        lastSignature_ = signature;
+        exposed_ = false;
+    }
+    return true;
+}
+
 void SdlWindow::Run() {
     Engine& engine = Engine::Instance();
     engine.SetCanvas(canvas_.get());
-    uint64_t lastSignature = 0;
     Uint64 freq = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    while (!Application::QuitRequested() && HandleEvents()) {
-        Uint64 now = SDL_GetPerformanceCounter();
-        double dt = static_cast<double>(now - last) / freq;
-        last = now;
-        engine.Frame(dt);
-        // An unchanged picture is not drawn again, so an idle game costs almost nothing;
-        // the window system says when a covered or resized window needs it again.
-        uint64_t signature = Canvas::SceneSignature(engine);
-        // A frame drawn with quick shortcuts is drawn again properly, moving or not.
-        if ((signature == 0 || signature != lastSignature || exposed_ || !canvas_->Settled()) && engine.Render()) {
-            lastSignature = signature;
-            exposed_ = false;
-        }
+    ResetClock();
+    while (!Application::QuitRequested()) {
+        Uint64 start = SDL_GetPerformanceCounter();
+        if (!Frame()) break;
         // Vsync paces most renderers; without it, sleep out the rest of the frame rather than spin.
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
         if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
     }
     engine.SetCanvas(nullptr);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,12 @@ public:
     ~SdlWindow();
     // Runs frames until the window closes or the game quits.
     void Run();
+    // One frame: window events, the game's step (unless `advance` is false, when
+    // something else steps the game), and drawing if the picture changed. False once
+    // the window is closed. A loop owned by someone else (the browser's) calls this.
+    bool Frame(bool advance = true);
+    // The next step is timed from now (after the loop was paused).
+    void ResetClock();
     Canvas* canvas() const { return canvas_.get(); }
 
 private:
@@ -20,6 +27,8 @@ private:
     struct SDL_Window* window_ = nullptr;
     struct SDL_Renderer* renderer_ = nullptr;  // owned by the canvas
     bool exposed_ = true;  // the window was uncovered or resized: its picture must be drawn again
+    uint64_t lastSignature_ = 0;
+    uint64_t lastCounter_ = 0;
     std::unique_ptr<Canvas> canvas_;
 };
 

@@ -230,7 +230,8 @@ SoftCompositor::Prepared& SoftCompositor::PreparedFor(const Picture& picture, In
             p.rowBase[y] = packed - span.first;
             packed += span.second - span.first;
         }
-        p.rgba = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(std::max<int64_t>(packed, 1)) * 4);
+        // Left uninitialised: every byte is written below (the browser's library lacks make_unique_for_overwrite).
+        p.rgba = std::unique_ptr<uint8_t[]>(new uint8_t[static_cast<size_t>(std::max<int64_t>(packed, 1)) * 4]);
         p.bytes = static_cast<size_t>(packed) * 4;
         for (int y = 0; y < crop.h; ++y) {
             Span span = spans[y];

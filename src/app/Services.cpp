@@ -1,0 +1,70 @@
+#include "app/Services.h"
+
+#include "platform/Application.h"
+#include "platform/AtomicFile.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/sdl/PngCodec.h"
+#include "platform/sdl/SdlCanvas.h"
+#include "platform/services/Adverts.h"
+#include "platform/services/DesktopAdverts.h"
+#include "platform/services/ScriptedAdverts.h"
+#include "platform/services/WebClient.h"
+#include "platform/ui/Overlay.h"
+
+AdsHook InstallServices(bool scriptedAds, std::unique_ptr<Overlay>& overlay) {
+    Engine::Instance().AddFramePump([] {
+        WebClient::PumpInstance();
+        Adverts::Pump();
+        Application::ReapLinkOpeners();
+    });
+    if (!scriptedAds) {
+        auto desktop = std::make_unique<DesktopAdverts>();
+        overlay = std::make_unique<Overlay>(desktop.get());
+        desktop->SetPanel(overlay.get());
+        Adverts::SetInstance(std::move(desktop));
+        return nullptr;
+    }
+    auto scripted = std::make_unique<ScriptedAdverts>();
+    ScriptedAdverts* ads = scripted.get();
+    Adverts::SetInstance(std::move(scripted));
+    return [ads](const std::vector<std::string>& args, std::string* error) {
+        if (args.size() == 2 && args[0] == "ready" && (args[1] == "yes" || args[1] == "no")) {
+            ads->SetReady(args[1] == "yes");
+            return true;
+        }
+        if (args.size() == 2 && args[0] == "next" && (args[1] == "complete" || args[1] == "close")) {
+            ads->SetNextOutcome(args[1] == "complete" ? AdvertOutcome::Complete : AdvertOutcome::Close);
+            return true;
+        }
+        *error = "usage: ads ready yes|no | ads next complete|close";
+        return false;
+    };
+}
+
+bool SaveScreenshot(std::unique_ptr<Canvas>& offscreen, const std::string& path, std::string* error) {
+    if (!offscreen) offscreen = CreateOffscreenCanvas();
+    if (!offscreen) {
+        *error = "no offscreen renderer";
+        return false;
+    }
+    Engine& engine = Engine::Instance();
+    Canvas* previous = engine.canvas();
+    engine.SetCanvas(offscreen.get());
+    engine.Render();
+    engine.SetCanvas(previous);
+    Bitmap frame = offscreen->ReadPixels();
+    auto png = PngCodec::Encode({frame.width, frame.height, frame.rgba});
+    if (!png.ok) {
+        *error = png.error;
+        return false;
+    }
+    // Written aside and renamed, so a full disk never leaves half a picture.
+    auto written = AtomicFile::Write(path, std::string(png.bytes.begin(), png.bytes.end()));
+    if (!written.ok) {
+        *error = written.error;
+        return false;
+    }
+    return true;
+}
+

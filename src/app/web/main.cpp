@@ -1,0 +1,107 @@
+// The game in a browser page: the same scenes and services as the desktop window,
+// on the browser's animation frames, with its storage, downloads, share sheet and tabs.
+// The page's address may carry seed=N, scene=NAME, ads=scripted, catalogue=URL,
+// icon=URL and automation=1 (the driver steps the game; see tools/web/page.js).
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <sstream>
+
+#include "app/Driver.h"
+#include "app/Services.h"
+#include "platform/Application.h"
+#include "platform/Audio.h"
+#include "platform/Canvas.h"
+#include "platform/Config.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/services/Gallery.h"
+#include "platform/services/ShareSheet.h"
+#include "platform/ui/Overlay.h"
+#include "platform/web/WebPage.h"
+#include "platform/web/WebPhoto.h"
+#include "scenes/SceneOrder.h"
+
+namespace {
+// Everything the page keeps for its whole life.
+struct Page {
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<AudioDevice> audio;
+    std::unique_ptr<Overlay> overlay;
+    std::unique_ptr<Canvas> offscreen;
+    std::ostringstream replies;
+    std::unique_ptr<Driver> driver;
+    bool automation = false;
+    bool realtime = true;
+};
+Page* page = nullptr;
+
+void Start() {
+    Application::SetPersistentDataPath(WebPage::kDataFolder);
+    std::string seed = WebPage::Query("seed");
+    Random::InitState(seed.empty() ? static_cast<uint64_t>(std::time(nullptr)) : std::strtoull(seed.c_str(), nullptr, 10));
+    SceneManager::SetBuildOrder(SceneOrder::BuildOrder());
+    if (auto url = WebPage::Query("catalogue"); !url.empty()) Config::Override("promo.catalogueUrl", url);
+    if (auto url = WebPage::Query("icon"); !url.empty()) Config::Override("promo.iconUrl", url);
+    Application::SetLinkOpener(WebPage::OpenInNewTab);
+    Gallery::SetInstance(std::make_unique<WebGallery>());
+    ShareSheet::SetInstance(std::make_unique<WebShareSheet>());
+    DesktopShareSheet::SetClipboardSetter(SetWebClipboardText);
+    DesktopShareSheet::SetNoticeHook([](const std::string& text) { Overlay::Notice(text); });
+
+    std::string error;
+    page->window = SdlWindow::Open(&error);
+    if (!page->window) {
+        Log::Error("cannot draw on the page: " + error);
+        return;
+    }
+    page->audio = OpenMixerDevice();
+    Audio::SetDevice(page->audio.get());
+    page->automation = WebPage::Query("automation") == "1";
+    page->realtime = !page->automation;
+    Driver::Hooks hooks;
+    hooks.ads = InstallServices(WebPage::Query("ads") == "scripted", page->overlay);
+    hooks.screenshot = [](const std::string& path, std::string* e) { return SaveScreenshot(page->offscreen, path, e); };
+    page->driver = std::make_unique<Driver>(page->replies, hooks);
+
+    std::string scene = WebPage::Query("scene");
+    if (!SceneManager::LoadNow(scene.empty() ? SceneOrder::FirstScene() : scene)) return;
+    Engine::Instance().SetCanvas(page->window->canvas());
+    WebPage::RunFrames(page->window.get(), [] { return page->realtime; });
+}
+}  // namespace
+
+// One driver command; the reply (one JSON line) is returned and the page logs it.
+// `realtime on|off` lets the page's own frames step the game too, for measuring.
+extern "C" EMSCRIPTEN_KEEPALIVE char* dressup_drive(const char* line) {
+    std::string command = line ? line : "";
+    std::string reply;
+    if (!page || !page->driver) {
+        reply = R"({"ok":false,"error":"the game has not started"})";
+    } else if (command == "realtime on" || command == "realtime off") {
+        page->realtime = command == "realtime on";
+        reply = R"({"ok":true})";
+    } else {
+        page->replies.str({});
+        page->driver->Execute(command);
+        reply = page->replies.str();
+        while (!reply.empty() && reply.back() == '\n') reply.pop_back();
+    }
+    char* out = static_cast<char*>(std::malloc(reply.size() + 1));
+    std::copy(reply.begin(), reply.end(), out);
+    out[reply.size()] = '\0';
+    return out;
+}
+
+int main() {
+    page = new Page();
+    Log::OpenFile("/tmp/dressup.log");  // the log stays in memory and on the console
+    WebPage::MountStorage(Start);
+    return 0;
+}

@@ -1,0 +1,239 @@
+// The web client in the browser: its fetch behind the same interface as the
+// desktop's libcurl one. Same rules: https only (redirects too), a total time-out,
+// a size cap checked against the announced length and again while reading, and
+// completions delivered only from Pump() on the main thread.
+#include "platform/services/WebClient.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "platform/Log.h"
+
+namespace {
+std::shared_ptr<WebClient> current;
+std::string extraCaFile;
+
+struct Arrival {
+    WebRequestId id;
+    WebResult result;
+};
+// Filled by the browser's callbacks between frames, emptied by the next Pump.
+std::vector<Arrival> arrivals;
+
+bool StartsWithHttps(const std::string& url) {
+    static constexpr char kScheme[] = "https://";
+    if (url.size() <= sizeof(kScheme) - 1) return false;
+    for (std::size_t i = 0; i < sizeof(kScheme) - 1; ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
+    return true;
+}
+
+bool HasControlCharacters(const std::string& url) {
+    return std::any_of(url.begin(), url.end(), [](char c) {
+        auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7f;
+    });
+}
+
+// kind: the WebError values in order.
+EM_JS(void, StartFetch, (double id, const char* url, double timeoutMs, double maxBytes), {
+    const address = UTF8ToString(url);
+    const abort = new AbortController();
+    let timedOut = false;
+    const timer = setTimeout(() => { timedOut = true; abort.abort(); }, timeoutMs);
+    (Module.dressupFetches = Module.dressupFetches || new Map()).set(id, abort);
+    const finish = (status, kind, error, bytes) => {
+        clearTimeout(timer);
+        if (!Module.dressupFetches.delete(id)) return;  // cancelled
+        const n = bytes ? bytes.length : 0;
+        const data = _malloc(Math.max(1, n));
+        if (n) HEAPU8.set(bytes, data);
+        const text = lengthBytesUTF8(error) + 1, message = _malloc(text);
+        stringToUTF8(error, message, text);
+        _dressup_fetch_done(id, status, kind, data, n, message);
+        _free(data);
+        _free(message);
+    };
+    (async () => {
+        let response;
+        try {
+            response = await fetch(address, {signal: abort.signal, redirect: 'follow', credentials: 'omit'});
+        } catch (e) {
+            finish(0, timedOut ? 4 : 2, timedOut ? 'timed out' : 'network error', null);
+            return;
+        }
+        if (response.redirected && !response.url.startsWith('https:')) {
+            abort.abort();
+            finish(response.status, 1, 'redirected to an address that is not https', null);
+            return;
+        }
+        if (!response.ok) {
+            abort.abort();
+            finish(response.status, 6, 'HTTP status ' + response.status, null);
+            return;
+        }
+        const tooLarge = 'response larger than ' + maxBytes + ' bytes';
+        if (Number(response.headers.get('content-length') || 0) > maxBytes) {
+            abort.abort();
+            finish(response.status, 5, tooLarge, null);
+            return;
+        }
+        const chunks = [];
+        let total = 0;
+        try {
+            const reader = response.body.getReader();
+            for (;;) {
+                const part = await reader.read();
+                if (part.done) break;
+                total += part.value.length;
+                if (total > maxBytes) {
+                    abort.abort();
+                    finish(response.status, 5, tooLarge, null);
+                    return;
+                }
+                chunks.push(part.value);
+            }
+        } catch (e) {
+            finish(response.status, timedOut ? 4 : 2, timedOut ? 'timed out' : 'network error', null);
+            return;
+        }
+        const body = new Uint8Array(total);
+        let at = 0;
+        for (const c of chunks) { body.set(c, at); at += c.length; }
+        finish(response.status, 0, "", body);
+    })();
+});
+
+EM_JS(void, CancelFetch, (double id), {
+    const abort = Module.dressupFetches && Module.dressupFetches.get(id);
+    if (!abort) return;
+    Module.dressupFetches.delete(id);
+    abort.abort();
+});
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void dressup_fetch_done(double id, int status, int kind, const char* data, int size,
+                                                        const char* error) {
+    WebResult result;
+    result.status = status;
+    result.kind = static_cast<WebError>(kind);
+    result.ok = result.kind == WebError::None;
+    if (result.ok) result.body.assign(data, static_cast<std::size_t>(size));
+    else result.error = error;
+    arrivals.push_back({static_cast<WebRequestId>(id), std::move(result)});
+}
+
+struct WebClient::Transfer {
+    WebCallback done;
+};
+
+WebClient& WebClient::Instance() {
+    if (!current) current = std::make_shared<WebClient>();
+    return *current;
+}
+
+void WebClient::SetInstance(std::unique_ptr<WebClient> client) {
+    current = client ? std::shared_ptr<WebClient>(std::move(client)) : std::make_shared<WebClient>();
+}
+
+void WebClient::PumpInstance() {
+    if (!current) return;
+    std::shared_ptr<WebClient> keep = current;  // a completion may replace the instance
+    keep->Pump();
+}
+
+// The browser trusts only its own certificate store.
+void WebClient::SetExtraCaFile(const std::string& path) { extraCaFile = path; }
+const std::string& WebClient::ExtraCaFile() { return extraCaFile; }
+
+WebClient::WebClient() = default;
+
+WebClient::~WebClient() { CancelAll(); }
+
+WebRequestId WebClient::GetText(const std::string& url, WebCallback done, WebRequestOptions options) {
+    return Start(url, std::move(done), options, kDefaultTextCap);
+}
+
+WebRequestId WebClient::GetBytes(const std::string& url, WebCallback done, WebRequestOptions options) {
+    return Start(url, std::move(done), options, kDefaultBytesCap);
+}
+
+void WebClient::Fail(WebRequestId id, WebCallback done, WebError kind, std::string error) {
+    WebResult result;
+    result.kind = kind;
+    result.error = std::move(error);
+    ready_.push_back({id, std::move(done), std::move(result)});
+}
+
+WebRequestId WebClient::Start(const std::string& url, WebCallback done, WebRequestOptions options,
+                              std::size_t defaultCap) {
+    // Ids are unique across clients: arrivals are matched by id alone.
+    static WebRequestId nextShared = 1;
+    const WebRequestId id = nextShared++;
+    if (!StartsWithHttps(url) || HasControlCharacters(url)) {
+        Fail(id, std::move(done), WebError::NotAllowed, "only https addresses are allowed");
+        return id;
+    }
+    // The browser has no separate connect time-out: the total one covers it.
+    long timeout = std::max(1L, options.totalTimeoutMs);
+    std::size_t cap = options.maxBytes ? options.maxBytes : defaultCap;
+    auto t = std::make_unique<Transfer>();
+    t->done = std::move(done);
+    active_.emplace(id, std::move(t));
+    StartFetch(static_cast<double>(id), url.c_str(), static_cast<double>(timeout), static_cast<double>(cap));
+    return id;
+}
+
+bool WebClient::Drop(std::deque<Finished>& queue, WebRequestId id) {
+    auto it = std::find_if(queue.begin(), queue.end(), [id](const Finished& f) { return f.id == id; });
+    if (it == queue.end()) return false;
+    queue.erase(it);
+    return true;
+}
+
+bool WebClient::Cancel(WebRequestId id) {
+    if (auto it = active_.find(id); it != active_.end()) {
+        CancelFetch(static_cast<double>(id));
+        active_.erase(it);
+        return true;
+    }
+    return Drop(ready_, id) || Drop(delivering_, id);
+}
+
+void WebClient::CancelAll() {
+    for (auto& [id, t] : active_) CancelFetch(static_cast<double>(id));
+    active_.clear();
+    ready_.clear();
+    delivering_.clear();
+}
+
+// Moves this client's arrivals into ready_, before any callback runs.
+void WebClient::Collect() {
+    std::erase_if(arrivals, [this](Arrival& a) {
+        auto it = active_.find(a.id);
+        if (it == active_.end()) return false;
+        ready_.push_back({a.id, std::move(it->second->done), std::move(a.result)});
+        active_.erase(it);
+        return true;
+    });
+}
+
+void WebClient::Pump() {
+    if (pumping_) return;  // a completion that pumps again would reorder deliveries
+    pumping_ = true;
+    Collect();
+    // Only what was ready when this Pump began; requests made by callbacks wait a frame.
+    while (!ready_.empty()) {
+        delivering_.push_back(std::move(ready_.front()));
+        ready_.pop_front();
+    }
+    while (!delivering_.empty()) {
+        Finished f = std::move(delivering_.front());
+        delivering_.pop_front();
+        if (f.done) f.done(f.result);
+    }
+    pumping_ = false;
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+#include <string>
+
+class SdlWindow;
+
+// The page the game lives in: its persistent storage, its animation frames and
+// its being hidden and shown again.
+namespace WebPage {
+inline constexpr const char* kDataFolder = "/save";
+
+// Mounts the browser's persistent storage at kDataFolder and loads what it holds,
+// then calls `ready` (from a later browser task). Writes there are copied back
+// after every completed file write and whenever the page is hidden.
+void MountStorage(std::function<void()> ready);
+// True while a copy to persistent storage has not finished.
+bool Flushing();
+
+// Runs the window's frames on the browser's animation frames; never returns to
+// the caller's loop. While the page is hidden the game and its sound stop, and
+// they go on where they were when it is shown. `advance` says whether a frame
+// steps the game (the automation driver steps it itself).
+void RunFrames(SdlWindow* window, std::function<bool()> advance);
+
+// Links open in a new tab.
+bool OpenInNewTab(const std::string& url);
+
+// The query value of the page's address, or empty.
+std::string Query(const std::string& key);
+}  // namespace WebPage

@@ -1,0 +1,52 @@
+#include "platform/web/WebPhoto.h"
+
+#include <emscripten.h>
+
+#include "platform/Log.h"
+
+namespace {
+EM_JS(void, OfferDownload, (const uint8_t* data, int size, const char* name), {
+    const blob = new Blob([HEAPU8.slice(data, data + size)], {type: 'image/png'});
+    Module.dressupLastPhoto = new File([blob], UTF8ToString(name), {type: 'image/png'});
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = UTF8ToString(name);
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+});
+
+// 1: the share sheet opened; 0: the browser has none.
+EM_JS(int, OpenShareSheet, (const char* subject, const char* text), {
+    const title = UTF8ToString(subject), body = UTF8ToString(text);
+    const photo = Module.dressupLastPhoto;
+    if (navigator.share) {
+        const withPhoto = {title: title, text: body, files: [photo]};
+        const data = photo && navigator.canShare && navigator.canShare(withPhoto) ? withPhoto : {title: title, text: body};
+        navigator.share(data).catch(() => {});
+        return 1;
+    }
+    return 0;
+});
+
+EM_JS(void, CopyText, (const char* text), {
+    if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString(text)).catch(() => {});
+});
+}  // namespace
+
+GallerySaveResult WebGallery::SavePng(std::span<const std::uint8_t> png, const std::string& album,
+                                      const std::string& fileName) {
+    if (png.empty() || fileName.empty()) return {false, {}, "nothing to save"};
+    OfferDownload(png.data(), static_cast<int>(png.size()), fileName.c_str());
+    Log::Info("offered the photo " + fileName + " (" + album + ") as a download");
+    return {true, album + "/" + fileName, {}};
+}
+
+void WebShareSheet::Share(const std::string& subject, const std::string& text) {
+    if (OpenShareSheet(subject.c_str(), text.c_str())) return;
+    // As on the desktop: the text is on the clipboard and a notice says so.
+    DesktopShareSheet().Share(subject, text);
+}
+
+void SetWebClipboardText(const std::string& text) { CopyText(text.c_str()); }

@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/services/Gallery.h"
+#include "platform/services/ShareSheet.h"
+
+// The photo in the browser. Saving offers the PNG as a download under the file
+// name the desktop would write; sharing opens the browser's share sheet with the
+// last saved photo where there is one (phones), else copies the text and says so.
+class WebGallery : public IGallery {
+public:
+    GallerySaveResult SavePng(std::span<const std::uint8_t> png, const std::string& album,
+                              const std::string& fileName) override;
+};
+
+class WebShareSheet : public IShareSheet {
+public:
+    void Share(const std::string& subject, const std::string& text) override;
+};
+
+// The page's clipboard (the share sheet's fallback, as on the desktop).
+void SetWebClipboardText(const std::string& text);

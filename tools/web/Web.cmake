@@ -1,0 +1,74 @@
+# The browser build: emcmake with the libraries of tools/web/deps.sh (DRESSUP_WEB_DEPS).
+# The page, its manifest and service worker and the game's files end up in site/.
+if(NOT DRESSUP_WEB_DEPS)
+  message(FATAL_ERROR "set DRESSUP_WEB_DEPS to the prefix printed by tools/web/deps.sh")
+endif()
+# Emscripten's sysroot has its own SDL2 config, which means its port download.
+list(PREPEND CMAKE_FIND_ROOT_PATH ${DRESSUP_WEB_DEPS})
+list(PREPEND CMAKE_PREFIX_PATH ${DRESSUP_WEB_DEPS})
+set(SDL2_DIR ${DRESSUP_WEB_DEPS}/lib/cmake/SDL2)
+set(freetype_DIR ${DRESSUP_WEB_DEPS}/lib/cmake/freetype)
+set(FREETYPE_INCLUDE_DIRS ${DRESSUP_WEB_DEPS}/include/freetype2)
+set(FREETYPE_LIBRARY ${DRESSUP_WEB_DEPS}/lib/libfreetype.a)
+find_package(SDL2 REQUIRED CONFIG)
+find_package(Freetype REQUIRED)
+# SDL_image decodes PNG and JPEG with its bundled stb code, but its config still asks
+# for libpng and libjpeg: nothing is needed, so nothing stands in for them.
+add_library(JPEG::JPEG INTERFACE IMPORTED)
+add_library(PNG::PNG INTERFACE IMPORTED)
+find_package(SDL2_image REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)
+find_package(SDL2_mixer REQUIRED CONFIG)
+
+# nlohmann json is header-only: Debian's header, without the rest of the host's /usr/include.
+set(WEB_JSON_INCLUDE ${CMAKE_BINARY_DIR}/json-include)
+file(MAKE_DIRECTORY ${WEB_JSON_INCLUDE})
+file(CREATE_LINK /usr/include/nlohmann ${WEB_JSON_INCLUDE}/nlohmann SYMBOLIC)
+
+# Exceptions stay on: the save and catalogue parsers catch theirs.
+add_compile_options(-fexceptions)
+# Its only coroutine support is the experimental one (see platform/Coroutine.h).
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+# Fields kept by the names the game fixes, unused on purpose; only clang says so.
+add_compile_options(-Wno-unused-private-field)
+add_link_options(-fexceptions)
+
+file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
+# Desktop only: main and its runner, librsvg, libcurl.
+list(REMOVE_ITEM WEB_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/app/main.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/Game.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/SvgRaster.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/services/WebClient.cpp)
+
+set(WEB_SITE ${CMAKE_BINARY_DIR}/site)
+file(WRITE ${CMAKE_BINARY_DIR}/library-funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
+add_executable(dressup ${WEB_SOURCES})
+set_target_properties(dressup PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE} SUFFIX ".js")
+target_include_directories(dressup PRIVATE ${CMAKE_SOURCE_DIR}/src ${WEB_JSON_INCLUDE})
+target_compile_definitions(dressup PRIVATE DRESSUP_ASSETS_DIR="/assets")
+target_link_libraries(dressup PRIVATE SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static
+  SDL2_mixer::SDL2_mixer-static SDL2::SDL2-static ${FREETYPE_LIBRARY})
+set(WEB_FONTS /usr/share/fonts/truetype/dejavu)
+target_link_options(dressup PRIVATE
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=5242880
+  -sENVIRONMENT=web -sMODULARIZE=0 -sEXIT_RUNTIME=0
+  -lidbfs.js
+  "-sEXPORTED_FUNCTIONS=[\"_main\",\"_malloc\",\"_free\"]"
+  "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"FS\",\"UTF8ToString\"]"
+  # SDL 2.26 calls these JavaScript helpers, which this emscripten leaves out (a black page).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${WEB_FONTS}/DejaVuSans.ttf@${WEB_FONTS}/DejaVuSans.ttf"
+  "SHELL:--preload-file ${WEB_FONTS}/DejaVuSans-Bold.ttf@${WEB_FONTS}/DejaVuSans-Bold.ttf")
+
+# Our own page (emcc's minifier fails on its shell), the manifest, the service worker
+# with the list of files it keeps, and the icon.
+set(WEB_DIR ${CMAKE_SOURCE_DIR}/tools/web)
+# Copied at every build, so an edited page is never left out.
+add_custom_target(site ALL DEPENDS dressup
+  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_DIR}/index.html ${WEB_DIR}/manifest.webmanifest ${WEB_DIR}/page.js ${WEB_SITE}/
+  COMMAND rsvg-convert -w 192 -h 192 ${CMAKE_SOURCE_DIR}/assets/art/frontend/logo.svg -o ${WEB_SITE}/icon-192.png
+  COMMAND rsvg-convert -w 512 -h 512 ${CMAKE_SOURCE_DIR}/assets/art/frontend/logo.svg -o ${WEB_SITE}/icon-512.png
+  COMMAND sh ${WEB_DIR}/stamp-sw.sh ${WEB_DIR}/sw.js ${WEB_SITE}
+  VERBATIM)

@@ -1,0 +1,56 @@
+// Headless Chromium (Debian's) at a phone's size with touch, serving the web build
+// from a local server; the game is driven by scripts handed to the page.
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
+                '.png': 'image/png', '.webmanifest': 'application/manifest+json', '.json': 'application/json'};
+
+export function Serve(site, port) {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const file = path.join(site, name.endsWith('/') ? name + 'index.html' : name);
+    if (!file.startsWith(site) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
+    res.writeHead(200, {'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream'});
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
+}
+
+export async function Launch() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'dressup-chromium-'));
+  const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=user-gesture-required',
+                '--disable-background-timer-throttling', '--no-first-run'];
+  // Chromium refuses to run as root inside its sandbox; only then is it switched off.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+                                          headless: true, userDataDir: profile, args});
+  return {browser, close: async () => { await browser.close(); fs.rmSync(profile, {recursive: true, force: true}); }};
+}
+
+export const kPhone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+
+// Each page in a context of its own: its storage starts empty, as on a first visit.
+export async function OpenPage(browser, url, lines) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.once('close', () => context.close().catch(() => {}));
+  await page.setViewport(kPhone);
+  page.on('console', (m) => lines.push(m.text()));
+  page.on('pageerror', (e) => lines.push('page error: ' + e.message));
+  await page.goto(url);
+  await WaitStarted(page);
+  return page;
+}
+
+export async function WaitStarted(page) {
+  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun &&
+                                   dressupDrive('scene').ok, {timeout: 30000, polling: 50});
+}
+
+export async function Run(page, script) {
+  return page.evaluate((text) => dressupRunScript(text), script);
+}

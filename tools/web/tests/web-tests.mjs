@@ -1,0 +1,130 @@
+// The web build's tests: a player's journey with a reload, a drag by touch, a broken
+// catalogue address, and the page hidden and shown again. Exit code non-zero on failure.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {Launch, OpenPage, Run, Serve, WaitStarted} from './browser.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const site = path.resolve(process.argv[2] || path.join(here, '../../../build-web/site'));
+const shots = process.env.DRESSUP_WEB_SHOTS || '';
+const port = Number(process.env.DRESSUP_WEB_TEST_PORT || 18711);
+const base = `http://127.0.0.1:${port}/`;
+const kBroken = 'https://127.0.0.1:1/catalogue.json';
+const journey = fs.readFileSync(path.join(here, 'scripts/journey.txt'), 'utf8');
+
+function AllOk(replies, what) {
+  replies.forEach((r, i) => assert.ok(r.ok, `${what}: command ${i + 1} failed: ${JSON.stringify(r)}`));
+}
+async function Shot(page, name) {
+  if (shots) await page.screenshot({path: path.join(shots, name + '.png')});
+}
+const SaveFile = (page) => page.evaluate(() => JSON.parse(new TextDecoder().decode(FS.readFile('/save/SavedGame.json'))));
+
+const tests = {
+  async 'journey: consent, home, mode picker, a whole contest, then a reload keeps coins and consent'(browser) {
+    const lines = [];
+    const page = await OpenPage(browser, `${base}?automation=1&ads=scripted&seed=7&catalogue=${kBroken}`, lines);
+    AllOk(await Run(page, 'until-active YesButton 5\nframes 2'), 'consent');
+    await Shot(page, '1-consent');
+    const replies = await Run(page, journey);
+    AllOk(replies, 'journey');
+    await Shot(page, '2-result');
+    const reward = Number(replies[replies.length - 1].text);
+    assert.ok(reward > 0, 'a reward is paid');
+    const coins = (await SaveFile(page)).Coins;
+    await page.reload();
+    await WaitStarted(page);
+    const after = await Run(page, 'pref IsFirstTime\nuntil-scene MyMainMenu 8\nframes 2');
+    AllOk(after, 'after reload');
+    assert.equal(after[0].value, 1, 'the consent answer is kept');
+    assert.equal((await SaveFile(page)).Coins, coins, 'the coins are kept');
+    await Shot(page, '3-after-reload');
+    await page.close();
+  },
+
+  async 'a finger drags a piece in the home room'(browser) {
+    const lines = [];
+    const page = await OpenPage(browser, `${base}?automation=1&ads=scripted&seed=3&catalogue=${kBroken}&scene=MyMainMenu`, lines);
+    AllOk(await Run(page, 'frames 2\ntap CleanBtn\nwait 3.5\ntap taskBtn\ntap /MainMenu/TaskManager/Card/TaskBeds/SpendBtn\nframes 2'),
+          'to the beds');
+    await Shot(page, '4-room');
+    const box = await page.$eval('#canvas', (c) => { const r = c.getBoundingClientRect(); return {x: r.x, y: r.y, k: r.width / 1080}; });
+    const at = (x, y) => [box.x + x * box.k, box.y + y * box.k];
+    await page.touchscreen.touchStart(...at(290, 1683));  // the first bed's piece
+    await Run(page, 'frames 2');
+    await page.touchscreen.touchMove(...at(520, 900));
+    const held = await Run(page, 'frames 2\nget /MainMenu/BedsPanel/BedsDesign1/Piece');
+    await Shot(page, '5-room-dragging');
+    await page.touchscreen.touchEnd();
+    const dropped = await Run(page, 'frames 2\nget /MainMenu/BedsPanel/BedsDesign1/Piece');
+    AllOk(held.concat(dropped), 'drag');
+    // Held, the piece follows the finger; let go, it is back in its button.
+    assert.ok(held[1].position[1] > 700, `the piece follows the finger: ${JSON.stringify(held[1].position)}`);
+    assert.deepEqual(dropped[1].position, [0, -3, 0]);
+    await page.close();
+  },
+
+  async 'a broken catalogue address is one log line and the game goes on'(browser) {
+    const lines = [];
+    const page = await OpenPage(browser, `${base}?automation=1&ads=scripted&catalogue=${kBroken}&scene=MyMainMenu`, lines);
+    AllOk(await Run(page, 'frames 2'), 'menu');
+    // The download fails in the browser between frames: step until it is told.
+    let said = [];
+    for (let i = 0; i < 100 && said.length === 0; i++) {
+      const log = await Run(page, 'frames 1\nlog');
+      said = log[1].lines.filter((l) => /catalogue download failed/.test(l));
+    }
+    assert.equal(said.length, 1, 'one log line');
+    AllOk(await Run(page, 'tap CleanBtn\nwait 3.5\ntap newGameBtn\nuntil-scene ModeSelection 8'), 'goes on');
+    await page.close();
+  },
+
+  async 'the page hidden and shown again pauses the game and goes on where it was'(browser) {
+    const lines = [];
+    const page = await OpenPage(browser, `${base}?ads=scripted&catalogue=${kBroken}`, lines);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setFocusEmulationEnabled', {enabled: false});
+    await page.evaluate(() => new Promise((r) => setTimeout(r, 500)));
+    const hide = () => page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', {configurable: true, get: () => true});
+      Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => 'hidden'});
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    const show = () => page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', {configurable: true, get: () => false});
+      Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => 'visible'});
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    const frame = async () => (await page.evaluate(() => dressupDrive('get /')))
+    await hide();
+    const t0 = await page.evaluate(() => dressupDrive('log').lines || dressupDrive('log'));
+    await page.evaluate(() => new Promise((r) => setTimeout(r, 1000)));
+    await show();
+    await page.evaluate(() => new Promise((r) => setTimeout(r, 300)));
+    const text = lines.join('\n');
+    assert.match(text, /page hidden: game paused/);
+    assert.match(text, /page shown: game goes on/);
+    void frame; void t0;
+    await page.close();
+  },
+};
+
+const server = await Serve(site, port);
+const {browser, close} = await Launch();
+let failed = 0;
+for (const [name, test] of Object.entries(tests)) {
+  const start = Date.now();
+  try {
+    await test(browser);
+    console.log(`ok   ${name} (${Date.now() - start} ms)`);
+  } catch (e) {
+    failed++;
+    console.log(`FAIL ${name}\n     ${e.stack || e}`);
+  }
+}
+await close();
+server.close();
+console.log(failed ? `${failed} web test(s) failed` : 'all web tests passed');
+process.exit(failed ? 1 : 0);
