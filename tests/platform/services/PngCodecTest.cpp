@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "support/HostilePng.h"
 
 namespace {
@@ -127,6 +131,26 @@ TEST(PngCodec, BytesAfterTheEndChunkAreIgnored) {
     PngDecodeResult r = PngCodec::Decode(png);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.pixels.rgba, std::vector<uint8_t>(3 * 2 * 4, 0x80));
+}
+
+// The fuzzer's seeds: every colour type, bit depth, transparency and interlacing.
+TEST(PngCodec, EveryKindOfPictureDecodesToStraightRgba) {
+    int seen = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(DRESSUP_TESTS_DIR "/fuzz/corpus/png_decoder")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), {});
+        PngDecodeResult r = PngCodec::Decode(png);
+        ASSERT_TRUE(r.ok) << r.error;
+        const PngSize size = PngCodec::ReadSize(png);
+        EXPECT_EQ(r.pixels.rgba.size(), std::size_t(size.width) * size.height * 4);
+        if (entry.path().filename() == "grey8-trns.png") {  // grey 2 is the transparent one
+            for (std::size_t i = 0; i < r.pixels.rgba.size(); i += 4)
+                EXPECT_EQ(r.pixels.rgba[i + 3], r.pixels.rgba[i] == 2 ? 0 : 255) << "pixel " << i / 4;
+        }
+        ++seen;
+    }
+    EXPECT_GE(seen, 10);
 }
 
 TEST(PngCodec, EncodeRefusesInconsistentPixels) {
