@@ -17,6 +17,7 @@
 #include "promo/CrossPromotionManager.h"
 #include "promo/GamesInfo.h"
 #include "promo/IconAd.h"
+#include "support/HostilePng.h"
 #include "support/HttpsServer.h"
 #include "scenes/promo/PromoStrip.h"
 #include "support/EngineFixture.h"
@@ -67,6 +68,7 @@ void WriteFiles(const HttpsServer& s) {
     s.Write("mixed.json", Catalogue({Game("Missing", "https://games.example/0"), Game("Huge", "https://games.example/1"),
                                      Game("Text", "https://games.example/2"), Game("Noisy", "https://games.example/3"),
                                      Game("Game4", ""), Game("Game5", "https://games.example/5")}));
+    s.Write("broken.json", Catalogue({Game("Broken", "https://games.example/b"), Game("Game1", "https://games.example/1")}));
     s.Write("names.json", Catalogue({Game("Space Game/../x", "https://games.example/s"), Game("..", "https://g.example/")}));
     s.Write("not-json.json", std::string(R"({"gamesData": [)"));
     s.Write("wrong-type.json", std::string(R"({"gamesData": [{"appName": 5}]})"));
@@ -75,6 +77,7 @@ void WriteFiles(const HttpsServer& s) {
     for (int i = 0; i < 6; ++i) s.Write("Game" + std::to_string(i) + ".png", Png(8 + i, 6));
     s.Write("Huge.png", Png(1024, 1024));
     s.Write("Text.png", std::string("not a picture"));
+    s.Write("Broken.png", HostilePng::ChunkPastTheEnd());
     s.Write("Noisy.png", Png(128, 128, true));
     s.Write("Space%20Game%2F..%2Fx.png", Png(5, 5));
 }
@@ -224,6 +227,21 @@ TEST_F(PromoTest, FailedIconsLeaveTheOthers) {
     EXPECT_TRUE(Log::Contains("promo: icon 3 download failed: response larger than"));
     EXPECT_FALSE(GamesInfo::Instance().gamesData[1].appIcon);
     EXPECT_TRUE(GamesInfo::Instance().gamesData[4].appIcon);  // its picture came, but without a link it stays hidden
+}
+
+// A broken icon once froze the game at every start, writing warnings for ever.
+TEST_F(PromoTest, BrokenIconStaysHiddenWithOneLogLine) {
+    UseCatalogue("/files/broken.json");
+    GameObject* strip = AddStrip();
+    ASSERT_TRUE(RunDownloads());
+    auto icons = Reopen(strip);
+    ExpectShown(icons[0], false);
+    ExpectShown(icons[1], true);
+    std::vector<std::string> lines;
+    for (const std::string& line : Log::Recent())
+        if (line.find("promo: icon 0") != std::string::npos) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("promo: icon 0 is not a usable picture"), std::string::npos) << lines[0];
 }
 
 TEST_F(PromoTest, NamesAreEncodedAsOnePathSegment) {

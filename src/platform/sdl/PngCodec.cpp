@@ -2,8 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
-#include <algorithm>
+#include <csetjmp>
 #include <cstring>
 #include <memory>
 
@@ -53,6 +54,64 @@ size_t StreamWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
 int StreamClose(SDL_RWops* rw) {
     SDL_FreeRW(rw);
     return 0;
+}
+
+// Decoding untrusted bytes must end for every input. libpng only reads through
+// ReadExactly, and a read past the end of the span is an error, never stale or
+// repeated bytes; every chunk it reads costs it at least its 12 framing bytes of
+// a finite span, and the rows it inflates are bounded by the pixel cap checked
+// before. (SDL_image's reader ignores short reads: a chunk claiming more bytes
+// than follow made libpng see the same chunk again for ever.)
+struct PngInput {
+    std::span<const uint8_t> bytes;
+    std::size_t position = 0;
+    std::string error;
+};
+
+void ReadExactly(png_structp png, png_bytep out, std::size_t n) {
+    auto* in = static_cast<PngInput*>(png_get_io_ptr(png));
+    if (n > in->bytes.size() - in->position) png_error(png, "the data ends inside a chunk");
+    std::memcpy(out, in->bytes.data() + in->position, n);
+    in->position += n;
+}
+
+// Keeps the first error and jumps back to the caller's setjmp (libpng's own
+// handler would print it first).
+void KeepError(png_structp png, png_const_charp message) {
+    auto* in = static_cast<PngInput*>(png_get_error_ptr(png));
+    if (in->error.empty()) in->error = message;
+    png_longjmp(png, 1);
+}
+
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+struct PngReader {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
+};
+
+// Between setjmp and the return only libpng runs, so a jump skips no destructor.
+// Asks for 8-bit straight RGBA whatever the file holds, with no gamma change.
+bool ReadHeaderAsRgba(png_structp png, png_infop info) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_info(png, info);
+    const int colour = png_get_color_type(png, info);
+    png_set_strip_16(png);
+    png_set_expand(png);  // palette to RGB, small greys to 8 bits, tRNS to alpha
+    if (!(colour & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
+    if (!(colour & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    return true;
+}
+
+bool ReadRows(png_structp png, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_image(png, rows);
+    png_read_end(png, nullptr);
+    return true;
 }
 }  // namespace
 
@@ -134,36 +193,38 @@ PngDecodeResult Decode(std::span<const uint8_t> png, std::int64_t maxPixels) {
                        " pixels exceeds the limit of " + std::to_string(maxPixels) + " pixels";
         return result;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(png.data(), int(std::min<std::size_t>(png.size(), SDL_MAX_SINT32)));
-    if (!rw) {
-        result.error = std::string("cannot read the PNG data: ") + SDL_GetError();
+    PngInput in;
+    in.bytes = png;
+    PngReader reader;
+    reader.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &in, KeepError, IgnoreWarning);
+    if (reader.png) reader.info = png_create_info_struct(reader.png);
+    if (!reader.info) {
+        result.error = "out of memory";
         return result;
     }
-    SurfacePtr loaded(IMG_LoadPNG_RW(rw));
-    SDL_RWclose(rw);
-    if (!loaded) {
-        result.error = std::string("PNG decoding failed: ") + IMG_GetError();
+    png_set_read_fn(reader.png, &in, ReadExactly);
+    png_set_user_limits(reader.png, kMaxSide, kMaxSide);
+    const auto failed = [&] {
+        result.error = "PNG decoding failed: " + (in.error.empty() ? std::string("unknown error") : in.error);
         return result;
-    }
-    if (loaded->w != size.width || loaded->h != size.height) {
+    };
+    if (!ReadHeaderAsRgba(reader.png, reader.info)) return failed();
+    if (int(png_get_image_width(reader.png, reader.info)) != size.width ||
+        int(png_get_image_height(reader.png, reader.info)) != size.height ||
+        png_get_rowbytes(reader.png, reader.info) != std::size_t(size.width) * 4) {
         result.error = "PNG picture decoded to a different size than its header";
         return result;
     }
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) {
-        result.error = std::string("PNG conversion failed: ") + SDL_GetError();
-        return result;
-    }
     Pixels& out = result.pixels;
-    out.width = rgba->w;
-    out.height = rgba->h;
-    out.rgba.resize(std::size_t(out.width) * out.height * 4);
-    const std::size_t row = std::size_t(out.width) * 4;
-    if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
-    for (int y = 0; y < out.height; ++y)
-        std::memcpy(out.rgba.data() + y * row, static_cast<const uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch,
-                    row);
-    if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
+    out.rgba.resize(std::size_t(size.width) * size.height * 4);
+    std::vector<png_bytep> rows(std::size_t(size.height));
+    for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = out.rgba.data() + y * std::size_t(size.width) * 4;
+    if (!ReadRows(reader.png, rows.data())) {
+        out.rgba.clear();
+        return failed();
+    }
+    out.width = size.width;
+    out.height = size.height;
     result.ok = true;
     return result;
 }

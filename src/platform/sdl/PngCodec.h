@@ -39,6 +39,7 @@ PngEncodeResult Encode(const Pixels& pixels);
 // without decoding anything.
 PngSize ReadSize(std::span<const uint8_t> png);
 
-// Refuses, before decoding, any picture of more than maxPixels pixels.
+// Refuses, before decoding, any picture of more than maxPixels pixels. Ends,
+// with an error, for any bytes: they may come from the network.
 PngDecodeResult Decode(std::span<const uint8_t> png, std::int64_t maxPixels = kDefaultMaxPixels);
 }  // namespace PngCodec

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "support/HostilePng.h"
+
 namespace {
 Pixels Gradient(int w, int h) {
     Pixels p{w, h, std::vector<uint8_t>(std::size_t(w) * h * 4)};
@@ -76,6 +82,75 @@ TEST(PngCodec, GarbageFailsCleanly) {
         EXPECT_FALSE(r.ok) << "case " << i;
         EXPECT_FALSE(r.error.empty()) << "case " << i;
     }
+}
+
+// Every read past the end of the bytes must be an error: these once made the
+// decoder re-read stale bytes for ever.
+TEST(PngCodec, HostileChunksEndWithAnError) {
+    using namespace HostilePng;
+    const std::vector<uint8_t> good = Good();
+    const std::size_t idat = Find(good, "IDAT");
+    ASSERT_GE(idat, kHead);
+
+    std::vector<uint8_t> text;  // a whole, well-checked ancillary chunk, then nothing
+    Put32(text, 4);
+    text.insert(text.end(), {'t', 'E', 'X', 't', 'a', 0, 'b', 'c', 0xb7, 0x6e, 0x7f, 0xe9});
+    std::vector<uint8_t> cutInData(good.begin(), good.begin() + std::ptrdiff_t(idat + 8 + 4));
+    std::vector<uint8_t> hugeLength = good;  // the largest length a chunk may claim, less a little
+    hugeLength[idat] = 0x7f;
+    hugeLength[idat + 1] = hugeLength[idat + 2] = 0xff;
+    std::vector<uint8_t> noEnd(good.begin(), good.end() - 12);
+    std::vector<uint8_t> noData = HeadThen(std::vector<uint8_t>(good.end() - 12, good.end()));
+    std::vector<uint8_t> headerCut(good.begin(), good.begin() + kHead + 5);
+
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"ancillary chunk longer than the file", ChunkPastTheEnd()},
+        {"ends before the first image data", HeadThen(text)},
+        {"cut inside the image data", cutInData},
+        {"chunk length beyond any file", hugeLength},
+        {"no end chunk", noEnd},
+        {"no image data", noData},
+        {"cut inside a chunk header", headerCut},
+    };
+    EXPECT_EQ(cases[0].bytes.size(), 49u);
+    EXPECT_EQ(cases[1].bytes.size(), 49u);
+    for (const auto& c : cases) {
+        PngDecodeResult r = PngCodec::Decode(c.bytes);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_FALSE(r.error.empty()) << c.name;
+        EXPECT_TRUE(r.pixels.rgba.empty()) << c.name;
+    }
+}
+
+TEST(PngCodec, BytesAfterTheEndChunkAreIgnored) {
+    std::vector<uint8_t> png = HostilePng::Good(3, 2);
+    png.insert(png.end(), {0, 0, 0, 9, 'j', 'u', 'n', 'k'});
+    PngDecodeResult r = PngCodec::Decode(png);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.pixels.rgba, std::vector<uint8_t>(3 * 2 * 4, 0x80));
+}
+
+// The fuzzer's seeds: every colour type, bit depth, transparency and interlacing.
+TEST(PngCodec, EveryKindOfPictureDecodesToStraightRgba) {
+    int seen = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(DRESSUP_TESTS_DIR "/fuzz/corpus/png_decoder")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), {});
+        PngDecodeResult r = PngCodec::Decode(png);
+        ASSERT_TRUE(r.ok) << r.error;
+        const PngSize size = PngCodec::ReadSize(png);
+        EXPECT_EQ(r.pixels.rgba.size(), std::size_t(size.width) * size.height * 4);
+        if (entry.path().filename() == "grey8-trns.png") {  // grey 2 is the transparent one
+            for (std::size_t i = 0; i < r.pixels.rgba.size(); i += 4)
+                EXPECT_EQ(r.pixels.rgba[i + 3], r.pixels.rgba[i] == 2 ? 0 : 255) << "pixel " << i / 4;
+        }
+        ++seen;
+    }
+    EXPECT_GE(seen, 10);
 }
 
 TEST(PngCodec, EncodeRefusesInconsistentPixels) {
