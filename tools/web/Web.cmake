@@ -12,10 +12,11 @@ set(FREETYPE_INCLUDE_DIRS ${DRESSUP_WEB_DEPS}/include/freetype2)
 set(FREETYPE_LIBRARY ${DRESSUP_WEB_DEPS}/lib/libfreetype.a)
 find_package(SDL2 REQUIRED CONFIG)
 find_package(Freetype REQUIRED)
-# SDL_image decodes PNG and JPEG with its bundled stb code, but its config still asks
-# for libpng and libjpeg: nothing is needed, so nothing stands in for them.
+# The game decodes PNG through libpng (built with zlib by deps.sh). SDL_image uses its
+# bundled stb code, but its config still asks for libjpeg: nothing stands in for it.
+set(ZLIB_ROOT ${DRESSUP_WEB_DEPS})
+find_package(PNG REQUIRED)
 add_library(JPEG::JPEG INTERFACE IMPORTED)
-add_library(PNG::PNG INTERFACE IMPORTED)
 find_package(SDL2_image REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)
@@ -48,7 +49,7 @@ set_target_properties(dressup PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE} SU
 target_include_directories(dressup PRIVATE ${CMAKE_SOURCE_DIR}/src ${WEB_JSON_INCLUDE})
 target_compile_definitions(dressup PRIVATE DRESSUP_ASSETS_DIR="/assets")
 target_link_libraries(dressup PRIVATE SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static
-  SDL2_mixer::SDL2_mixer-static SDL2::SDL2-static ${FREETYPE_LIBRARY})
+  SDL2_mixer::SDL2_mixer-static SDL2::SDL2-static ${FREETYPE_LIBRARY} PNG::PNG)
 set(WEB_FONTS /usr/share/fonts/truetype/dejavu)
 target_link_options(dressup PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=5242880

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libraries the web build links (SDL2, SDL2_image, SDL2_ttf, SDL2_mixer,
-# freetype) from Debian's own source packages with Debian's emscripten, static,
+# freetype, and zlib with libpng for the game's own PNG decoder) from Debian's own source packages with Debian's emscripten, static,
 # into a cache outside the clone keyed by their versions. Emscripten's own ports
 # would download them, which cannot work here. A second run reuses the cache.
 # Prints the prefix on its last line.
@@ -10,7 +10,7 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"   # emscripten's tools need a
 jobs="$(nproc 2>/dev/null || echo 2)"
 [ "$jobs" -gt 8 ] && jobs=8
 
-sources=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype)
+sources=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype zlib libpng1.6)
 cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/dressup-web"
 apt_dir="$cache_root/apt"
 
@@ -59,6 +59,17 @@ if [ -f "$prefix/.done" ]; then
     exit 0
 fi
 
+# The newest version first; a mirror may lack the newest one's files (a security update), so older ones follow.
+fetch_source() {  # package
+    local v
+    for v in $(apt-cache showsrc "$1" 2>/dev/null | awk '/^Version:/ {print $2}' | sort -Vru); do
+        apt-get source -qq --download-only "$1=$v" >/dev/null 2>&1 && return 0
+        rm -f ./*
+    done
+    echo "deps.sh: cannot fetch the source of $1" >&2
+    return 1
+}
+
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 echo "Building the web libraries into $prefix ($versions)" >&2
@@ -66,8 +77,7 @@ rm -rf "$prefix"
 mkdir -p "$prefix"
 cd "$work"
 for s in "${sources[@]}"; do
-    mkdir "$s" && (cd "$s" && apt-get source -qq --download-only "$s" >&2 &&
-                   dpkg-source --no-check -x ./*.dsc src >/dev/null)
+    mkdir "$s" && (cd "$s" && fetch_source "$s" && dpkg-source --no-check -x ./*.dsc src >/dev/null)
 done
 
 build() {  # source folder, then cmake options
@@ -79,8 +89,15 @@ build() {  # source folder, then cmake options
     cmake --install "$src/_build" >>"$src.log" 2>&1 || { tail -40 "$src.log" >&2; exit 1; }
 }
 
+# Debian's zlib source lacks what its CMake file asks for; its own configure script serves.
+(cd zlib/src && emconfigure ./configure --static --prefix="$prefix" >../../zlib.log 2>&1 &&
+    emmake make -j"$jobs" install >>../../zlib.log 2>&1) || { tail -40 zlib.log >&2; exit 1; }
+# The game decodes PNG itself through libpng, with a reader that never reads past the end.
+build libpng1.6/src -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+    -DZLIB_ROOT="$prefix" -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
 build libsdl2/src -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-build freetype/src -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+# Freetype's own copy of zlib would clash with the real one that libpng needs.
+build freetype/src -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 build libsdl2-image/src -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
     -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=ON -DSDL2IMAGE_SVG=ON \
