@@ -1,5 +1,6 @@
 // The opponent's look, the three judged rounds, the winner and the coin reward.
 #include "contest/ContestModeController.h"
+#include "platform/Audio.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Tweens.h"
@@ -71,12 +72,16 @@ Routine ContestModeController::Indian_Game_Judgement() {
 
     CrownWinner();
     co_await WaitForSeconds(1.0f);
+    bool won = playerScore >= opponentScore;
     Show(uIElements.trophyPanel, true);
+    if (AudioSource* verdict = (won ? winSfx : loseSfx).get()) verdict->Play();
     co_await WaitForSeconds(2.0f);
 
-    bool won = playerScore >= opponentScore;
     PayReward();
     co_await WaitForSeconds(won ? 3.0f : 1.0f);
+    if (Text* t = uIElements.resultWinner.get()) t->text = won ? "You win!" : "Your rival wins";
+    if (Text* t = uIElements.resultScores.get())
+        t->text = "You " + std::to_string(playerScore) + "  \xC2\xB7  Rival " + std::to_string(opponentScore);
     Show(uIElements.levelComplete, true);
     co_await NextFrame();
 }

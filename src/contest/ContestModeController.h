@@ -36,6 +36,8 @@ public:
     static constexpr Vec3 kSpotlight{0, -250, 100};
     static constexpr const char* kAlbum = "My Pictures";
     static constexpr const char* kShareSubject = "Game Link";
+    static constexpr const char* kSavedNotice = "Saved to your pictures";
+    static constexpr const char* kNotSavedNotice = "The picture could not be saved";
     static constexpr const char* kShareText = "This is My Game";
 
     explicit ContestModeController(const ModeConfig& config);
@@ -50,6 +52,7 @@ public:
     SpriteArray avatarList;
     Ref<GameObject> finalParticles;
     Ref<AudioSource> categorySelectSfx, itemSelectSfx, purchaseSfx, RewardedSFX, VideoSFX;
+    Ref<AudioSource> winSfx, loseSfx;  // the verdict, as the trophy shows
     float timeRemaning = 4.0f;
 
     SpriteArray& Sprites(Category c) { return sprites[c]; }

@@ -23,6 +23,7 @@ struct ContestModeUI {
     Ref<GameObject> PlayerCharacter, OpponentCharacter;
     Ref<Text> totalCoins;
     Ref<Text> rewardCoins;
+    Ref<Text> resultWinner, resultScores;  // the result panel: who won, by how much
     std::map<Category, ContestCategoryRefs> categories;
     Ref<GameObject> AllScrollers;
     Ref<Image> opponentAvatar_2;

@@ -9,6 +9,7 @@
 #include "platform/services/Gallery.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Overlay.h"
 
 namespace {
 void Show(const Ref<GameObject>& o, bool on) {
@@ -82,6 +83,7 @@ void ContestModeController::DownloadImage() {
     GallerySaveResult saved =
         Gallery::Instance().SavePixels(_Taxture->pixels(), kAlbum, ScreenShotFileName(std::time(nullptr)));
     if (!saved.ok) Log::Warning("the photo was not saved: " + saved.error);
+    Overlay::Notice(saved.ok ? kSavedNotice : kNotSavedNotice);
     Invoke("PictureSaved", 0.8f);
 }
 

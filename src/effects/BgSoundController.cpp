@@ -24,6 +24,12 @@ void BgSoundController::Awake() {
         music->clip = SoundBank::Get("music");
         music->loop = true;
     }
+    ownPiece_ = music->clip;
+}
+
+void BgSoundController::Cue(const AudioClipPtr& piece) {
+    cued_ = piece;
+    cuedLoad_ = SceneManager::LoadCount();
 }
 
 void BgSoundController::Start() {
@@ -38,6 +44,12 @@ void BgSoundController::Update() {
     if (instance.get() != this) return;
     AudioSource* music = GetComponent<AudioSource>();
     if (!music) return;
+    const AudioClipPtr& wanted = cued_ && cuedLoad_ == SceneManager::LoadCount() ? cued_ : ownPiece_;
+    if (wanted && music->clip != wanted) {
+        bool wasPlaying = music->isPlaying();
+        music->clip = wanted;
+        if (wasPlaying) music->Play();
+    }
     if (SceneHasItsOwnMusic()) {
         if (music->isPlaying()) music->Stop();
         yielded_ = true;

@@ -1,19 +1,21 @@
 #pragma once
 #include <vector>
 
+#include "platform/Audio.h"
 #include "platform/Behaviour.h"
 #include "platform/Object.h"
-
-class AudioSource;
 
 // Holds the background music across scene loads. The first holder of the
 // process survives; copies in scenes loaded later remove themselves. A scene
 // with music of its own plays that instead: the holder keeps quiet there and
-// plays again in the next scene without any.
+// plays again in the next scene without any. Its piece follows the scene's cue.
 class BgSoundController : public Behaviour {
 public:
     static inline Ref<BgSoundController> instance;
     static BgSoundController* Instance() { return instance.get(); }
+
+    // The piece the current scene asks for; it lasts until the next scene load.
+    static void Cue(const AudioClipPtr& piece);
 
     void Awake() override;
     void Start() override;
@@ -25,4 +27,7 @@ private:
     int seenLoad_ = -1;
     std::vector<Ref<AudioSource>> sceneMusic_;
     bool yielded_ = false;
+    AudioClipPtr ownPiece_;  // played where no cue asks for another
+    static inline AudioClipPtr cued_;
+    static inline int cuedLoad_ = -1;
 };

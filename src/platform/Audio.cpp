@@ -7,6 +7,7 @@ AudioDevice* device = nullptr;
 bool soundOn = true, musicOn = true;
 bool listenerPaused = false;
 float listenerVolume = 1;
+int effectsStarted = 0;
 }  // namespace
 
 namespace Audio {
@@ -16,6 +17,12 @@ void SetSoundEnabled(bool e) { soundOn = e; }
 void SetMusicEnabled(bool e) { musicOn = e; }
 bool SoundEnabled() { return soundOn; }
 bool MusicEnabled() { return musicOn; }
+int EffectsStarted() { return effectsStarted; }
+void PlayEffect(const AudioClipPtr& clip) {
+    if (!clip) return;
+    ++effectsStarted;
+    if (device && soundOn && !listenerPaused) device->Play(*clip, false, listenerVolume);
+}
 }  // namespace Audio
 
 namespace AudioListener {
@@ -36,6 +43,7 @@ void AudioSource::Play() {
     Stop();
     if (!clip) return;
     ++playCount_;
+    if (!isMusic) ++effectsStarted;
     logicallyPlaying_ = true;
     startedAt_ = Time::unscaledTime();
     bool allowed = isMusic ? Audio::MusicEnabled() : Audio::SoundEnabled();
@@ -45,6 +53,7 @@ void AudioSource::Play() {
 void AudioSource::PlayOneShot(const AudioClipPtr& other) {
     if (!other) return;
     ++playCount_;
+    if (!isMusic) ++effectsStarted;
     bool allowed = isMusic ? Audio::MusicEnabled() : Audio::SoundEnabled();
     if (device && allowed && !mute) device->Play(*other, false, volume * listenerVolume);
 }

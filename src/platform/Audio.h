@@ -5,12 +5,15 @@
 
 #include "platform/Behaviour.h"
 
-// A sound in memory: 16-bit stereo samples at the mixer's rate.
+// A sound in memory: 16-bit stereo samples at the mixer's rate, or a shipped
+// Ogg Vorbis file that the device decodes when it first plays it.
 struct AudioClip {
     std::string name;
     std::vector<int16_t> samples;  // interleaved stereo
     int sampleRate = 44100;
-    float length() const { return samples.empty() ? 0 : samples.size() / 2.0f / sampleRate; }
+    std::string encoded;        // the file's bytes when not decoded here
+    float encodedSeconds = 0;   // its length, read from the file
+    float length() const { return samples.empty() ? encodedSeconds : samples.size() / 2.0f / sampleRate; }
 };
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
@@ -33,6 +36,10 @@ void SetSoundEnabled(bool enabled);
 void SetMusicEnabled(bool enabled);
 bool SoundEnabled();
 bool MusicEnabled();
+// Effects started so far, heard or muted: a button knows whether its click made one.
+int EffectsStarted();
+// An effect with no source of its own (a button's tap), under the sound switch.
+void PlayEffect(const AudioClipPtr& clip);
 }  // namespace Audio
 
 namespace AudioListener {

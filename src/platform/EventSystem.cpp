@@ -1,5 +1,6 @@
 #include "platform/EventSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Behaviour.h"
@@ -78,18 +79,40 @@ void Wheel(Vec2 p, float amount) {
     if (ScrollView* s = UpTheHierarchy<ScrollView>(EventSystem::RaycastTarget(p)))
         s->ScrollBy(s->horizontal ? amount * s->wheelStep : 0, s->vertical ? -amount * s->wheelStep : 0);
 }
+
+// A button's box grown to the smallest target a finger hits surely, about its centre.
+Rect TouchArea(Rect box) {
+    float w = std::max(box.w, EventSystem::kMinTouchTarget), h = std::max(box.h, EventSystem::kMinTouchTarget);
+    return {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+}
 }  // namespace
 
 namespace EventSystem {
 GameObject* RaycastTarget(Vec2 point) {
     auto items = Canvas::Collect(Engine::Instance());
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        Graphic* g = it->graphic;
-        if (!g->raycastTarget || !g->gameObject()->activeInHierarchy()) continue;
-        if (it->clipped && !it->clip.Contains(point)) continue;
-        if (g->Hit(Layout::BoxOf(g->gameObject()), point)) return g->gameObject();
+    auto live = [&](const auto& item) {
+        Graphic* g = item.graphic;
+        return g->raycastTarget && g->gameObject()->activeInHierarchy() && (!item.clipped || item.clip.Contains(point));
+    };
+    auto top = items.rend();
+    for (auto it = items.rbegin(); it != items.rend() && top == items.rend(); ++it)
+        if (live(*it) && it->graphic->Hit(Layout::BoxOf(it->graphic->gameObject()), point)) top = it;
+    if (top != items.rend() && UpTheHierarchy<Button>(top->graphic->gameObject())) return top->graphic->gameObject();
+    // A small button drawn above what was hit takes a press near it: the nearest one.
+    GameObject* nearest = nullptr;
+    float best = 0;
+    for (auto it = items.rbegin(); it != top; ++it) {
+        if (!live(*it) || !UpTheHierarchy<Button>(it->graphic->gameObject())) continue;
+        Rect box = Layout::BoxOf(it->graphic->gameObject()).rect();
+        if (!TouchArea(box).Contains(point)) continue;
+        float dx = box.x + box.w / 2 - point.x, dy = box.y + box.h / 2 - point.y;
+        if (!nearest || dx * dx + dy * dy < best) {
+            nearest = it->graphic->gameObject();
+            best = dx * dx + dy * dy;
+        }
     }
-    return nullptr;
+    if (nearest) return nearest;
+    return top == items.rend() ? nullptr : top->graphic->gameObject();
 }
 
 Button* ButtonAt(Vec2 point) { return UpTheHierarchy<Button>(RaycastTarget(point)); }

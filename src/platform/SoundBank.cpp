@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/Assets.h"
 #include "platform/Log.h"
 
 namespace {
@@ -46,8 +47,51 @@ AudioClipPtr Render(const std::string& name, const std::vector<Note>& notes, flo
     return clip;
 }
 
+// The play length of an Ogg Vorbis file: its last page's sample position over the
+// rate in its identification header. Zero when the bytes are not such a file.
+float OggSeconds(const std::string& bytes) {
+    auto u32 = [&](size_t at) {
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
+        return v;
+    };
+    size_t id = bytes.find("\x01vorbis");
+    if (bytes.compare(0, 4, "OggS") != 0 || id == std::string::npos || id + 16 > bytes.size()) return 0;
+    uint32_t rate = u32(id + 12);
+    size_t last = bytes.rfind("OggS");
+    if (rate == 0 || last + 14 > bytes.size()) return 0;
+    uint64_t granule = u32(last + 6) | static_cast<uint64_t>(u32(last + 10)) << 32;
+    return static_cast<float>(static_cast<double>(granule) / rate);
+}
+
+// A rendered file under assets/sound, or null when it is missing or unreadable.
+AudioClipPtr Shipped(const std::string& name, const std::string& file) {
+    std::string path = "sound/" + file + ".ogg";
+    if (!Assets::Exists(path)) return nullptr;
+    auto bytes = Assets::ReadText(path, 2 << 20);
+    float seconds = bytes ? OggSeconds(*bytes) : 0;
+    if (seconds <= 0) {
+        Log::Warning("sound " + path + " is not an Ogg Vorbis file; a made-up one plays instead");
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clip->encoded = std::move(*bytes);
+    clip->encodedSeconds = seconds;
+    return clip;
+}
+
+// The shipped file a sound plays; the tap is every button's click.
+std::string FileOf(const std::string& name) {
+    if (name == "click" || name == "tap") return "tap";
+    if (name == "music") return "music_home";
+    return name;
+}
+
+// Made here only when its file is missing, so a broken install still sounds.
 AudioClipPtr Make(const std::string& name) {
-    if (name == "click") return Render(name, {{0, 0.06f, 880, 0.5f}}, 0.08f);
+    if (auto clip = Shipped(name, FileOf(name))) return clip;
+    if (name == "click" || name == "tap") return Render(name, {{0, 0.06f, 880, 0.5f}}, 0.08f);
     if (name == "select") return Render(name, {{0, 0.08f, 660, 0.45f}, {0.05f, 0.1f, 990, 0.4f}}, 0.18f);
     if (name == "purchase")
         return Render(name, {{0, 0.1f, 784, 0.5f}, {0.08f, 0.1f, 988, 0.5f}, {0.16f, 0.2f, 1319, 0.5f}}, 0.4f);
@@ -62,7 +106,7 @@ AudioClipPtr Make(const std::string& name) {
     if (name == "whoosh") return Render(name, {{0, 0.35f, 300, 0.35f, 900}}, 0.36f, true);
     if (name == "tick") return Render(name, {{0, 0.05f, 1200, 0.4f}}, 0.06f);
     if (name == "camera") return Render(name, {{0, 0.05f, 2000, 0.4f}, {0.06f, 0.12f, 180, 0.5f}}, 0.2f, true);
-    if (name == "music") {
+    if (name.rfind("music", 0) == 0) {
         // A gentle four-bar loop: chord tones over a soft bass, 8 seconds.
         const float chords[4][3] = {{523, 659, 784}, {440, 523, 659}, {349, 440, 523}, {392, 494, 587}};
         const float bass[4] = {131, 110, 87, 98};
@@ -89,6 +133,8 @@ AudioClipPtr Get(const std::string& name) {
 }
 
 std::vector<std::string> Names() {
-    return {"click", "select", "purchase", "reward", "video", "coin", "star", "win", "lose", "whoosh", "tick", "camera", "music"};
+    return {"click",  "tap",  "select", "purchase", "reward", "video",         "coin",          "star",
+            "win",    "lose", "whoosh", "tick",     "camera", "music_home",    "music_styling", "music_judging",
+            "music"};
 }
 }  // namespace SoundBank

@@ -1,5 +1,8 @@
 #include "scenes/SceneKit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Assets.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -43,11 +46,25 @@ Text* Label(const std::string& name, GameObject* parent, const std::string& text
     return t;
 }
 
+namespace {
+float Luminance(Color c) {
+    auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+float Contrast(Color a, Color b) {
+    float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+}  // namespace
+
+// White on the fill, or ink where ink reads better (gold): tools/contrast.py checks it.
+Color LabelColourOn(Color fill) { return Contrast(Color(1, 1, 1), fill) >= Contrast(kInk, fill) ? Color(1, 1, 1) : kInk; }
+
 Button* TextButton(const std::string& name, GameObject* parent, const std::string& label, Vec2 size, Vec3 at,
                    Color color, Behaviour* target, const std::string& operation, OpArg argument) {
     Image* face = Panel(name, parent, size, at, color, size.y / 2);
     Label("Label", face->gameObject(), label, {size.x - 20, size.y}, {}, static_cast<int>(size.y * 0.38f),
-          Color(1, 1, 1), true);
+          LabelColourOn(color), true);
     auto* b = face->gameObject()->AddComponent<Button>();
     b->targetGraphic = face;
     if (target) b->Bind(target, operation, std::move(argument));

@@ -24,6 +24,9 @@ Image* Backdrop(const std::string& name, GameObject* parent, Color color);
 Text* Label(const std::string& name, GameObject* parent, const std::string& text, Vec2 size, Vec3 at, int fontSize,
             Color color = Color(1, 1, 1), bool bold = false);
 // A pill button with a text label, bound to an operation of `target`.
+// The colour a button label takes on its fill.
+Color LabelColourOn(Color fill);
+
 Button* TextButton(const std::string& name, GameObject* parent, const std::string& label, Vec2 size, Vec3 at,
                    Color color, Behaviour* target, const std::string& operation, OpArg argument = {});
 // A button showing a picture, bound to an operation of `target` (target may be null: bind later).
@@ -43,9 +46,11 @@ void AddBackKey(GameObject* root, std::vector<Button*> buttons, GameObject* pane
 GameObject* AddPausePanel(GameObject* root, const std::string& leaveScene);
 
 inline constexpr Color kInk = Color::Rgb(0x4a1942);
-inline constexpr Color kPink = Color::Rgb(0xe85d9e);
+inline constexpr Color kPink = Color::Rgb(0xc2185b);
 inline constexpr Color kGold = Color::Rgb(0xf0b429);
-inline constexpr Color kGreen = Color::Rgb(0x3cb371);
-inline constexpr Color kPurple = Color::Rgb(0x7b5cd6);
-inline constexpr Color kGrey = Color::Rgb(0x9a8c98);
+inline constexpr Color kGreen = Color::Rgb(0x1e7b45);
+inline constexpr Color kPurple = Color::Rgb(0x6a48c9);
+inline constexpr Color kGrey = Color::Rgb(0x6e5f6c);
+// Gold reads on dark panels only; coins written on light ones take this.
+inline constexpr Color kGoldText = Color::Rgb(0x8a5a00);
 }  // namespace SceneKit

@@ -133,3 +133,31 @@ TEST(ContestPreviewEndToEnd, EachDoublingShowsAllTheContestPaid) {
     for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(result.replies[shown[i]]["text"], paid[i]) << i;
     EXPECT_EQ(SavedCoins(game), 100000 + 1560);
 }
+
+// A save says where the picture went, and the result panel says who won and by
+// how much (the rival's score is random, so the line is checked against both).
+TEST(ContestPreviewEndToEnd, TheSaveAndTheVerdictAreSaidInWords) {
+    DriverScript s;
+    ToThePhotoView(s);
+    s.Add("tap SaveButton");
+    size_t notice = s.Add("get /NoticeOverlay/Text");
+    s.Add("until-active previewPanel 2");
+    s.Add("tap SubmitButton");
+    s.Add("until-active levelComplete 30");
+    size_t winner = s.Add("get resultWinner");
+    size_t scores = s.Add("get resultScores");
+    size_t mine = s.Add("get playerScore");
+    size_t theirs = s.Add("get opponentScore");
+
+    GameProcess game;
+    auto result = Play(game, s);
+    EXPECT_EQ(result.replies[notice]["text"], "Saved to your pictures");
+    auto number = [](const nlohmann::json& reply) {  // "Score : 26"
+        std::string t = reply.value("text", "");
+        return std::atoi(t.substr(t.find(':') + 1).c_str());
+    };
+    int me = number(result.replies[mine]), rival = number(result.replies[theirs]);
+    EXPECT_EQ(result.replies[winner]["text"], me >= rival ? "You win!" : "Your rival wins");
+    EXPECT_EQ(result.replies[scores]["text"],
+              "You " + std::to_string(me) + "  \xC2\xB7  Rival " + std::to_string(rival));
+}

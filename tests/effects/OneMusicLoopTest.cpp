@@ -4,6 +4,7 @@
 #include "home/HomeTestSupport.h"
 #include "platform/Audio.h"
 #include "platform/SceneManager.h"
+#include "platform/SoundBank.h"
 
 // The real scenes, walked from the home menu, whose music holder survives every load.
 class OneMusicLoopTest : public HomeFixture {
@@ -46,5 +47,27 @@ TEST_F(OneMusicLoopTest, EveryScenePlaysOneLoopWhetherItsOwnOrTheHolders) {
     // A scene with none of its own brings the holder back.
     Open("MyLevelSelection");
     EXPECT_EQ(PlayingMusic(), 1);
+    EXPECT_TRUE(holder->isPlaying());
+}
+
+// The holder's piece follows the scene: the menus' piece, the styling piece in a
+// contest, the judging piece once the judges show, and the menus' one again.
+TEST_F(OneMusicLoopTest, ThePieceFollowsTheMenusTheStylingAndTheJudging) {
+    ASSERT_TRUE(SceneManager::LoadNow("MyMainMenu"));
+    Frames(2);
+    AudioSource* holder = BgSoundController::Instance()->GetComponent<AudioSource>();
+    EXPECT_EQ(holder->clip, SoundBank::Get("music"));
+    Open("IndianWeddingModeOne");
+    EXPECT_EQ(holder->clip, SoundBank::Get("music_styling"));
+    EXPECT_TRUE(holder->isPlaying());
+    GameObject* judging = nullptr;
+    Engine::Instance().ForEachObject([&](GameObject* o) { if (o->name == "JudgingArea") judging = o; });
+    ASSERT_NE(judging, nullptr);
+    judging->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(holder->clip, SoundBank::Get("music_judging"));
+    EXPECT_TRUE(holder->isPlaying());
+    Open("MyLevelSelection");
+    EXPECT_EQ(holder->clip, SoundBank::Get("music"));
     EXPECT_TRUE(holder->isPlaying());
 }

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <vector>
 
 #include "platform/Log.h"
 
@@ -12,7 +13,8 @@ class MixerDevice : public AudioDevice {
 public:
     ~MixerDevice() override {
         Mix_HaltChannel(-1);
-        for (auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk);
+        for (auto& [clip, chunk] : chunks_)
+            if (chunk) Mix_FreeChunk(chunk);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -34,12 +36,40 @@ private:
         // The clip outlives its chunk's use: clips are kept by the sound bank for the process.
         auto it = chunks_.find(&clip);
         if (it != chunks_.end()) return it->second;
-        Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip.samples.data())),
-                                             static_cast<Uint32>(clip.samples.size() * sizeof(int16_t)));
+        Mix_Chunk* chunk = nullptr;
+        if (clip.samples.empty() && !clip.encoded.empty()) {
+            if (clip.encodedSeconds > kLongSeconds) ReleaseIdleLongChunks();
+            chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(clip.encoded.data(), static_cast<int>(clip.encoded.size())), 1);
+            if (!chunk) Log::Warning("sound " + clip.name + " does not decode: " + Mix_GetError());
+            if (chunk && clip.encodedSeconds > kLongSeconds) longChunks_.push_back(&clip);
+        } else {
+            chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip.samples.data())),
+                                      static_cast<Uint32>(clip.samples.size() * sizeof(int16_t)));
+        }
         chunks_[&clip] = chunk;
         return chunk;
     }
+
+    // A decoded music piece is megabytes: only the ones still sounding are kept.
+    void ReleaseIdleLongChunks() {
+        for (auto clip = longChunks_.begin(); clip != longChunks_.end();) {
+            Mix_Chunk* chunk = chunks_[*clip];
+            bool sounding = false;
+            for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
+                sounding = sounding || (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk);
+            if (sounding) {
+                ++clip;
+                continue;
+            }
+            Mix_FreeChunk(chunk);
+            chunks_.erase(*clip);
+            clip = longChunks_.erase(clip);
+        }
+    }
+
+    static constexpr float kLongSeconds = 5;
     std::map<const AudioClip*, Mix_Chunk*> chunks_;
+    std::vector<const AudioClip*> longChunks_;
 };
 }  // namespace
 
@@ -54,5 +84,6 @@ std::unique_ptr<AudioDevice> OpenMixerDevice() {
         return nullptr;
     }
     Mix_AllocateChannels(24);
+    Mix_Init(MIX_INIT_OGG);
     return std::make_unique<MixerDevice>();
 }

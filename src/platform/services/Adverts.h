@@ -25,7 +25,8 @@ class IAdvertPanel {
 public:
     virtual ~IAdvertPanel() = default;
     // Called when an advert starts and whenever the whole seconds left change.
-    virtual void Show(int secondsLeft) = 0;
+    // rewarded: a video that pays when watched to its end, not an interstitial.
+    virtual void Show(int secondsLeft, bool rewarded) = 0;
     virtual void Hide() = 0;
 };
 

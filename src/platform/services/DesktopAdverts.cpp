@@ -46,7 +46,7 @@ void DesktopAdverts::Begin(Showing what, double seconds) {
     showing_ = what;
     secondsLeft_ = seconds > 0 ? seconds : 0;
     shownWholeSeconds_ = int(std::ceil(secondsLeft_));
-    if (panel_) panel_->Show(shownWholeSeconds_);
+    if (panel_) panel_->Show(shownWholeSeconds_, showing_ == Showing::Video);
 }
 
 void DesktopAdverts::End(bool watched) {
@@ -73,7 +73,7 @@ void DesktopAdverts::Advance(double realSeconds) {
             End(true);
         } else if (int whole = int(std::ceil(secondsLeft_)); whole != shownWholeSeconds_) {
             shownWholeSeconds_ = whole;
-            if (panel_) panel_->Show(whole);
+            if (panel_) panel_->Show(whole, showing_ == Showing::Video);
         }
     }
     Deliver();

@@ -1,6 +1,8 @@
 #include "platform/ui/Button.h"
 
+#include "platform/Audio.h"
 #include "platform/Log.h"
+#include "platform/SoundBank.h"
 #include "platform/ui/Image.h"
 
 void Button::Awake() {
@@ -31,9 +33,12 @@ void Button::Click() {
     // Copies: a handler may rebind the button or destroy the scene.
     auto bindings = bindings_;
     auto listeners = listeners_;
+    int effectsBefore = Audio::EffectsStarted();
     for (auto& b : bindings)
         if (Behaviour* target = b.target.get()) target->CallOperation(b.operation, b.argument);
     for (auto& l : listeners) l();
+    // Every press is heard: the tap, unless what it did already made its own sound.
+    if (Audio::EffectsStarted() == effectsBefore) Audio::PlayEffect(SoundBank::Get("click"));
 }
 
 void Button::SetPressed(bool pressed) {

@@ -26,7 +26,8 @@ public:
     const std::vector<Binding>& bindings() const { return bindings_; }
     bool BoundTo(const std::string& operation) const;
 
-    // A click as the player makes it: bindings first, then listeners.
+    // A click as the player makes it: bindings first, then listeners, then the tap
+    // when they played no sound of their own.
     void Click();
     void SetPressed(bool pressed);
 

@@ -52,7 +52,7 @@ GameObject* Survivor(const char* name) {
 }
 }  // namespace
 
-void Overlay::Show(int secondsLeft) {
+void Overlay::Show(int secondsLeft, bool rewarded) {
     GameObject* panel = Survivor(kPanelName);
     if (!panel) {
         panel = Node(kPanelName, nullptr, {1080, 1920}, {0, 0, 0});
@@ -61,14 +61,15 @@ void Overlay::Show(int secondsLeft) {
         Label(Node("Title", panel, {900, 120}, {0, 200, 0}), "Advert", 80)->bold = true;
         Label(Node("Countdown", panel, {900, 100}, {0, 40, 0}), "", 52);
         GameObject* close = Node("CloseAdvert", panel, {420, 140}, {0, -250, 0});
-        Fill(close, Color::Rgb(0xe85d9e), 60);
+        Fill(close, Color::Rgb(0xc2185b), 60);
         Label(Node("Label", close, {400, 120}, {0, 0, 0}), "Close", 56);
         DesktopAdverts* adverts = adverts_;
         close->AddComponent<Button>()->AddListener([adverts] { adverts->Close(); });
     }
     panel->SetActive(true);
     if (GameObject* c = panel->FindChild("Countdown"))
-        c->GetComponent<Text>()->text = "Reward in " + std::to_string(secondsLeft) + " s";
+        c->GetComponent<Text>()->text =
+            (rewarded ? "Reward in " : "Closes in ") + std::to_string(secondsLeft) + " s";
 }
 
 void Overlay::Hide() {

@@ -11,7 +11,7 @@ class DesktopAdverts;
 class Overlay : public IAdvertPanel {
 public:
     explicit Overlay(DesktopAdverts* adverts) : adverts_(adverts) {}
-    void Show(int secondsLeft) override;
+    void Show(int secondsLeft, bool rewarded) override;
     void Hide() override;
     // A notice that fades out by itself after a few seconds.
     static void Notice(const std::string& text);

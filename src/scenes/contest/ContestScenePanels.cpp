@@ -4,6 +4,7 @@
 
 #include "contest/ClosablePanel.h"
 #include "effects/BgSoundController.h"
+#include "effects/MusicCue.h"
 #include "effects/PanelAppear.h"
 #include "platform/Animator.h"
 #include "platform/Assets.h"
@@ -112,10 +113,10 @@ void BuildJudging(GameObject* root, ContestModeController& c) {
         *side.won = StarRow(who + "Stars", plaque, {0, 5});
         *side.points = Label(who + "Points", plaque, "", {300, 80}, {0, -95}, 64, kPink, true);
     }
+    area->AddComponent<MusicCue>()->piece = SoundBank::Get("music_judging");
     area->SetActive(false);
 
     ui.trophyPanel = Picture("trophyPanel", root, "art/ui/trophy.svg", {280, 280}, {0, 720})->gameObject();
-    ChimeOnShow(ui.trophyPanel.get(), "win");
     ui.trophyPanel->SetActive(false);
 
     // Beside the model that stepped aside, where the rival will enter after it.
@@ -183,10 +184,12 @@ void BuildResult(GameObject* root, ContestModeController& c) {
     GameObject* panel = Node("levelComplete", root, {1080, 1920});
     panel->AddComponent<PanelAppear>();
     ChimeOnShow(panel, "coin");
-    Picture("Frame", panel, "art/ui/panel.svg", {860, 560}, {0, -660});
-    Label("Title", panel, "Contest complete!", {780, 80}, {0, -450}, 54, kInk, true);
+    Picture("Frame", panel, "art/ui/panel.svg", {860, 700}, {0, -595});
+    Label("Title", panel, "Contest complete!", {780, 60}, {0, -300}, 40, kInk, true);
+    c.uIElements.resultWinner = Label("resultWinner", panel, "", {780, 80}, {0, -370}, 60, kPink, true);
+    c.uIElements.resultScores = Label("resultScores", panel, "", {780, 60}, {0, -445}, 42, kInk, true);
     Picture("Coin", panel, "art/ui/coin_stack.svg", {110, 110}, {-150, -555});
-    c.uIElements.rewardCoins = Label("rewardCoins", panel, "0", {300, 100}, {40, -555}, 76, kGold, true);
+    c.uIElements.rewardCoins = Label("rewardCoins", panel, "0", {300, 100}, {40, -555}, 76, kGoldText, true);
     TextButton("DoubleButton", panel, "x2 Coins", {340, 115}, {0, -690}, kPurple, &c, "Indian_Game_GetDoubleRewarded");
     Picture("DoubleVideo", panel->FindChild("DoubleButton"), "art/ui/video_badge.svg", {60, 60}, {150, 40});
     PictureButton("BackButton", panel, "art/ui/arrow_back.svg", {130, 130}, {-300, -830}, &c, "Indian_Game_Back");
@@ -231,11 +234,15 @@ void BuildSounds(GameObject* root, ContestModeController& c) {
     music->AddComponent<AudioSource>();
     music->AddComponent<BgSoundController>();
 
+    root->AddComponent<MusicCue>()->piece = SoundBank::Get("music_styling");
+
     GameObject* sounds = Node("Sounds", root, {10, 10});
     c.categorySelectSfx = Sound(sounds, "categorySelectSfx", "click");
     c.itemSelectSfx = Sound(sounds, "itemSelectSfx", "select");
     c.purchaseSfx = Sound(sounds, "purchaseSfx", "purchase");
     c.RewardedSFX = Sound(sounds, "RewardedSFX", "reward");
     c.VideoSFX = Sound(sounds, "VideoSFX", "video");
+    c.winSfx = Sound(sounds, "winSfx", "win");
+    c.loseSfx = Sound(sounds, "loseSfx", "lose");
 }
 }  // namespace ContestScene

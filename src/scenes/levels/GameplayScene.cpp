@@ -113,7 +113,7 @@ void Panels(GameObject* root, GSF_GameController* c, GSF_OfferWall* wall) {
 
 void Sounds(GameObject* root, GSF_GameController* c) {
     GamePlay_Sounds& s = c->soundProps;
-    s.bgMusic = LevelSceneKit::Sound("bgMusic", root, "music", true);
+    s.bgMusic = LevelSceneKit::Sound("bgMusic", root, "music_styling", true);
     s.defaultBtnSFX = LevelSceneKit::Sound("defaultBtnSFX", root, "click");
     s.winSFX = LevelSceneKit::Sound("winSFX", root, "win");
     s.loseSFX = LevelSceneKit::Sound("loseSFX", root, "lose");

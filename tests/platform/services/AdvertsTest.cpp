@@ -14,8 +14,12 @@ struct Outcomes {
 
 struct RecordingPanel : IAdvertPanel {
     std::vector<int> shown;
+    std::vector<bool> rewardedShown;
     int hides = 0;
-    void Show(int secondsLeft) override { shown.push_back(secondsLeft); }
+    void Show(int secondsLeft, bool rewarded) override {
+        shown.push_back(secondsLeft);
+        rewardedShown.push_back(rewarded);
+    }
     void Hide() override { ++hides; }
 };
 }  // namespace
