@@ -51,7 +51,7 @@ for s in "${sources[@]}"; do
     [ -n "$v" ] || { echo "deps.sh: no source package $s in Debian's lists" >&2; exit 1; }
     versions+="$s=$v "
 done
-emver="$(emcc --version | head -1)"
+emver="$(emcc --version | sed -n 1p)"  # sed reads it all: head would break the pipe
 key="$(printf '%s\n%s\n' "$versions" "$emver" | cat - "$0" | sha256sum | cut -c1-16)"
 prefix="$cache_root/$key"
 if [ -f "$prefix/.done" ]; then
