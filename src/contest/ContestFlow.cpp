@@ -19,9 +19,12 @@ void ContestModeController::SetStylingView(bool shown) {
 void ContestModeController::Indian_Game_StartPlaying() {
     if (GameObject* player = uIElements.PlayerCharacter.get()) {
         if (GameObject* holder = player->parent()) holder->SetActive(true);
-        player->transform.localPosition.x += 1000;  // out of sight, to walk in
+        // She walks in from beside her place, on stage from the first frame.
+        player->transform.localPosition = kFullView;
+        player->transform.localPosition.x += kEntranceShift;
     }
     if (GameObject* start = uIElements.StartPanel.get()) start->SetActive(false);
+    MovePlayer(kFullView, 1.4f);
     StartCoroutine(Indian_Game_ShowInitialValues());
 }
 

@@ -136,7 +136,18 @@ void ContestModeController::DressGroup(const OpponentGroup& group, int& points, 
     points += alwaysWornBonus;
 }
 
+void ContestModeController::DressOpponentDefaults() {
+    for (Category c : {Category::LongDress, Category::Tops, Category::Jeans, Category::Hair, Category::Shoes}) {
+        Image* layer = uIElements.Opponent(c);
+        const SpriteArray& sprites = Sprites(c);
+        if (!layer || sprites.empty() || !sprites.front()) continue;
+        layer->sprite = sprites.front();
+        layer->gameObject()->SetActive(true);
+    }
+}
+
 void ContestModeController::Indian_Game_DressupOpponent() {
+    DressOpponentDefaults();
     DressGroup(config_->dressing, OP_DressingPoints, 0);
     OP_DressingPoints = (OP_DressingPoints * 100 + 100) / 20;
     // The jewellery's always-worn part counts one, so the round is 10 or 6.

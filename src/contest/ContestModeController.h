@@ -34,6 +34,8 @@ public:
     static constexpr Vec3 kOpponentPlace{400, -50, 500};
     static constexpr Vec3 kJudgesPlace{0, 0, 0};
     static constexpr Vec3 kSpotlight{0, -250, 100};
+    // Where the model starts her entrance: beside her place, already half on stage.
+    static constexpr float kEntranceShift = 450;
     static constexpr const char* kAlbum = "My Pictures";
     static constexpr const char* kShareSubject = "Game Link";
     static constexpr const char* kSavedNotice = "Saved to your pictures";
@@ -132,6 +134,9 @@ private:
     void MovePlayer(Vec3 to, float seconds);
     void SetRank(int value);
     void DressGroup(const OpponentGroup& group, int& points, int alwaysWornBonus);
+    // The rival's clothes and hair start as each category's first item, so a random
+    // part left unworn never leaves her half-dressed.
+    void DressOpponentDefaults();
     void PlayRound(int playerPoints, int opponentPoints);
     void CrownWinner();
     void PayReward();

@@ -1,7 +1,9 @@
 #pragma once
+#include "platform/Sprite.h"
 #include "platform/ui/Graphic.h"
 
-// A band of light sweeping across the object's picture while switched on.
+// A band of light sweeping across the object's picture while switched on. It lights
+// the picture's own pixels only: the band is the picture in white, seen through a slit.
 class Shine : public Graphic {
 public:
     Shine() {
@@ -12,4 +14,11 @@ public:
     float period = 1.6f;  // seconds of real time per sweep
     void Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) override;
     bool Animating() const override { return true; }
+
+private:
+    // The object's picture in white, made again when the picture changes.
+    const Sprite& Glint(const SpritePtr& picture);
+    SpritePtr glint_;
+    uint64_t glintOf_ = 0;
+    int glintVersion_ = -1;
 };

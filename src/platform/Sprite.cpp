@@ -115,8 +115,9 @@ void Sprite::Measure(int level) const {
     coverage_[level] = c;
 }
 
-Rect Sprite::visibleBounds() const {
-    if (bounds_) return *bounds_;
+Rect Sprite::visibleBounds(bool leftHalf) const {
+    std::optional<Rect>& bounds = bounds_[leftHalf ? 1 : 0];
+    if (bounds) return *bounds;
     // The finest pixels there are, else the quarter size thumbnails are drawn from
     // (or finer, for a small picture).
     int level = 0;
@@ -124,17 +125,18 @@ Rect Sprite::visibleBounds() const {
     if (!rasterized_[level])
         for (level = 2; level > 0 && (PixelWidth() >> level) < 64; --level) {}
     const Bitmap& b = pixels(level);
-    if (b.empty()) return *(bounds_ = Rect{0, 0, 1, 1});
+    if (b.empty()) return *(bounds = Rect{0, 0, 1, 1});
     int x0 = b.width, y0 = b.height, x1 = -1, y1 = -1;
+    int width = leftHalf ? b.width / 2 : b.width;
     for (int y = 0; y < b.height; ++y)
-        for (int x = 0; x < b.width; ++x)
+        for (int x = 0; x < width; ++x)
             if (b.rgba[(static_cast<size_t>(y) * b.width + x) * 4 + 3] > 8) {
                 x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
             }
-    if (x1 < 0) return *(bounds_ = Rect{0, 0, 1, 1});
+    if (x1 < 0) return *(bounds = Rect{0, 0, 1, 1});
     float W = static_cast<float>(b.width), H = static_cast<float>(b.height);
-    bounds_ = Rect{x0 / W, y0 / H, (x1 - x0 + 1) / W, (y1 - y0 + 1) / H};
-    return *bounds_;
+    bounds = Rect{x0 / W, y0 / H, (x1 - x0 + 1) / W, (y1 - y0 + 1) / H};
+    return *bounds;
 }
 
 void Sprite::ReplacePixels(Bitmap bitmap) {
@@ -142,6 +144,6 @@ void Sprite::ReplacePixels(Bitmap bitmap) {
     levels_[0] = std::move(bitmap);
     rasterized_[0] = true;
     Measure(0);
-    bounds_.reset();
+    for (auto& b : bounds_) b.reset();
     ++version_;
 }

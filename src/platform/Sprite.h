@@ -47,7 +47,9 @@ public:
     // The full-size pixel width, known before rasterising.
     int PixelWidth() const;
     // The part with any visible pixel, as fractions of the sprite (x, y, w, h; y down).
-    Rect visibleBounds() const;
+    Rect visibleBounds() const { return visibleBounds(false); }
+    // The same for the left half only: one of a pair drawn at both sides of the frame.
+    Rect visibleBounds(bool leftHalf) const;
     // Where a size's pixels draw anything at all (in its pixels, ends exclusive; empty when
     // x1 <= x0), and whether every pixel is opaque. Drawing uses it to redraw tightly and to
     // skip what an opaque picture hides. None until that size is made.
@@ -76,7 +78,7 @@ private:
     mutable Bitmap levels_[kLevels];
     mutable bool rasterized_[kLevels] = {};
     mutable Coverage coverage_[kLevels];
-    mutable std::optional<Rect> bounds_;
+    mutable std::optional<Rect> bounds_[2];  // whole, left half
     int version_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "contest/modes/IndianRunwayModeFive.h"
 #include "contest/modes/IndianWeddingModeOne.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
@@ -87,6 +88,20 @@ struct JudgementCase {
     int playerStars, opponentStars;
     bool playerWins;
 };
+
+TEST_F(ContestJudgement, OpponentIsAlwaysFullyDressed) {
+    for (uint64_t seed = 1; seed <= 12; ++seed) {  // random parts worn or not
+        Engine::Reset();
+        auto* c = BuildScene<IndianRunwayModeFive>({TestLock::Open, TestLock::Open, TestLock::Open}, true);
+        Random::InitState(seed);
+        c->Indian_Game_DressupOpponent();
+        // Jeans belong to no group; hair and shoes only to a random part.
+        for (Category worn : {Category::Tops, Category::Jeans, Category::Hair, Category::Shoes}) {
+            Image* layer = c->uIElements.Opponent(worn);
+            EXPECT_TRUE(layer->gameObject()->activeSelf() && layer->sprite) << NamesOf(worn).name << " seed " << seed;
+        }
+    }
+}
 
 TEST_F(ContestJudgement, RoundsStarsWinnerAndRewardEvenOnALoss) {
     const JudgementCase cases[] = {

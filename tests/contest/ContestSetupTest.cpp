@@ -172,3 +172,19 @@ TEST_F(ContestSetup, EveryModeSceneIsRegisteredAndBuildsFromItsWardrobe) {
         EXPECT_EQ(Engine::Instance().FindAll("levelComplete").size(), 1u);
     }
 }
+
+TEST_F(ContestSetup, TheModelIsOnStageFromTheFirstFrameOfHerEntrance) {
+    auto* c = BuildScene<IndianWeddingModeOne>();
+    StartAndSetUp();
+    GameObject* player = c->uIElements.PlayerCharacter.get();
+    c->Indian_Game_StartPlaying();
+    Frames(1);
+    EXPECT_TRUE(player->parent()->activeSelf());
+    // Her place is the middle of the stage; half her width to the right is still on it.
+    EXPECT_LE(player->transform.localPosition.x, kFullView.x + ContestModeController::kEntranceShift);
+    EXPECT_FALSE(c->uIElements.AllScrollers->activeSelf());
+    Seconds(1.45);
+    EXPECT_TRUE(c->uIElements.AllScrollers->activeSelf());
+    Seconds(1);
+    EXPECT_EQ(player->transform.localPosition, kFullView);
+}

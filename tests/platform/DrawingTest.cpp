@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Shine.h"
 #include "platform/Sprite.h"
 #include "platform/sdl/SdlCanvas.h"
 #include "platform/sdl/SdlRenderTarget.h"
@@ -145,6 +147,57 @@ TEST_F(DrawingTest, APictureDrawnSmallIsMadeSmallAndNeverAtFullSize) {
     EXPECT_NEAR(bounds.x, 1.0 / 6, 0.01);  // the empty left sixth is left out
     EXPECT_EQ(made.size(), 1u);
 }
+TEST_F(DrawingTest, TheShineLightsThePicturesOwnPixelsOnly) {
+    Image* worn = Layer("Worn", Pattern("worn", 600, 400), {600, 400}, {});
+    Shine* shine = worn->gameObject()->AddComponent<Shine>();
+    Rect box = Layout::BoxOf(worn->gameObject()).rect();
+    int x0 = static_cast<int>(box.x), y0 = static_cast<int>(box.y);
+    int litPixels = 0;
+    for (int step = 0; step < 12; ++step) {  // the band at every place of its sweep
+        Frames(8);
+        Bitmap lit = WholeRedraw();
+        shine->SetEnabled(false);
+        Bitmap plain = WholeRedraw();
+        shine->SetEnabled(true);
+        ASSERT_EQ(lit.rgba.size(), plain.rgba.size());
+        const Bitmap& picture = worn->sprite->pixels();
+        for (int y = y0 + 1; y < y0 + 399; y += 5)
+            for (int x = x0 + 1; x < x0 + 599; x += 3) {
+                size_t i = (static_cast<size_t>(y) * lit.width + x) * 4;
+                int px = (x - x0) * picture.width / 600, py = (y - y0) * picture.height / 400;
+                bool covered = false;  // or next to a covered pixel, which smoothing may reach
+                for (int dx = -2; dx <= 2; ++dx) {
+                    int qx = std::clamp(px + dx, 0, picture.width - 1);
+                    covered |= picture.rgba[(static_cast<size_t>(py) * picture.width + qx) * 4 + 3] > 0;
+                }
+                bool changed = lit.rgba[i] != plain.rgba[i] || lit.rgba[i + 1] != plain.rgba[i + 1];
+                if (!covered) EXPECT_FALSE(changed) << x << "," << y;
+                litPixels += changed;
+            }
+    }
+    EXPECT_GT(litPixels, 100);
+}
+
+TEST_F(DrawingTest, AThumbnailOfAPairShowsItsLeftOneFillingTheBox) {
+    // Two small rings far apart, as bangles sit at both wrists.
+    auto pair = std::make_shared<Sprite>("pair", 900, 300, [](int w, int h) -> std::optional<Bitmap> {
+        Bitmap b{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+        for (int y = h / 3; y < h * 2 / 3; ++y)
+            for (int x = 0; x < w; ++x)
+                if ((x > w / 10 && x < w / 5) || (x > w * 4 / 5 && x < w * 9 / 10)) b.rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] = 255;
+        return b;
+    });
+    Image* thumb = Layer("Thumb", pair, {150, 150}, {});
+    thumb->fitToVisibleBounds = true;
+    thumb->preserveAspect = true;
+    thumb->showLeftOfPair = true;
+    Rect source, shown;
+    ASSERT_TRUE(thumb->Place(ScreenBox{{540, 960}, {150, 150}}, source, shown));
+    EXPECT_LT(source.x + source.w, 0.25f);  // the right ring is left out
+    EXPECT_NEAR(source.x, 0.1f, 0.02f);
+    EXPECT_NEAR(shown.h, 150, 1);  // as large as the box allows
+}
+
 // Screenshots turn pictures themselves; the window leaves it to SDL. Both must agree on
 // the direction, the centre and the size (the smoothing of the edges may differ).
 TEST_F(DrawingTest, ATurnedPictureLandsWhereSdlPutsIt) {

@@ -23,7 +23,8 @@ def necklace(mode, idx):
     dark = shade(metal, -0.45)
     gem = ["#C8102E", "#2E7D32", "#1565C0", "#8E24AA", "#E91E63", "#00897B"][idx]
     if mode == 4:
-        top, depth = 660, 150 + idx * 12
+        # Worn under the hijab: long enough that the pendant hangs below even a khimar.
+        top, depth = 660, 300 + idx * 10
         s.curve(arc_pts(top, depth, 70), metal, 2.5)
         px, py = CX, top + depth
         if idx == 0:

@@ -266,9 +266,9 @@ def earrings(mode, idx):
 
 
 def hijab_pin(s, idx):
-    """Mode 4: jewelled pins worn on the hijab beside the face."""
+    """Mode 4: jewelled pins worn on the hijab, on the fabric below the cheek."""
     gem = ["#FFFFFF", "#B39DDB", GOLD, "#F48FB1", "#80CBC4", "#E0E0E0"][idx]
-    x, y = 350, 486
+    x, y = 372, 554
     s.zoom = (x, y, 1.6)
 
     def one():

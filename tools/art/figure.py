@@ -130,9 +130,9 @@ def base():
     s.both(lambda: s.curve([(420, 602), (392, 606), (372, 612)], SKIN_SHADE, 2))
     s.both(lambda: s.curve([(396, 1318), (412, 1326)], SKIN_SHADE, 2))
     draw_face_features(s)
-    # neutral base wear: camisole and shorts
+    # neutral base wear: camisole and shorts; the camisole dips below the deepest neckline
     cam = "#D9CCC4"
-    s.shape(sym([(450, 684), (412, 668), (376, 672), (356, 700), (354, 760), (364, 800, 1), (450, 806, 1)]),
+    s.shape(sym([(450, 724, 1), (432, 706), (414, 682), (376, 676), (356, 700), (354, 760), (364, 800, 1), (450, 806, 1)]),
             fill=cam, stroke=shade(cam, -0.25), sw=1.5)
     s.shape(sym([(450, 958, 1), (370, 952, 1), (356, 1000), (350, 1070), (352, 1124, 1), (436, 1124, 1),
                  (448, 1098, 1)]), fill=shade(cam, -0.1), stroke=shade(cam, -0.3), sw=1.5)

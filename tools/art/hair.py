@@ -69,12 +69,22 @@ def low_bun(s, c):
 
 
 def braid(s, c, x0, y0, x1, y1, n=9, w=26):
+    """A plait hanging from behind the ear: a tapering rope of interlaced, slanted
+    strands (each a pointed lock with a sheen), kept outside the jaw line."""
+    step = (y1 - y0) / float(n)
+    s.shape([(x0 - w * 0.45, y0 - 10), (x0 + w * 0.45, y0 - 10), (x1 + w * 0.28, y1), (x1 - w * 0.28, y1)],
+            fill=shade(c, -0.25))
     for i in range(n):
         t = i / float(n - 1)
         x, y = lerp(x0, x1, t), lerp(y0, y1, t)
-        s.ellipse(x + (5 if i % 2 else -5), y, w * (1 - 0.35 * t), 26, fill=shade(c, 0.05 if i % 2 else -0.05),
-                  stroke=shade(c, -0.5), sw=1.5, rot=(25 if i % 2 else -25))
-    s.ellipse(x1, y1 + 30, 12, 20, fill=shade(c, -0.1))
+        hw = w * 0.5 * (1 - 0.4 * t)
+        side = 1 if i % 2 else -1
+        lock = [(x - side * hw, y - step * 0.7), (x + side * hw * 0.2, y - step * 0.2),
+                (x + side * hw, y + step * 0.6), (x - side * hw * 0.3, y + step * 0.25)]
+        s.shape(lock, fill=shade(c, 0.18), stroke=shade(c, -0.5), sw=1.2)
+        s.curve([(x - side * hw * 0.6, y - step * 0.4), (x + side * hw * 0.5, y + step * 0.3)], shade(c, 0.45), 2, 0.6)
+    s.path(Path().M(x1 - 8, y1 + 8).C(x1 - 14, y1 + 40, x1 - 4, y1 + 60, x1, y1 + 70)
+           .C(x1 + 4, y1 + 60, x1 + 14, y1 + 40, x1 + 8, y1 + 8).Z(), fill=shade(c, 0.1), stroke=shade(c, -0.5), sw=1.2)
 
 
 def bob(s, c, low=540, fringe=False):
@@ -108,7 +118,7 @@ def hair(mode, idx):
     if mode == 1:
         [lambda: (cap(s, BLACK), low_bun(s, BLACK)),
          lambda: (cap(s, DARK), bun_top(s, DARK, 50, 232)),
-         lambda: (cap(s, BLACK), braid(s, BLACK, 350, 470, 330, 900, 11), s.circle(330, 960, 12, fill=GOLD)),
+         lambda: (cap(s, BLACK), braid(s, BLACK, 336, 452, 322, 900, 12), s.circle(322, 908, 10, fill=GOLD)),
          lambda: long_open(s, DARK, 860, wave=14, volume=8),
          lambda: (long_open(s, BLACK, 800), bun_top(s, BLACK, 30, 262, False)),
          lambda: long_open(s, CHESTNUT, 760, wave=30, volume=24),
@@ -126,7 +136,7 @@ def hair(mode, idx):
          lambda: (cap(s, DARK), bun_top(s, DARK, 40, 244, False),
                   [s.curve([(430 + k * 14, 210), (440 + k * 10, 196), (452 + k * 8, 206)], shade(DARK, 0.2), 3)
                    for k in range(3)]),
-         lambda: (cap(s, BLACK), s.both(lambda: braid(s, BLACK, 352, 470, 346, 760, 8, 22))),
+         lambda: (cap(s, BLACK), s.both(lambda: braid(s, BLACK, 338, 452, 334, 760, 9, 22))),
          lambda: bob(s, CHESTNUT, 520, fringe=True),
          lambda: long_open(s, BLACK, 900),
          lambda: long_open(s, BROWN, 720, wave=26, volume=22),

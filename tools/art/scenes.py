@@ -7,9 +7,12 @@ import math
 from svgkit import Svg, shade, lerp, star_pts, sym, Path
 
 W, H = 1080, 1920
+# Where the back wall meets the floor: above the models' feet in every framing
+# (full view, judging, the winner's spotlight), so they stand on the floor.
+FLOOR = 1380
 
 
-def sky(s, top, bottom, floor_y=1500, floor=("#7A4A3A", "#4A2A22")):
+def sky(s, top, bottom, floor_y=FLOOR, floor=("#7A4A3A", "#4A2A22")):
     s.rect(0, 0, W, H, fill=s.lin([("0%", top), ("100%", bottom)]))
     s.rect(0, floor_y, W, H - floor_y, fill=s.lin([("0%", floor[0]), ("100%", floor[1])]))
 
@@ -60,19 +63,19 @@ def backdrop(tag, n):
         s.rect(0, 0, W, 200, fill=s.lin([("0%", "#B3122A"), ("100%", "#E0452B")]))
         for k in range(6):
             s.path(Path().M(k * 180, 200).C(k * 180 + 40, 330, k * 180 + 140, 330, k * 180 + 180, 200).Z(), fill="#E0452B")
-        pillars(s, [140, 940], 240, 1500, "#E8B53A")
+        pillars(s, [140, 940], 240, FLOOR, "#E8B53A")
         for x in (140, 940):
-            for k in range(10):
+            for k in range(9):
                 s.circle(x + (20 if k % 2 else -20), 300 + k * 110, 18, fill="#F59A1B" if k % 2 else "#FFD54F")
         garland(s, 230, 140, 940, 160, ["#F59A1B", "#FFD54F", "#C62839"], 16, 22)
         for x in (300, 780):
-            s.ellipse(x, 1470, 60, 22, fill="#E8B53A")
-            s.path(Path().M(x - 14, 1450).C(x - 10, 1410, x + 10, 1410, x + 14, 1450).Z(), fill="#FFE082")
+            s.ellipse(x, FLOOR - 30, 60, 22, fill="#E8B53A")
+            s.path(Path().M(x - 14, FLOOR - 50).C(x - 10, FLOOR - 90, x + 10, FLOOR - 90, x + 14, FLOOR - 50).Z(), fill="#FFE082")
     elif key == ("wedding", 2):  # palace arches at dusk
         sky(s, "#4A1942", "#C2185B", floor=("#E8C9A0", "#A07850"))
         for cx in (180, 540, 900):
-            arch(s, cx, 300, 300, 1500, s.lin([("0%", "#FFD59A"), ("100%", "#FF8A65")]), "#E8B53A", 14)
-        s.rect(0, 1480, W, 30, fill="#E8B53A")
+            arch(s, cx, 300, 300, FLOOR, s.lin([("0%", "#FFD59A"), ("100%", "#FF8A65")]), "#E8B53A", 14)
+        s.rect(0, FLOOR, W, 24, fill="#000000", op=0.08)
         for x in (180, 540, 900):
             s.line(x, 300, x, 420, "#E8B53A", 3)
             s.circle(x, 440, 22, fill="#FFE082")
@@ -82,49 +85,48 @@ def backdrop(tag, n):
     elif key == ("wedding", 3):  # garden night with fairy lights
         sky(s, "#1A1446", "#5E2B7E", floor=("#2E6B3A", "#173A20"))
         for x, h in ((80, 500), (300, 420), (800, 460), (1000, 520)):
-            s.ellipse(x, 1500 - h / 2.0, 170, h / 2.0, fill="#1F4A2A")
+            s.ellipse(x, FLOOR - h / 2.0, 170, h / 2.0, fill="#1F4A2A")
         for k in range(4):
             lights(s, 150 + k * 170, 60 + k * 10)
-        s.rect(340, 1380, 400, 40, fill="#E8B53A", rx=20)
     elif key == ("saree", 1):   # stage with curtains
         sky(s, "#2B0F3A", "#6A1B4D", floor=("#3A2A4A", "#1A1026"))
         for side in (0, 1):
             for k in range(5):
                 x = (k * 60) if side == 0 else (W - 60 - k * 60)
-                s.rect(x, 0, 62, 1500, fill=s.lin([("0%", "#8E1538"), ("50%", "#C2185B"), ("100%", "#6A0F2A")],
+                s.rect(x, 0, 62, FLOOR, fill=s.lin([("0%", "#8E1538"), ("50%", "#C2185B"), ("100%", "#6A0F2A")],
                                                     x2="100%", y2="0%"))
         s.rect(0, 0, W, 150, fill="#8E1538")
-        spotlight_beams(s, [250, 830], "#FFF3C4", 0.14)
-        s.ellipse(540, 1560, 420, 90, fill="#FFF3C4", op=0.18)
+        spotlight_beams(s, [250, 830], "#FFF3C4", 0.14, bottom=FLOOR + 100)
+        s.ellipse(540, FLOOR + 80, 420, 90, fill="#FFF3C4", op=0.18)
     elif key == ("saree", 2):   # lounge with tall window
         sky(s, "#F6E3D4", "#E9C9B6", floor=("#B98B6E", "#8A5E44"))
         s.rect(290, 240, 500, 1000, fill=s.lin([("0%", "#8EC5FC"), ("100%", "#E0C3FC")]), stroke="#FFFFFF", sw=20, rx=250)
         s.line(540, 240, 540, 1240, "#FFFFFF", 12)
         s.line(290, 700, 790, 700, "#FFFFFF", 12)
         for x in (120, 960):
-            s.ellipse(x, 1380, 70, 120, fill="#3E8E41")
-            s.rect(x - 50, 1420, 100, 90, fill="#C9A227", rx=12)
+            s.ellipse(x, FLOOR - 110, 70, 120, fill="#3E8E41")
+            s.rect(x - 50, FLOOR - 70, 100, 90, fill="#C9A227", rx=12)
     elif key == ("saree", 3):   # sunset terrace
         sky(s, "#FF9A8B", "#FECF71", floor=("#D9B99B", "#A9836A"))
         s.circle(540, 1000, 180, fill="#FFF3B0", op=0.9)
-        s.rect(0, 1100, W, 400, fill="#E58C6A", op=0.6)
+        s.rect(0, 1100, W, FLOOR - 1100, fill="#E58C6A", op=0.6)
         for x in range(0, W + 1, 90):
-            s.rect(x, 1300, 18, 200, fill="#FFFFFF")
-        s.rect(0, 1290, W, 22, fill="#FFFFFF")
+            s.rect(x, FLOOR - 200, 18, 200, fill="#FFFFFF")
+        s.rect(0, FLOOR - 210, W, 22, fill="#FFFFFF")
     elif key == ("street", 1):  # city street
         sky(s, "#9AD0F5", "#D8F0FF", floor=("#8A8A92", "#5A5A62"))
         for i, (x, w, h, c) in enumerate(((0, 260, 900, "#F4A261"), (250, 220, 1100, "#2A9D8F"), (460, 200, 800, "#E76F51"),
                                           (650, 240, 1000, "#264653"), (880, 200, 860, "#E9C46A"))):
-            s.rect(x, 1500 - h, w, h, fill=c)
+            s.rect(x, FLOOR - h, w, h, fill=c)
             for r in range(int(h / 160)):
                 for q in range(2):
-                    s.rect(x + 40 + q * (w / 2.0 - 10), 1500 - h + 60 + r * 160, 50, 80, fill="#FFF7D6", op=0.85)
+                    s.rect(x + 40 + q * (w / 2.0 - 10), FLOOR - h + 60 + r * 160, 50, 80, fill="#FFF7D6", op=0.85)
         s.rect(0, 1620, W, 20, fill="#FFFFFF", op=0.6)
     elif key == ("street", 2):  # market with bunting
         sky(s, "#FFE8C2", "#FFC98B", floor=("#C9A27E", "#8A6A4E"))
         for i, c in enumerate(("#E63946", "#F4A261", "#2A9D8F", "#457B9D")):
             x = i * 270
-            s.rect(x + 10, 900, 250, 600, fill=shade(c, 0.5))
+            s.rect(x + 10, 900, 250, FLOOR - 900, fill=shade(c, 0.5))
             s.polygon([(x, 900), (x + 270, 900), (x + 250, 820), (x + 20, 820)], fill=c)
         for row in range(2):
             y = 200 + row * 220
@@ -134,7 +136,7 @@ def backdrop(tag, n):
             s.line(0, y, W, y, "#6B4226", 4)
     elif key == ("street", 3):  # graffiti wall in the park
         sky(s, "#B8E1FF", "#E8F6FF", floor=("#7CB342", "#4E7A2A"))
-        s.rect(0, 700, W, 800, fill="#D9CFC4")
+        s.rect(0, 700, W, FLOOR - 700, fill="#D9CFC4")
         for k, c in enumerate(("#FF4F9A", "#FFC233", "#36CFC9", "#7B61FF")):
             s.shape([(100 + k * 240, 900), (220 + k * 240, 820), (300 + k * 240, 1000), (200 + k * 240, 1200), (80 + k * 240, 1100)],
                     fill=c, op=0.85)
@@ -142,16 +144,16 @@ def backdrop(tag, n):
     elif key == ("modest", 1):  # courtyard arches
         sky(s, "#FDF3E1", "#F2DCC0", floor=("#D8C3A5", "#A88B6E"))
         for cx in (150, 540, 930):
-            arch(s, cx, 360, 320, 1500, s.lin([("0%", "#BFE3F0"), ("100%", "#E9F5F9")]), "#C9A227", 10)
+            arch(s, cx, 360, 320, FLOOR, s.lin([("0%", "#BFE3F0"), ("100%", "#E9F5F9")]), "#C9A227", 10)
         for k in range(12):
             s.polygon(star_pts(45 + k * 90, 180, 30, 14, 8), fill="#C9A227", op=0.5)
     elif key == ("modest", 2):  # garden fountain
         sky(s, "#CDEBFA", "#F4FBFF", floor=("#9CCC65", "#689F38"))
-        s.ellipse(540, 1480, 320, 60, fill="#81D4FA", stroke="#FFFFFF", sw=10)
-        s.rect(520, 1240, 40, 240, fill="#FFFFFF")
-        s.ellipse(540, 1240, 120, 24, fill="#FFFFFF")
+        s.ellipse(540, FLOOR + 20, 320, 60, fill="#81D4FA", stroke="#FFFFFF", sw=10)
+        s.rect(520, FLOOR - 220, 40, 240, fill="#FFFFFF")
+        s.ellipse(540, FLOOR - 220, 120, 24, fill="#FFFFFF")
         for x in (100, 980):
-            s.rect(x - 20, 900, 40, 600, fill="#6D4C41")
+            s.rect(x - 20, 900, 40, FLOOR - 900, fill="#6D4C41")
             s.circle(x, 860, 160, fill="#66BB6A")
     elif key == ("modest", 3):  # evening lanterns
         sky(s, "#1E2A4A", "#5A4A7A", floor=("#3A3050", "#201A30"))
@@ -176,8 +178,8 @@ def backdrop(tag, n):
         s.rect(0, 120, W, 30, fill="#555566")
         for x in range(120, W, 210):
             s.rect(x - 30, 140, 60, 60, fill="#333344", rx=8)
-            s.polygon([(x - 24, 200), (x + 24, 200), (x + 200, 1500), (x - 200, 1500)], fill="#FFB3E6", op=0.08)
-        s.ellipse(540, 1560, 460, 100, fill="#FFB3E6", op=0.2)
+            s.polygon([(x - 24, 200), (x + 24, 200), (x + 200, FLOOR), (x - 200, FLOOR)], fill="#FFB3E6", op=0.08)
+        s.ellipse(540, FLOOR + 80, 460, 100, fill="#FFB3E6", op=0.2)
     else:                        # red carpet with camera flashes
         sky(s, "#2A0A12", "#5A1020", floor=("#2A0A12", "#12040A"))
         s.polygon([(400, 1000), (680, 1000), (900, 1920), (180, 1920)], fill=s.lin([("0%", "#8E0E1E"), ("100%", "#D0142C")]))

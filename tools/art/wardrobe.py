@@ -25,10 +25,11 @@ MODES = [
 ]
 
 # Back to front. Earrings sit above hair so they show against tucked or open
-# hair alike; in mode 4 the necklace is worn over the hijab, so it follows it.
+# hair alike. In mode 4 the necklace is worn under the hijab (a long chain whose
+# pendant hangs below the drape) and the "earrings" are pins on the hijab.
 LAYERS = ["Shoes", "Jeans", "LongDress", "Tops", "Dupatta", "Bangles", "Bags", "Necklace", "MangalSutar", "Eyes", "Lips",
           "Bindi", "NoseRing", "Hair", "Earrings", "MathPatti", "Flowers", "Crown", "Glasses"]
-LAYERS_MODEST = ["Shoes", "LongDress", "Dupatta", "Bags", "Eyes", "Lips", "Hair", "Necklace", "Earrings", "Glasses"]
+LAYERS_MODEST = ["Shoes", "LongDress", "Dupatta", "Bags", "Necklace", "Eyes", "Lips", "Hair", "Earrings", "Glasses"]
 
 SHARED_POOL = {"Eyes": (face.eyes, 8), "Lips": (face.lips, 8), "Bindi": (face.bindi, 8), "NoseRing": (face.nose_ring, 8)}
 # Which shared pieces each mode shows, in order (first two are free).

@@ -14,7 +14,15 @@ void Image::Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) {
         canvas.FillRect(dst, color, clip);
         return;
     }
-    if (fitToVisibleBounds) src = sprite->visibleBounds();
+    if (!Place(box, src, dst)) return;
+    canvas.DrawSprite(*sprite, src, dst, box.rotation, color, clip);
+}
+
+bool Image::Place(const ScreenBox& box, Rect& src, Rect& dst) const {
+    if (!sprite) return false;
+    dst = box.rect();
+    src = {0, 0, 1, 1};
+    if (fitToVisibleBounds) src = sprite->visibleBounds(showLeftOfPair);
     if (preserveAspect || fitToVisibleBounds) {
         float sw = sprite->width() * src.w, sh = sprite->height() * src.h;
         float k = std::min(dst.w / std::max(1e-3f, sw), dst.h / std::max(1e-3f, sh));
@@ -36,8 +44,7 @@ void Image::Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) {
         dst.y += dst.h * (1 - amount);
         dst.h *= amount;
     }
-    if (dst.w <= 0 || dst.h <= 0) return;
-    canvas.DrawSprite(*sprite, src, dst, box.rotation, color, clip);
+    return dst.w > 0 && dst.h > 0;
 }
 
 uint64_t Image::Signature() const {
@@ -46,5 +53,5 @@ uint64_t Image::Signature() const {
     uint32_t fill;
     std::memcpy(&fill, &fillAmount, sizeof fill);
     return h * 31 + fill + (static_cast<uint64_t>(fillMethod) << 40) + (preserveAspect ? 1ull << 50 : 0) +
-           (fitToVisibleBounds ? 1ull << 51 : 0);
+           (fitToVisibleBounds ? 1ull << 51 : 0) + (showLeftOfPair ? 1ull << 52 : 0);
 }

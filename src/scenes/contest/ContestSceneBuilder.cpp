@@ -129,16 +129,9 @@ void BuildItem(GameObject* content, const std::string& name, const WardrobeItem&
     auto* info = face->gameObject()->AddComponent<ItemInfo>();
     info->itemBtn = button;
     constexpr float kInner = kItemSize - 36;
-    Image* icon = nullptr;
-    if (pair) {
-        // A pair sits at both ears, far apart: the button shows the left one, large,
-        // through a window (the picture is three windows wide, its left end centred).
-        GameObject* window = Node("IconWindow", face->gameObject(), {kInner, kInner});
-        window->AddComponent<RectMask>();
-        icon = Panel("Icon", window, {kInner * 3, kInner}, {kInner * 1.3f, 0}, Color(1, 1, 1));
-    } else {
-        icon = Panel("Icon", face->gameObject(), {kInner, kInner}, {}, Color(1, 1, 1));
-    }
+    // A pair (earrings, bangles) sits at both sides of the figure, far apart: the button shows the left one, large.
+    Image* icon = Panel("Icon", face->gameObject(), {kInner, kInner}, {}, Color(1, 1, 1));
+    icon->showLeftOfPair = pair;
     icon->sprite = nullptr;
     icon->preserveAspect = true;
     icon->fitToVisibleBounds = true;
@@ -195,7 +188,7 @@ void BuildStylingBar(GameObject* root, ContestModeController& c, const ModeConfi
         int k = 0;
         for (const WardrobeItem& item : it->second)
             BuildItem(scroller->content.get(), std::string(n.name) + "Item" + std::to_string(++k), item,
-                      row->category == Category::Earrings);
+                      row->category == Category::Earrings || row->category == Category::Bangles);
     }
 
     std::vector<const CategoryRow*> buttons;
