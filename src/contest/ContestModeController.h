@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <ctime>
+#include <deque>
 #include <string>
 #include <map>
 #include <vector>
@@ -34,6 +35,7 @@ public:
     static constexpr Vec3 kOpponentPlace{400, -50, 500};
     static constexpr Vec3 kJudgesPlace{0, 0, 0};
     static constexpr Vec3 kSpotlight{0, -250, 100};
+    static constexpr int kUndoSteps = 64;  // older steps are forgotten
     static constexpr const char* kAlbum = "My Pictures";
     static constexpr const char* kShareSubject = "Game Link";
     static constexpr const char* kShareText = "This is My Game";
@@ -79,6 +81,11 @@ public:
     void Indian_Game_GetDoubleRewarded();
     void Indian_Game_BackgroundFun();
 
+    // ---- Surprise look and undo ----
+    void Indian_Game_SurpriseMe();
+    void Indian_Game_Undo();
+    bool CanUndo() const { return !wearHistory_.empty(); }
+
     // ---- Opponent and judgement ----
     void Indian_Game_Submit();
     Routine Indian_Game_Judgement();
@@ -118,6 +125,17 @@ protected:
     enum class RewardType : int32_t { None = 0, SelectionItem = 1, Coins = 2, DoubleReward = 3 };
 
 private:
+    // A player layer as it stood before a wear, and the rank that wear set.
+    struct WornLayer {
+        Ref<Image> layer;
+        SpritePtr sprite;
+        bool shown = false;
+        bool firstChildShown = false;
+        int* rank = nullptr;
+        int rankBefore = 0;
+    };
+    using UndoStep = std::vector<WornLayer>;
+
     Routine CountUp(int& total, Ref<Text> text, int scoreToAdd);
     friend struct ContestProbe;  // tests read the private state
 
@@ -128,6 +146,9 @@ private:
     void SetStylingView(bool shown);
     void MovePlayer(Vec3 to, float seconds);
     void SetRank(int value);
+    int* RankOf(int value);
+    void RememberWear(Image* layer);
+    void ShowUndoState();
     void DressGroup(const OpponentGroup& group, int& points, int alwaysWornBonus);
     void PlayRound(int playerPoints, int opponentPoints);
     void CrownWinner();
@@ -154,4 +175,6 @@ private:
     int rewardPaid = 0;  // the contest's reward and its doublings, shown on the result panel
     SpritePtr _Taxture;  // the last photo; the sprite owns its pixels
     RewardType rewardType = RewardType::None;
+    std::deque<UndoStep> wearHistory_;  // newest last; one step per tap, one per surprise
+    bool surpriseStep_ = false;          // wears now join the step a surprise opened
 };
