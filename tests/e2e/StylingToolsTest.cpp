@@ -12,14 +12,6 @@ namespace {
 const std::vector<std::string> kWedding = {"--scene", "IndianWeddingModeOne"};
 const char* kLayers[] = {"PlayerLongDress", "PlayerHair", "PlayerLips", "PlayerEarrings", "PlayerShoes"};
 
-GameProcess::Result Play(GameProcess& game, const std::vector<std::string>& scene, const DriverScript& s) {
-    auto result = game.Run(scene, s.text);
-    EXPECT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_EQ(result.replies.size(), s.lines) << result.output;
-    if (result.replies.size() < s.lines) result.replies.resize(s.lines);
-    return result;
-}
-
 void StartStyling(DriverScript& s) {
     s.Add("tap-op Indian_Game_StartPlaying");
     s.Add("wait 3.2");
@@ -46,7 +38,7 @@ TEST(StylingToolsEndToEnd, SurpriseDressesTheModelAndUndoTakesItBack) {
     size_t preview = s.Add("until-active previewPanel 2");
 
     GameProcess game;
-    auto first = Play(game, kWedding, s);
+    auto first = PlayScript(game, kWedding, s);
     EXPECT_FALSE(first.replies[undoAtStart]["interactable"].get<bool>());
     EXPECT_FALSE(first.replies[stillBare]["activeSelf"].get<bool>());
     for (size_t i = 0; i < worn.size(); ++i) {
@@ -58,7 +50,7 @@ TEST(StylingToolsEndToEnd, SurpriseDressesTheModelAndUndoTakesItBack) {
     EXPECT_TRUE(first.replies[preview]["ok"].get<bool>());
 
     GameProcess again;
-    auto second = Play(again, kWedding, s);
+    auto second = PlayScript(again, kWedding, s);
     for (size_t i = 0; i < worn.size(); ++i)
         EXPECT_EQ(first.replies[worn[i]]["sprite"], second.replies[worn[i]]["sprite"]) << kLayers[i];
 }
@@ -88,7 +80,7 @@ TEST(StylingToolsEndToEnd, SurpriseWithEveryItemLockedSaysSoAndChangesNothing) {
     s.Add("tap PreviewButton");
     size_t notReady = s.Add("until-active notReadyPanel 2");
 
-    auto result = Play(game, kWedding, s);
+    auto result = PlayScript(game, kWedding, s);
     EXPECT_TRUE(result.replies[notice]["ok"].get<bool>());
     for (size_t i = 0; i < layers.size(); ++i) EXPECT_FALSE(result.replies[layers[i]]["activeSelf"].get<bool>()) << i;
     EXPECT_FALSE(result.replies[undo]["interactable"].get<bool>());
@@ -111,13 +103,13 @@ TEST(StylingToolsEndToEnd, TheHandSwitchMirrorsTheSideControlsAndIsSaved) {
         s.Add("tap SettingsButton");
         s.Add("tap ControlsBtnTrack");
         s.Add("wait 0.5");
-        Play(game, {"--scene", "IndianStyle"}, s);
+        PlayScript(game, {"--scene", "IndianStyle"}, s);
     };
     auto contestX = [&](const char* name) {
         DriverScript s;
         StartStyling(s);
         size_t at = s.Add(std::string("get ") + name);
-        return Play(game, kWedding, s).replies[at]["position"][0].get<float>();
+        return PlayScript(game, kWedding, s).replies[at]["position"][0].get<float>();
     };
     auto pauseX = [&] {
         DriverScript s;
@@ -126,7 +118,7 @@ TEST(StylingToolsEndToEnd, TheHandSwitchMirrorsTheSideControlsAndIsSaved) {
         s.Add("tap-op StartPlaying");
         s.Add("wait 1");
         size_t at = s.Add("get pauseBtn");
-        return Play(game, {"--scene", "BeachDressupModeThree"}, s).replies[at]["position"][0].get<float>();
+        return PlayScript(game, {"--scene", "BeachDressupModeThree"}, s).replies[at]["position"][0].get<float>();
     };
 
     EXPECT_FLOAT_EQ(contestX("PreviewButton"), 410);
@@ -140,7 +132,7 @@ TEST(StylingToolsEndToEnd, TheHandSwitchMirrorsTheSideControlsAndIsSaved) {
         s.Add("wait 0.5");
         size_t knob = s.Add("get ControlsBtn");
         size_t left = s.Add("get leftControlOn");
-        auto home = Play(game, {"--scene", "MyMainMenu"}, s);
+        auto home = PlayScript(game, {"--scene", "MyMainMenu"}, s);
         EXPECT_FLOAT_EQ(home.replies[knob]["position"][0].get<float>(), -62);
         EXPECT_TRUE(home.replies[left]["activeSelf"].get<bool>());
     }
