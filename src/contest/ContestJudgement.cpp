@@ -24,6 +24,8 @@ GameObject* Grandparent(GameObject* o) {
 void ContestModeController::Indian_Game_Submit() {
     if (submitted) return;  // one look, one judgement, one reward
     submitted = true;
+    wearHistory_.clear();  // the judges see this look; there is no going back
+    ShowUndoState();
     Show(uIElements.coinSlot, false);
     Show(uIElements.videoSlot, false);
     Show(uIElements.AllScrollers, false);

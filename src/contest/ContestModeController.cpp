@@ -42,6 +42,8 @@ ContestModeController::ContestModeController(const ModeConfig& config) : config_
     Op("Indian_Game_GetRewardedCoins", &ContestModeController::Indian_Game_GetRewardedCoins);
     Op("Indian_Game_GetDoubleRewarded", &ContestModeController::Indian_Game_GetDoubleRewarded);
     Op("Indian_Game_BackgroundFun", &ContestModeController::Indian_Game_BackgroundFun);
+    Op("Indian_Game_SurpriseMe", &ContestModeController::Indian_Game_SurpriseMe);
+    Op("Indian_Game_Undo", &ContestModeController::Indian_Game_Undo);
     Op("Indian_Game_Submit", &ContestModeController::Indian_Game_Submit);
     Op("Indian_Game_Judgement", &ContestModeController::Indian_Game_Judgement);
     Op("Indian_Game_DressupOpponent", &ContestModeController::Indian_Game_DressupOpponent);
@@ -84,6 +86,7 @@ void ContestModeController::Start() {
     ShowCoins();
     lipsRank = necklaceRank = longDressRank = MathPattiRank = hairsRank = eyesRank = 1;
     selectedItem = 1;
+    ShowUndoState();
     StartCoroutine(Indian_Game_InitializeValues());
     Input::SetMultiTouchEnabled(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <ctime>
+#include <deque>
 #include <string>
 #include <map>
 #include <vector>
@@ -36,6 +37,7 @@ public:
     static constexpr Vec3 kSpotlight{0, -250, 100};
     // Where the model starts her entrance: beside her place, already half on stage.
     static constexpr float kEntranceShift = 450;
+    static constexpr int kUndoSteps = 64;  // older steps are forgotten
     static constexpr const char* kAlbum = "My Pictures";
     static constexpr const char* kShareSubject = "Game Link";
     static constexpr const char* kSavedNotice = "Saved to your pictures";
@@ -84,6 +86,11 @@ public:
     void Indian_Game_GetDoubleRewarded();
     void Indian_Game_BackgroundFun();
 
+    // ---- Surprise look and undo ----
+    void Indian_Game_SurpriseMe();
+    void Indian_Game_Undo();
+    bool CanUndo() const { return !wearHistory_.empty(); }
+
     // ---- Opponent and judgement ----
     void Indian_Game_Submit();
     Routine Indian_Game_Judgement();
@@ -123,6 +130,17 @@ protected:
     enum class RewardType : int32_t { None = 0, SelectionItem = 1, Coins = 2, DoubleReward = 3 };
 
 private:
+    // A player layer as it stood before a wear, and the rank that wear set.
+    struct WornLayer {
+        Ref<Image> layer;
+        SpritePtr sprite;
+        bool shown = false;
+        bool firstChildShown = false;
+        int* rank = nullptr;
+        int rankBefore = 0;
+    };
+    using UndoStep = std::vector<WornLayer>;
+
     Routine CountUp(int& total, Ref<Text> text, int scoreToAdd);
     friend struct ContestProbe;  // tests read the private state
 
@@ -133,6 +151,9 @@ private:
     void SetStylingView(bool shown);
     void MovePlayer(Vec3 to, float seconds);
     void SetRank(int value);
+    int* RankOf(int value);
+    void RememberWear(Image* layer);
+    void ShowUndoState();
     void DressGroup(const OpponentGroup& group, int& points, int alwaysWornBonus);
     // The rival's clothes and hair start as each category's first item, so a random
     // part left unworn never leaves her half-dressed.
@@ -162,4 +183,6 @@ private:
     int rewardPaid = 0;  // the contest's reward and its doublings, shown on the result panel
     SpritePtr _Taxture;  // the last photo; the sprite owns its pixels
     RewardType rewardType = RewardType::None;
+    std::deque<UndoStep> wearHistory_;  // newest last; one step per tap, one per surprise
+    bool surpriseStep_ = false;          // wears now join the step a surprise opened
 };

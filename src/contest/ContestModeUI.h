@@ -5,6 +5,7 @@
 #include "contest/Category.h"
 #include "platform/Object.h"
 
+class Button;
 class GameObject;
 class Image;
 class Text;
@@ -47,6 +48,8 @@ struct ContestModeUI {
     Ref<Image> BGimage;
     Ref<Text> Timetxt;
     Ref<Image> WaitImage;
+    Ref<GameObject> nothingToWearPanel;  // notice: a surprise found no unlocked item
+    Ref<Button> undoButton;              // dimmed while there is nothing to take back
 
     GameObject* Scroller(Category c) const;
     Image* Player(Category c) const;

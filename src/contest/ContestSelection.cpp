@@ -87,6 +87,7 @@ void ContestModeController::Indian_Game_CheckSelectedItem(ItemList& itemInfoList
     }
 
     if (selectedIndex < static_cast<int>(itemSprites.size()) && itemSprites[selectedIndex] && itemImage) {
+        RememberWear(itemImage);
         GameObject* layer = itemImage->gameObject();
         layer->SetActive(false);
         layer->SetActive(true);
@@ -103,15 +104,19 @@ void ContestModeController::Indian_Game_CheckSelectedItem(ItemList& itemInfoList
     Indian_Game_GetItemsInfo();
 }
 
-void ContestModeController::SetRank(int value) {
+int* ContestModeController::RankOf(int value) {
     // The same four values in every mode: the dress (or top), lips, earrings, necklace.
     switch (value) {
-        case 1: longDressRank = 1; break;
-        case 4: lipsRank = 1; break;
-        case 5: earringsRank = 1; break;
-        case 6: necklaceRank = 1; break;
-        default: break;
+        case 1: return &longDressRank;
+        case 4: return &lipsRank;
+        case 5: return &earringsRank;
+        case 6: return &necklaceRank;
+        default: return nullptr;
     }
+}
+
+void ContestModeController::SetRank(int value) {
+    if (int* rank = RankOf(value)) *rank = 1;
 }
 
 Routine ContestModeController::shinyrefOff(Ref<Image> itemImg) {

@@ -1,6 +1,7 @@
 #include "frontend/SettingsHandler.h"
 
 #include <cmath>
+#include <utility>
 
 #include "state/AudioSettings.h"
 #include "platform/Log.h"
@@ -27,6 +28,7 @@ float* SettingsHandler::TravelOf(GameObject* knob) {
     float* travel = knob == SoundBtn.get()       ? &soundTravel
                     : knob == MusicBtn.get()     ? &musicTravel
                     : knob == VibrationBtn.get() ? &vibrationTravel
+                    : knob == ControlsBtn.get()  ? &controlsTravel
                                                  : nullptr;
     // Read where the scene put the knob, before any slide has moved it.
     if (travel && *travel < 0) *travel = std::fabs(knob->transform.localPosition.x);
@@ -47,6 +49,14 @@ void SettingsHandler::ShowSavedState() {
     PlaceKnob(SoundBtn.get(), save.isSound);
     PlaceKnob(MusicBtn.get(), save.isMusic);
     PlaceKnob(VibrationBtn.get(), save.isVibration);
+    PlaceKnob(ControlsBtn.get(), save.isRightControls);
+    ShowControlPictures(save.isRightControls);
+}
+
+void SettingsHandler::ShowControlPictures(bool right) {
+    for (auto [picture, shown] : {std::pair{&leftControlOn, !right}, std::pair{&leftControlOff, right},
+                                  std::pair{&rightControlOn, right}, std::pair{&rightControlOff, !right}})
+        if (GameObject* o = picture->get()) o->SetActive(shown);
 }
 
 void SettingsHandler::onSwitchClicked(GameObject* buttonName) {
@@ -58,6 +68,7 @@ void SettingsHandler::onSwitchClicked(GameObject* buttonName) {
     bool* stored = buttonName == SoundBtn.get()       ? &save.isSound
                    : buttonName == MusicBtn.get()     ? &save.isMusic
                    : buttonName == VibrationBtn.get() ? &save.isVibration
+                   : buttonName == ControlsBtn.get()  ? &save.isRightControls
                                                       : nullptr;
     float* travel = TravelOf(buttonName);
     if (!stored || !travel) {
@@ -81,8 +92,11 @@ void SettingsHandler::onSwitchClicked(GameObject* buttonName) {
         Log::Info(on ? "SoundOn" : "SoundOff");
     else if (buttonName == MusicBtn.get())
         Log::Info(on ? "MusicOn" : "MusicOff");
-    else
+    else if (buttonName == VibrationBtn.get())
         Log::Info(on ? "VibrationOn" : "VibrationOff");
+    else
+        Log::Info(on ? "RightControls" : "LeftControls");
+    if (buttonName == ControlsBtn.get()) ShowControlPictures(on);
     ApplyAudioSettings();
     GameSlicing_SaveLoad::SaveProgress();
 }

@@ -10,15 +10,7 @@
 namespace {
 const std::vector<std::string> kScene = {"--scene", "IndianWeddingModeOne"};
 
-// Plays the script in the contest; every line must succeed. The replies are
-// padded so that a failed run reports its checks instead of reading past the end.
-GameProcess::Result Play(GameProcess& game, const DriverScript& s) {
-    auto result = game.Run(kScene, s.text);
-    EXPECT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_EQ(result.replies.size(), s.lines) << result.output;
-    if (result.replies.size() < s.lines) result.replies.resize(s.lines);
-    return result;
-}
+GameProcess::Result Play(GameProcess& game, const DriverScript& s) { return PlayScript(game, kScene, s); }
 
 // Styled, Done, the camera: the photo view is open.
 void ToThePhotoView(DriverScript& s) {

@@ -1,5 +1,10 @@
 #pragma once
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/GameProcess.h"
 
 // A driver script built a line at a time. Every line gets exactly one reply, so
 // the index a line returns is the index of its reply.
@@ -21,4 +26,15 @@ inline void StyleTenActions(DriverScript& s, int earringsButton = 4) {
     s.Add("tap-op Indian_Game_SelectCategory " + std::to_string(earringsButton));
     s.Add("tap EarringsItem1");
     for (int b = 0; b < 8; ++b) s.Add("tap-op Indian_Game_SelectCategory " + std::to_string(b));
+}
+
+// Plays the script in the scene the arguments open; every line must succeed. The
+// replies are padded so that a failed run reports its checks instead of reading
+// past the end.
+inline GameProcess::Result PlayScript(GameProcess& game, const std::vector<std::string>& args, const DriverScript& s) {
+    auto result = game.Run(args, s.text);
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(result.replies.size(), s.lines) << result.output;
+    if (result.replies.size() < s.lines) result.replies.resize(s.lines);
+    return result;
 }

@@ -129,3 +129,48 @@ TEST_F(SettingsHandlerTest, AnotherObjectSlidesButWritesNothing) {
     EXPECT_TRUE(SaveData::Instance().isSound);
 }
 }  // namespace
+
+namespace {
+// The controls switch: its knob and the four hand pictures.
+TEST_F(SettingsHandlerTest, ControlsSwitchChoosesTheHandSavesItAndShowsItsPictures) {
+    GameObject* root = GameObject::Create("Settings");
+    root->SetActive(false);
+    GameObject* knob = GameObject::Create("ControlsBtn", GameObject::Create("ControlsBtnTrack", root));
+    knob->transform.localPosition.x = 64;
+    handler = root->AddComponent<SettingsHandler>();
+    handler->ControlsBtn = knob;
+    GameObject* pictures[4];
+    const char* names[] = {"leftControlOn", "leftControlOff", "rightControlOn", "rightControlOff"};
+    for (int i = 0; i < 4; ++i) pictures[i] = GameObject::Create(names[i], knob->parent());
+    handler->leftControlOn = pictures[0];
+    handler->leftControlOff = pictures[1];
+    handler->rightControlOn = pictures[2];
+    handler->rightControlOff = pictures[3];
+    auto shown = [&] {
+        std::vector<bool> out;
+        for (GameObject* p : pictures) out.push_back(p->activeSelf());
+        return out;
+    };
+    root->SetActive(true);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, true, false}));
+
+    handler->onSwitchClicked(knob);
+    Frames(15);
+    EXPECT_FLOAT_EQ(knob->transform.localPosition.x, -64);
+    EXPECT_TRUE(Log::Contains("LeftControls"));
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, true}));
+    EXPECT_FALSE(SaveData::Instance().isRightControls);
+    EXPECT_FALSE(Reloaded().isRightControls);
+    EXPECT_TRUE(SaveData::Instance().isSound);  // the other switches keep theirs
+
+    // Opened again: the knob and the pictures as the record says.
+    root->SetActive(false);
+    knob->transform.localPosition.x = 64;
+    root->SetActive(true);
+    EXPECT_FLOAT_EQ(knob->transform.localPosition.x, -64);
+    handler->onSwitchClicked(knob);
+    EXPECT_TRUE(Log::Contains("RightControls"));
+    EXPECT_TRUE(Reloaded().isRightControls);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, true, false}));
+}
+}  // namespace

@@ -78,7 +78,8 @@ def main():
         "ui/loading_bar_fill.svg": ui.bar(True), "ui/vs_emblem.svg": ui.vs(), "ui/avatar_frame.svg": ui.face_frame(),
         "ui/thumb_button.svg": ui.thumb_bg(), "ui/camera.svg": ui.glyph("camera"), "ui/share.svg": ui.glyph("share"),
         "ui/save.svg": ui.glyph("save"), "ui/arrow_back.svg": ui.glyph("back"), "ui/arrow_next.svg": ui.glyph("next"),
-        "ui/close.svg": ui.glyph("close"), "ui/gift.svg": ui.gift(),
+        "ui/close.svg": ui.glyph("close"), "ui/gift.svg": ui.gift(), "ui/undo.svg": ui.glyph("undo"),
+        "ui/surprise.svg": ui.glyph("surprise"),
         "particles/sparkle.svg": ui.sparkle(), "particles/confetti.svg": ui.confetti(),
     }
     for name, c in (("pink", "#FF5C8A"), ("gold", "#F2B01E"), ("green", "#2FBF71"), ("grey", "#9AA0AA")):

@@ -208,6 +208,15 @@ def glyph(kind):
     elif kind == "close":
         s.line(42, 42, 86, 86, w, 14)
         s.line(86, 42, 42, 86, w, 14)
+    elif kind == "undo":
+        # A hook turning back on itself, its head pointing left.
+        s.path(Path().M(48, 50).L(78, 50).C(98, 50, 100, 92, 76, 94).L(52, 94), stroke=w, sw=13)
+        s.polygon([(28, 50), (54, 28), (54, 72)], fill=w)
+    elif kind == "surprise":
+        # A big sparkle with two small ones: a look out of nowhere.
+        s.polygon(star_pts(58, 70, 38, 11, 4), fill=w)
+        s.polygon(star_pts(94, 36, 17, 5, 4), fill=w)
+        s.polygon(star_pts(96, 94, 11, 3.5, 4), fill="#FFF59D")
     return s.plain(128, 128)
 
 

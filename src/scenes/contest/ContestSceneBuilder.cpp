@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "contest/ItemInfo.h"
+#include "effects/SideControls.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/Particles.h"
@@ -207,8 +208,16 @@ void BuildStylingBar(GameObject* root, ContestModeController& c, const ModeConfi
         button->Bind(&c, "Indian_Game_SelectCategory", row->button);
     }
 
-    TextButton("PreviewButton", bar, "Done", {220, 100}, {410, 280}, kGreen, &c, "Indian_Game_Preview");
-    TextButton("BackdropButton", bar, "Scene", {220, 100}, {-410, 280}, kPurple, &c, "Indian_Game_BackgroundFun");
+    // The side controls stand for the right thumb; SideControls mirrors them for the left.
+    Button* done = TextButton("PreviewButton", bar, "Done", {220, 100}, {410, 280}, kGreen, &c, "Indian_Game_Preview");
+    Button* backdrop =
+        TextButton("BackdropButton", bar, "Scene", {220, 100}, {-410, 280}, kPurple, &c, "Indian_Game_BackgroundFun");
+    Button* undo = PictureButton("UndoButton", bar, "art/ui/undo.svg", {150, 150}, {440, 430}, &c, "Indian_Game_Undo");
+    Button* surprise = PictureButton("SurpriseButton", bar, "art/ui/surprise.svg", {150, 150}, {440, 600}, &c,
+                                     "Indian_Game_SurpriseMe");
+    c.uIElements.undoButton = undo;
+    root->AddComponent<SideControls>()->controls = {done->gameObject(), backdrop->gameObject(), undo->gameObject(),
+                                                    surprise->gameObject()};
 
     GameObject* coinSlot = Panel("coinSlot", root, {300, 90}, {-360, 880}, Color::Rgb(0x4a1942, 0.8f), 45)
                                ->gameObject();

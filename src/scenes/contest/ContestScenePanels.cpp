@@ -173,6 +173,7 @@ void BuildNotices(GameObject* root, ContestModeController& c) {
     ContestModeUI& ui = c.uIElements;
     ui.notEnoughPanel = Notice("notEnoughPanel", root, "Not enough coins yet!");
     ui.notAvailablePanel = Notice("notAvailablePanel", root, "No video is ready right now. Try again soon.");
+    ui.nothingToWearPanel = Notice("nothingToWearPanel", root, "Nothing is unlocked to wear yet. Unlock an item first!");
     GameObject* notReady = Notice("notReadyPanel", root, "Your look is not finished yet. Keep styling!");
     // Keep styling both closes the notice and brings the styling bar back.
     notReady->FindChild("CloseButton")->GetComponent<Button>()->Bind(&c, "Indian_Game_Restyle");

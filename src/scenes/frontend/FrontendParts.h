@@ -19,8 +19,9 @@ struct SwitchRow {
 struct SettingsSwitches {
     SettingsHandler* handler = nullptr;
     SwitchRow sound, music, vibration;
+    SwitchRow controls;  // knob ControlsBtn; the hands are the handler's control pictures
 };
-// Three labelled switches, one under the other, with their SettingsHandler on `parent`.
+// Four labelled switches, one under the other, with their SettingsHandler on `parent`.
 SettingsSwitches BuildSettingsSwitches(GameObject* parent, Vec3 firstRow, float rowGap);
 
 // A white pill with a coin and the balance; returns the balance text (named `textName`).

@@ -3,6 +3,7 @@
 #include "frontend/DailyGift.h"
 #include "frontend/IndianDressup_MainMenu.h"
 #include "frontend/PanelSwitch.h"
+#include "frontend/SettingsHandler.h"
 #include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/SceneManager.h"
@@ -24,7 +25,7 @@ GameObject* SettingsPanel(GameObject* root, IndianDressup_MainMenu* menu, PanelS
     opener->panel = panel;
     Picture("Card", panel, "art/ui/panel.svg", {900, 1160}, {0, 0, 0});
     Label("Title", panel, "Settings", {760, 120}, {0, 440, 0}, 76, kInk, true);
-    auto switches = FrontendParts::BuildSettingsSwitches(panel, {0, 290, 0}, 150);
+    auto switches = FrontendParts::BuildSettingsSwitches(panel, {0, 305, 0}, 130);
     IndianDressup_Settings_Props& props = menu->settingsProps;
     props.soundOn = switches.sound.onLabel;
     props.soundOff = switches.sound.offLabel;
@@ -32,9 +33,13 @@ GameObject* SettingsPanel(GameObject* root, IndianDressup_MainMenu* menu, PanelS
     props.musicOff = switches.music.offLabel;
     props.vibrationOn = switches.vibration.onLabel;
     props.vibrationOff = switches.vibration.offLabel;
-    TextButton("ResetButton", panel, "Reset progress", {560, 120}, {0, -160, 0}, kGrey, menu, "ResetSaveData");
-    TextButton("ExitButton", panel, "Quit game", {560, 120}, {0, -300, 0}, kPurple, menu, "Exit");
-    TextButton("CloseButton", panel, "Close", {400, 130}, {0, -445, 0}, kPink, opener, "Close");
+    props.leftControlOn = switches.handler->leftControlOn;
+    props.leftControlOff = switches.handler->leftControlOff;
+    props.rightControlOn = switches.handler->rightControlOn;
+    props.rightControlOff = switches.handler->rightControlOff;
+    TextButton("ResetButton", panel, "Reset progress", {560, 120}, {0, -215, 0}, kGrey, menu, "ResetSaveData");
+    TextButton("ExitButton", panel, "Quit game", {560, 120}, {0, -345, 0}, kPurple, menu, "Exit");
+    TextButton("CloseButton", panel, "Close", {400, 130}, {0, -475, 0}, kPink, opener, "Close");
     panel->SetActive(false);
     return panel;
 }

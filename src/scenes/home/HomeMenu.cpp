@@ -174,6 +174,30 @@ void Switch(GameObject* card, SettingsHandler* handler, const std::string& name,
     knob = k->gameObject();
 }
 
+// Which hand the side controls are for: a hand at each end of the track, the
+// knob under the chosen one, bright there and faint at the other end.
+void ControlsSwitch(GameObject* card, SettingsHandler* handler, float y, Settings_Props& props) {
+    Text* label = SceneKit::Label("ControlsLabel", card, "Hand", {300, 70}, {-170, y, 0}, 46, SceneKit::kInk, true);
+    label->align = Text::Align::Left;
+    Image* track = SceneKit::Picture("ControlsSwitch", card, "art/home/switch_track.svg", {240, 100}, {190, y, 0});
+    Image* knob = SceneKit::Picture("ControlsBtn", track->gameObject(), "art/home/switch_knob.svg", {96, 96}, {62, 0, 0});
+    auto hand = [&](const std::string& name, const char* side, float x, float alpha) {
+        Image* picture = SceneKit::Picture(name, track->gameObject(), std::string("art/home/glyph_hand_") + side + ".svg",
+                                           {64, 64}, {x, 0, 0});
+        picture->color.a = alpha;
+        picture->raycastTarget = false;
+        return picture->gameObject();
+    };
+    props.leftControlOn = handler->leftControlOn = hand("leftControlOn", "left", -62, 1);
+    props.leftControlOff = handler->leftControlOff = hand("leftControlOff", "left", -62, 0.4f);
+    props.rightControlOn = handler->rightControlOn = hand("rightControlOn", "right", 62, 1);
+    props.rightControlOff = handler->rightControlOff = hand("rightControlOff", "right", 62, 0.4f);
+    auto* button = track->gameObject()->AddComponent<Button>();
+    button->targetGraphic = track;
+    button->Bind(handler, "onSwitchClicked", knob->gameObject());
+    handler->ControlsBtn = knob->gameObject();
+}
+
 void BuildSettings(GameObject* settings, GameSlicing_MainMenu* menu, GameObject* resetConfirm, GameObject* exitDialog) {
     GameObject* card = settings->FindChild("Card");
     Settings_Props& props = menu->settingsProps;
@@ -182,21 +206,15 @@ void BuildSettings(GameObject* settings, GameSlicing_MainMenu* menu, GameObject*
     Switch(card, handler, "Music", "Music", 200, "note", props.musicOn, props.musicOff, handler->MusicBtn);
     Switch(card, handler, "Vibration", "Vibration", 70, "buzz", props.vibrationOn, props.vibrationOff,
            handler->VibrationBtn);
-    // A dress-up game steers nothing: the control pictures exist but stay hidden.
-    GameObject* controls = SceneKit::Node("Controls", card, {600, 100}, {0, -20, 0});
-    props.leftControlOn = SceneKit::Picture("leftControlOn", controls, "art/home/glyph_hand_left.svg", {60, 60})->gameObject();
-    props.leftControlOff = SceneKit::Picture("leftControlOff", controls, "art/home/glyph_hand_left.svg", {60, 60})->gameObject();
-    props.rightControlOn = SceneKit::Picture("rightControlOn", controls, "art/home/glyph_hand_right.svg", {60, 60})->gameObject();
-    props.rightControlOff = SceneKit::Picture("rightControlOff", controls, "art/home/glyph_hand_right.svg", {60, 60})->gameObject();
-    controls->SetActive(false);
+    ControlsSwitch(card, handler, -60, props);
 
-    Button* rate = IconButton("storeBtn", card, "rate", "Rate us", {-250, -120, 0}, menu, "RateUs", {}, SceneKit::kInk);
+    Button* rate = IconButton("storeBtn", card, "rate", "Rate us", {-250, -200, 0}, menu, "RateUs", {}, SceneKit::kInk);
     menu->menu_UI.storeBtn = rate->gameObject();
-    IconButton("MoreGamesBtn", card, "more", "More games", {0, -120, 0}, menu, "MoreFunBtn", {}, SceneKit::kInk);
-    IconButton("PrivacyBtn", card, "privacy", "Privacy", {250, -120, 0}, menu, "privacy", {}, SceneKit::kInk);
-    Button* reset = IconButton("ResetBtn", card, "reset", "Reset", {-130, -360, 0}, nullptr, "", {}, SceneKit::kInk);
+    IconButton("MoreGamesBtn", card, "more", "More games", {0, -200, 0}, menu, "MoreFunBtn", {}, SceneKit::kInk);
+    IconButton("PrivacyBtn", card, "privacy", "Privacy", {250, -200, 0}, menu, "privacy", {}, SceneKit::kInk);
+    Button* reset = IconButton("ResetBtn", card, "reset", "Reset", {-130, -400, 0}, nullptr, "", {}, SceneKit::kInk);
     BindPanel(reset, resetConfirm, true);
-    Button* quit = IconButton("ExitBtn", card, "exit", "Quit", {130, -360, 0}, nullptr, "", {}, SceneKit::kInk);
+    Button* quit = IconButton("ExitBtn", card, "exit", "Quit", {130, -400, 0}, nullptr, "", {}, SceneKit::kInk);
     BindPanel(quit, exitDialog, true);
     CloseCorner(card, settings, {860, 1100});
     // After a reset the switches show the fresh record's sides.

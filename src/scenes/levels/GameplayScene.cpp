@@ -1,5 +1,6 @@
 #include "scenes/levels/GameplayScene.h"
 
+#include "effects/SideControls.h"
 #include "levels/GSF_GameController.h"
 #include "levels/GSF_OfferWall.h"
 #include "levels/OfferSlot.h"
@@ -18,15 +19,17 @@ const Color kDim(0.1f, 0.02f, 0.12f, 0.6f);
 
 void Hud(GameObject* root, GSF_GameController* c) {
     Gameplay_UI& ui = c->gameplay_UI;
-    Panel("LevelPill", root, {260, 100}, {-380, 860, 0}, Color(1, 1, 1, 0.92f), 50);
-    Label("LevelLabel", root, "Level", {120, 60}, {-430, 860, 0}, 34, kPurple, true);
-    ui.gameLevel = Label("gameLevel", root, "1", {80, 70}, {-320, 860, 0}, 46, kInk, true);
+    GameObject* level = Panel("LevelPill", root, {260, 100}, {-380, 860, 0}, Color(1, 1, 1, 0.92f), 50)->gameObject();
+    Label("LevelLabel", level, "Level", {120, 60}, {-50, 0, 0}, 34, kPurple, true);
+    ui.gameLevel = Label("gameLevel", level, "1", {80, 70}, {60, 0, 0}, 46, kInk, true);
     GameObject* timer = Panel("TimerBox", root, {280, 100}, {-60, 860, 0}, Color(1, 1, 1, 0.92f), 50)->gameObject();
     ui.levelTime = Label("levelTime", timer, "", {260, 70}, {}, 44, kInk, true);
-    Panel("CoinPill", root, {300, 100}, {250, 860, 0}, Color(1, 1, 1, 0.92f), 50);
-    Picture("CoinIcon", root, "art/ui/coin.svg", {70, 70}, {145, 860, 0});
-    ui.totalCoins = Label("totalCoins", root, "", {200, 70}, {275, 860, 0}, 40, kInk, true);
+    GameObject* coins = Panel("CoinPill", root, {300, 100}, {250, 860, 0}, Color(1, 1, 1, 0.92f), 50)->gameObject();
+    Picture("CoinIcon", coins, "art/ui/coin.svg", {70, 70}, {-105, 0, 0});
+    ui.totalCoins = Label("totalCoins", coins, "", {200, 70}, {25, 0, 0}, 40, kInk, true);
     ui.pauseBtn = TextButton("pauseBtn", root, "II", {110, 100}, {470, 860, 0}, kPurple, c, "PauseGame")->gameObject();
+    // Laid out for the right thumb; the whole row turns round for the left.
+    root->AddComponent<SideControls>()->controls = {level, timer, coins, ui.pauseBtn.get()};
 }
 
 GameObject* Popup(const std::string& name, GameObject* root, const std::string& title, Vec2 size) {

@@ -66,6 +66,31 @@ const tests = {
     await page.close();
   },
 
+  async 'left-handed: the Hand switch is kept, and surprise and undo answer a finger on the left'(browser) {
+    const lines = [];
+    const page = await OpenPage(browser, `${base}?automation=1&ads=scripted&seed=7&catalogue=${kBroken}&scene=IndianStyle`, lines);
+    AllOk(await Run(page, 'frames 2\ntap SettingsButton\ntap ControlsBtnTrack\nwait 0.5'), 'the Hand switch');
+    assert.equal((await SaveFile(page)).isRightControls, false, 'the hand is saved');
+    await page.goto(`${base}?automation=1&ads=scripted&seed=7&catalogue=${kBroken}&scene=IndianWeddingModeOne`);
+    await WaitStarted(page);
+    AllOk(await Run(page, 'frames 2\ntap-op Indian_Game_StartPlaying\nwait 3.2'), 'styling');
+    const box = await page.$eval('#canvas', (c) => { const r = c.getBoundingClientRect(); return {x: r.x, y: r.y, k: r.width / 1080}; });
+    const touch = async (x, y) => {
+      await page.touchscreen.touchStart(box.x + x * box.k, box.y + y * box.k);
+      await Run(page, 'frames 2');
+      await page.touchscreen.touchEnd();
+      await Run(page, 'frames 2');
+    };
+    const dress = async () => (await Run(page, 'get PlayerLongDress'))[0].activeSelf;
+    await touch(100, 1110);  // Surprise me, mirrored to the left
+    assert.equal(await dress(), true, `the surprise dresses the model: ${JSON.stringify(await Run(page, 'get SurpriseButton'))}`);
+    await Shot(page, '6-left-handed-surprise');
+    await touch(100, 1280);  // Undo, under it
+    assert.equal(await dress(), false, 'undo takes the surprise back');
+    assert.equal((await Run(page, 'get UndoButton'))[0].interactable, false, 'back at the first look');
+    await page.close();
+  },
+
   async 'a broken catalogue address is one log line and the game goes on'(browser) {
     const lines = [];
     const page = await OpenPage(browser, `${base}?automation=1&ads=scripted&catalogue=${kBroken}&scene=MyMainMenu`, lines);
