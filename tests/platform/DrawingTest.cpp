@@ -171,7 +171,9 @@ TEST_F(DrawingTest, TheShineLightsThePicturesOwnPixelsOnly) {
                     covered |= picture.rgba[(static_cast<size_t>(py) * picture.width + qx) * 4 + 3] > 0;
                 }
                 bool changed = lit.rgba[i] != plain.rgba[i] || lit.rgba[i + 1] != plain.rgba[i + 1];
-                if (!covered) EXPECT_FALSE(changed) << x << "," << y;
+                if (!covered) {
+                    EXPECT_FALSE(changed) << x << "," << y;
+                }
                 litPixels += changed;
             }
     }
