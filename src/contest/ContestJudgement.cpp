@@ -76,6 +76,7 @@ Routine ContestModeController::Indian_Game_Judgement() {
 
     bool won = playerScore >= opponentScore;
     PayReward();
+    HandOverLook();
     co_await WaitForSeconds(won ? 3.0f : 1.0f);
     Show(uIElements.levelComplete, true);
     co_await NextFrame();
