@@ -41,6 +41,13 @@ std::optional<std::string> Str(const json& o, const char* key) {
     return it->get<std::string>();
 }
 
+bool IntAt(const json& o, const char* key, int& out) {
+    auto it = o.find(key);
+    std::optional<int> value = it == o.end() ? std::nullopt : JsonInt32(*it);
+    if (value) out = *value;
+    return value.has_value();
+}
+
 // A picture is a plain file name inside the pictures folder, nothing else.
 bool PlainName(const std::string& name) {
     return name.empty() || (name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
@@ -50,11 +57,9 @@ bool PlainName(const std::string& name) {
 std::optional<LookEntry> FromJson(const json& o) {
     if (!o.is_object()) return std::nullopt;
     LookEntry look;
-    auto id = o.contains("id") ? JsonInt32(o["id"]) : std::nullopt;
-    auto player = o.contains("playerScore") ? JsonInt32(o["playerScore"]) : std::nullopt;
-    auto opponent = o.contains("opponentScore") ? JsonInt32(o["opponentScore"]) : std::nullopt;
     auto mode = Str(o, "mode"), date = Str(o, "date"), winner = Str(o, "winner"), picture = Str(o, "picture");
-    if (!id || *id <= 0 || !player || !opponent || !mode || !date || !winner || !picture || !PlainName(*picture))
+    if (!IntAt(o, "id", look.id) || look.id <= 0 || !IntAt(o, "playerScore", look.playerScore) ||
+        !IntAt(o, "opponentScore", look.opponentScore) || !mode || !date || !winner || !picture || !PlainName(*picture))
         return std::nullopt;
     if (*winner != "player" && *winner != "opponent") return std::nullopt;
     auto items = o.find("items");
@@ -65,11 +70,8 @@ std::optional<LookEntry> FromJson(const json& o) {
         if (!category || !picturePath) return std::nullopt;
         look.items.emplace_back(*category, *picturePath);
     }
-    look.id = *id;
     look.mode = *mode;
     look.date = *date;
-    look.playerScore = *player;
-    look.opponentScore = *opponent;
     look.playerWon = *winner == "player";
     look.picture = *picture;
     return look;
@@ -129,8 +131,7 @@ void Lookbook::Load() {
         looks_ = std::move(taken);
         nextId_ = 1;
         for (const LookEntry& look : looks_) nextId_ = std::max(nextId_, look.id + 1);
-        if (auto next = root.contains("nextId") ? JsonInt32(root["nextId"]) : std::nullopt)
-            nextId_ = std::max(nextId_, *next);
+        if (int next = 0; IntAt(root, "nextId", next)) nextId_ = std::max(nextId_, next);
         return refused ? RecoverableFile::Taken::Partly : RecoverableFile::Taken::Whole;
     };
     RecoverableFile::Outcome outcome = RecoverableFile::Load(FilePath(), kMaxFileBytes, "lookbook", read);
