@@ -1,5 +1,6 @@
 #include "app/Services.h"
 
+#include "lookbook/Lookbook.h"
 #include "platform/Application.h"
 #include "platform/AtomicFile.h"
 #include "platform/Canvas.h"
@@ -11,8 +12,10 @@
 #include "platform/services/ScriptedAdverts.h"
 #include "platform/services/WebClient.h"
 #include "platform/ui/Overlay.h"
+#include "state/SubmittedLook.h"
 
 AdsHook InstallServices(bool scriptedAds, std::unique_ptr<Overlay>& overlay) {
+    SubmittedLooks::SetKeeper([](SubmittedLook&& look) { Lookbook::Instance().Add(std::move(look)); });
     Engine::Instance().AddFramePump([] {
         WebClient::PumpInstance();
         Adverts::Pump();

@@ -80,6 +80,7 @@ Routine ContestModeController::Indian_Game_Judgement() {
     co_await WaitForSeconds(2.0f);
 
     PayReward();
+    HandOverLook();
     co_await WaitForSeconds(won ? 3.0f : 1.0f);
     if (Text* t = uIElements.resultWinner.get()) t->text = won ? "You win!" : "Your rival wins";
     if (Text* t = uIElements.resultScores.get())

@@ -99,6 +99,10 @@ public:
     Routine Indian_Game_AddPlayerScore(int scoreToAdd);
     Routine Indian_Game_AddOpponentScore(int scoreToAdd);
     void ManageStars(int playerPoints, int opponentPoints);
+    // The judged look goes on to be kept (state/SubmittedLook.h), with a picture this size.
+    static constexpr int kLookPictureWidth = 200, kLookPictureHeight = 400;
+    static constexpr Color kLookPictureBackground = Color::Rgb(0xfce4ef);
+    void HandOverLook();
     // The player's points of the three rounds, from the ranks.
     int DressingPoints() const;
     int MakeupPoints() const;

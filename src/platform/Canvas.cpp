@@ -9,25 +9,40 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask.h"
 
-std::vector<DrawItem> Canvas::Collect(const Engine& engine) {
-    std::vector<DrawItem> items;
-    std::function<void(GameObject*, Rect, bool)> walk = [&](GameObject* o, Rect clip, bool clipped) {
-        if (!o->activeSelf()) return;
-        for (auto& c : o->components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
-            if (g && g->enabled()) items.push_back({g, clip, clipped});
-        }
-        // A mask clips its children (a scroll view's viewport), not itself.
-        if (auto* mask = o->GetComponent<RectMask>(); mask && mask->enabled()) {
-            Rect own = Layout::BoxOf(o).rect();
-            clip = clipped ? clip.Intersect(own) : own;
-            clipped = true;
-        }
-        for (size_t i = 0; i < o->children().size(); ++i) walk(o->children()[i].get(), clip, clipped);
-    };
-    for (size_t i = 0; i < engine.roots().size(); ++i) walk(engine.roots()[i].get(), {}, false);
+namespace {
+void Walk(const GameObject* o, Rect clip, bool clipped, std::vector<DrawItem>& items) {
+    for (auto& c : o->components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (g && g->enabled()) items.push_back({g, clip, clipped});
+    }
+    // A mask clips its children (a scroll view's viewport), not itself.
+    if (auto* mask = o->GetComponent<RectMask>(); mask && mask->enabled()) {
+        Rect own = Layout::BoxOf(o).rect();
+        clip = clipped ? clip.Intersect(own) : own;
+        clipped = true;
+    }
+    for (auto& child : o->children())
+        if (child->activeSelf()) Walk(child.get(), clip, clipped, items);
+}
+
+void SortByOrder(std::vector<DrawItem>& items) {
     std::stable_sort(items.begin(), items.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.graphic->sortingOrder < b.graphic->sortingOrder; });
+}
+}  // namespace
+
+std::vector<DrawItem> Canvas::Collect(const Engine& engine) {
+    std::vector<DrawItem> items;
+    for (auto& root : engine.roots())
+        if (root->activeSelf()) Walk(root.get(), {}, false, items);
+    SortByOrder(items);
+    return items;
+}
+
+std::vector<DrawItem> Canvas::CollectUnder(const GameObject& object) {
+    std::vector<DrawItem> items;
+    Walk(&object, {}, false, items);
+    SortByOrder(items);
     return items;
 }
 
@@ -60,15 +75,27 @@ Canvas::~Canvas() = default;
 
 bool Canvas::Settled() const { return !lastDrawn_ || !lastDrawn_->AnyRough(); }
 
-bool Canvas::DrawScene(const Engine& engine) {
+bool Canvas::DrawScene(const Engine& engine) { return Draw(Collect(engine), Color(0, 0, 0, 1)); }
+
+bool Canvas::DrawObject(const GameObject& object, Color background) {
+    // Drawn whole, with nothing kept from or for another frame.
+    double budget = artBudgetMs_;
+    auto kept = std::move(lastDrawn_);
+    artBudgetMs_ = 0;
+    bool drawn = Draw(CollectUnder(object), background);
+    artBudgetMs_ = budget;
+    lastDrawn_ = std::move(kept);
+    return drawn;
+}
+
+bool Canvas::Draw(const std::vector<DrawItem>& items, Color background) {
     auto list = std::make_unique<DrawList>();
-    for (auto& item : Collect(engine)) {
+    for (auto& item : items) {
         ScreenBox box = Layout::BoxOf(item.graphic->gameObject());
         if (item.clipped && !item.clip.Overlaps(box.rect()) && box.rotation == 0) continue;
         item.graphic->Draw(*list, box, item.clipped ? &item.clip : nullptr);
     }
     if (!list->MakeArt(artBudgetMs_)) return false;
-    const Color background(0, 0, 0, 1);
     if (KeepsPixels()) {
         const Rect whole{0, 0, kCanvasWidth, kCanvasHeight};
         // A strip of rows at a time, so every layer drawn there finds its pixels still in the cache.

@@ -8,6 +8,7 @@
 
 class DrawList;
 class Engine;
+class GameObject;
 class Graphic;
 struct ScreenBox;
 
@@ -28,6 +29,9 @@ public:
     // Draws the frame; false when its pictures were not all ready within the
     // per-frame allowance, so the picture before it stays up one frame more.
     bool DrawScene(const Engine& engine);
+    // Draws only `object` and what is under it (even while it is hidden itself) on
+    // a plain background: a picture of one thing, such as the model.
+    bool DrawObject(const GameObject& object, Color background);
     // How long one frame may spend rasterising pictures (0: as long as it takes, as a
     // screenshot must). A window sets one, so a burst of new art never stalls it: about
     // what a 60 Hz frame leaves after its update and draw.
@@ -35,6 +39,7 @@ public:
     static constexpr double kInteractiveArtMs = 8;
     // What is drawn, back to front: hierarchy order, then sorting order.
     static std::vector<DrawItem> Collect(const Engine& engine);
+    static std::vector<DrawItem> CollectUnder(const GameObject& object);
     // Changes whenever anything drawn would look different; 0 when something animates by itself.
     static uint64_t SceneSignature(const Engine& engine);
 
@@ -59,6 +64,7 @@ protected:
     bool Interactive() const { return artBudgetMs_ > 0; }
 
 private:
+    bool Draw(const std::vector<DrawItem>& items, Color background);
     double artBudgetMs_ = 0;
     std::unique_ptr<DrawList> lastDrawn_;
 };

@@ -15,7 +15,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from svgkit import Svg, Path, shade, star_pts  # noqa: E402
-from home_ui import (close_icon, clipboard, design_tile, door, drag_halo, drag_hint, gear, glyph, grid,  # noqa: E402
+from home_ui import (album, close_icon, clipboard, design_tile, door, drag_halo, drag_hint, gear, glyph, grid,  # noqa: E402
                      hanger, heart, reset, round_icon, sheet, shield, switch_knob, switch_track, task_row)
 
 W, H = 1080, 1920
@@ -450,6 +450,7 @@ def main():
     for kind in ("box", "clothes", "papers", "bag", "bottles", "stain"):
         files["clutter_%s.svg" % kind] = clutter(kind)
     icons = {"settings": ("#7B5CD6", gear), "tasks": ("#F0B429", clipboard), "newlook": ("#E85D9E", hanger),
+             "lookbook": ("#0097A7", album),
              "rate": ("#FF7043", heart), "more": ("#26A69A", grid), "privacy": ("#3CB371", shield),
              "exit": ("#9A8C98", door), "reset": ("#EF5350", reset)}
     for name, (col, draw) in icons.items():

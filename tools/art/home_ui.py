@@ -38,6 +38,15 @@ def hanger(s):
     s.path(Path().M(55, 100).L(45, 130).L(115, 130).L(105, 100).Z(), fill="#FFFFFF", op=0.85)
 
 
+def album(s):
+    # Two pages of looks: a framed figure on each.
+    s.rect(30, 42, 100, 76, fill="#FFFFFF", rx=10)
+    s.line(80, 46, 80, 114, stroke="#26C6DA", sw=4)
+    for x in (55, 105):
+        s.circle(x, 64, 9, fill="#26C6DA")
+        s.polygon([(x, 72), (x - 16, 106), (x + 16, 106)], fill="#26C6DA")
+
+
 def heart(s):
     s.path(Path().M(80, 122).C(20, 80, 40, 30, 80, 58).C(120, 30, 140, 80, 80, 122).Z(), fill="#FFFFFF")
 

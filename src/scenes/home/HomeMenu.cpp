@@ -7,6 +7,7 @@
 #include "home/GameSlicing_MainMenu.h"
 #include "home/HandleAnimation.h"
 #include "home/RecordCounter.h"
+#include "lookbook/LookbookView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -94,6 +95,9 @@ void BuildBottom(GameObject* ui, GameSlicing_MainMenu* menu, MainMenu_UI& refs, 
                               std::string(SceneName(Scenes::ModeSelection)));
     look->gameObject()->SetActive(false);
     refs.newGameBtn = look->gameObject();
+
+    IconButton("LookbookBtn", ui, "lookbook", "Lookbook", {-390, -560, 0}, menu, "Loading",
+               std::string(LookbookView::kSceneName));
 
     GameObject* promo = SceneKit::Node("PromoStrip", ui, {612, 180}, {300, 730, 0});
     promo->transform.localScale = {0.6f, 0.6f, 1};

@@ -3,6 +3,7 @@
 #include "effects/ScalePingPong.h"
 #include "home/GameSlicing_MainMenu.h"
 #include "home/HandleRoomClean.h"
+#include "lookbook/WinningLookWearer.h"
 #include "platform/Collider2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -50,6 +51,8 @@ void BuildModel(GameObject* root, MainMenu_UI& ui) {
                                            {500, 1000});
         clothes->raycastTarget = false;
     }
+    // Once she has won, she wears the last winning look instead.
+    model->gameObject()->AddComponent<WinningLookWearer>()->layerSize = {500, 1000};
 
     auto* animator = arrival->AddComponent<Animator>();
     AnimationClip clip{"ModelArrive", 1.8f, false, {}, {}};

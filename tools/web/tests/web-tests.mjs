@@ -1,4 +1,4 @@
-// The web build's tests: a player's journey with a reload, a drag by touch, a broken
+// The web build's tests: a player's journey with a reload and its kept look, a drag by touch, a broken
 // catalogue address, and the page hidden and shown again. Exit code non-zero on failure.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -41,6 +41,12 @@ const tests = {
     assert.equal(after[0].value, 1, 'the consent answer is kept');
     assert.equal((await SaveFile(page)).Coins, coins, 'the coins are kept');
     await Shot(page, '3-after-reload');
+    const book = await page.evaluate(() => JSON.parse(new TextDecoder().decode(FS.readFile('/save/Lookbook.json'))));
+    assert.equal(book.looks.length, 1, 'the judged look is kept across a reload');
+    const opened = await Run(page, 'tap LookbookBtn\nuntil-scene Lookbook 5\nframes 3\nget /LookbookRoot/grid/Content/LookCard0/Picture');
+    AllOk(opened, 'lookbook');
+    assert.equal(opened[3].sprite, `look_${book.looks[0].id}`, 'the look shows its own picture');
+    await Shot(page, '3b-lookbook');
     await page.close();
   },
 

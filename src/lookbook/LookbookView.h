@@ -1,0 +1,85 @@
+#pragma once
+#include <list>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Sprite.h"
+
+class Button;
+class Image;
+class ScrollView;
+class Text;
+struct LookEntry;
+
+// One card of the grid; the grid has only as many as fit on screen, and each
+// shows whichever look scrolls under it.
+struct LookCard {
+    Ref<GameObject> card;
+    Ref<Image> picture;
+    Ref<Text> title;
+    Ref<Text> scores;
+    Ref<GameObject> winBadge;
+    int lookId = 0;  // 0: shows nothing
+};
+
+// The lookbook: a scrolling grid of the kept looks, newest first, and one look
+// large with its details, to save to the gallery, share or delete.
+class LookbookView : public Behaviour {
+public:
+    static constexpr const char* kSceneName = "Lookbook";
+    static constexpr int kColumns = 3;
+    static constexpr float kRowHeight = 560;
+    static constexpr float kTopPadding = 20;
+    // Pictures decoded per frame at most, so a fast scroll never stalls a frame.
+    static constexpr int kPicturesPerFrame = 3;
+    static constexpr const char* kAlbum = "My Pictures";
+    static constexpr const char* kShareSubject = "My look";
+
+    // ---- Set in the scene ----
+    Ref<ScrollView> grid;
+    Ref<GameObject> content;
+    std::vector<LookCard> cards;
+    Ref<GameObject> emptyNotice;
+    Ref<GameObject> detailPanel;
+    Ref<Image> detailPicture;
+    Ref<Text> detailTitle, detailDate, detailScores, detailWinner, detailItems;
+    Ref<GameObject> deleteQuestion;
+    SpritePtr placeholder;  // where a picture is missing or broken
+
+    LookbookView();
+    void Start() override;
+    void Update() override;
+
+    // The card in that pool slot opens large.
+    void OpenLook(int slot);
+    void CloseLook();
+    void SaveLook();
+    void ShareLook();
+    void AskDelete();
+    void CancelDelete();
+    void ConfirmDelete();
+    void Back();
+
+    // What the mode is called on screen.
+    static std::string ModeTitle(const std::string& mode);
+    int openLook() const { return openLook_; }
+
+private:
+    void Relayout();
+    void BindCards();
+    void ShowDetail(const LookEntry& look);
+    SpritePtr Picture(const LookEntry& look, bool decodeNow);
+    void Show(const Ref<GameObject>& o, bool on);
+
+    int firstRow_ = -1;
+    size_t shownCount_ = 0;
+    int openLook_ = 0;
+    int decodedThisFrame_ = 0;
+    // Decoded pictures by look, most recently used last; a few more than the cards show.
+    std::map<int, SpritePtr> pictures_;
+    std::list<int> recent_;
+    std::set<int> reported_;  // looks whose missing picture was logged this visit
+};

@@ -1,0 +1,19 @@
+#include "state/SubmittedLook.h"
+
+#include "platform/Log.h"
+
+namespace SubmittedLooks {
+namespace {
+Keeper& Installed() {
+    static Keeper keeper;
+    return keeper;
+}
+}  // namespace
+
+void SetKeeper(Keeper keeper) { Installed() = std::move(keeper); }
+
+void HandOver(SubmittedLook look) {
+    if (Keeper& keep = Installed()) keep(std::move(look));
+    else Log::Info("a look of " + look.mode + " was judged, but nothing keeps looks");
+}
+}  // namespace SubmittedLooks
