@@ -3,7 +3,7 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/sdl/SdlCanvas.h"
+#include "platform/OffscreenCanvas.h"
 
 namespace ScreenCapture {
 Bitmap CaptureFrame() {

@@ -8,7 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Sprite.h"
-#include "platform/sdl/SdlCanvas.h"
+#include "platform/OffscreenCanvas.h"
 #include "platform/sdl/SdlRenderTarget.h"
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
