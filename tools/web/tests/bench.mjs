@@ -21,8 +21,10 @@ const show = (what, value, budget, key) =>
               (key && desktop[key] !== undefined ? `   desktop ${desktop[key]}` : ''));
 
 // Runs the headless desktop game, one command at a time; resolves each reply's time since start.
+const made = [];  // the desktop runs' folders, removed at the end
 function Desktop(binary, args) {
-  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'dressup-bench-'));
+  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'dressup-webbench-'));
+  made.push(data);
   const start = performance.now();
   const child = spawn(binary, ['--headless', '--ads', 'scripted', '--seed', '5', '--data-dir', data,
                                '--pictures-dir', data, '--script', '-', ...args],
@@ -36,15 +38,14 @@ function Desktop(binary, args) {
   return {
     send: (line) => new Promise((r) => { waiting.push(r); child.stdin.write(line + '\n'); }),
     peakMb: () => Number((fs.readFileSync(`/proc/${child.pid}/status`, 'utf8').match(/VmHWM:\s+(\d+)/) || [0, 0])[1]) / 1024,
-    end: () => new Promise((r) => { child.on('exit', () => { fs.rmSync(data, {recursive: true, force: true}); r(); });
-                                    child.stdin.end('quit\n'); }),
+    end: () => new Promise((r) => { child.on('close', r); child.stdin.end('quit\n'); }),
   };
 }
 const kinds = ['Tops', 'Jeans', 'Hair', 'Eyes', 'Lips', 'Earrings', 'Necklace', 'Crown', 'Bags', 'Glasses', 'Shoes',
                'Bindi', 'Bangles', 'MathPatti', 'NoseRing'];
 const binary = path.resolve(here, '../../../build/dressup');
 if (fs.existsSync(binary)) {
-  const shot = path.join(os.tmpdir(), `dressup-bench-${process.pid}.png`);
+  const shot = path.join(os.tmpdir(), `dressup-webbench-${process.pid}.png`);
   const a = Desktop(binary, []);
   desktop.consent = (await a.send('until-active YesButton 20')).toFixed(0) + ' ms';
   await a.end();
@@ -139,3 +140,4 @@ show('  longest frame interval', taps.slowest.toFixed(0) + ' ms', '');
 show('memory (JS heap + WebAssembly)', ((taps.heap + taps.wasm) / 1048576).toFixed(0) + ' MB', '< 256 MB', 'memory');
 await close();
 server.close();
+for (const d of made) fs.rmSync(d, {recursive: true, force: true});
