@@ -27,7 +27,7 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Sprite.h"
-#include "platform/sdl/SdlCanvas.h"
+#include "platform/OffscreenCanvas.h"
 #include "platform/services/Adverts.h"
 #include "platform/services/ScriptedAdverts.h"
 #include "platform/services/WebClient.h"

@@ -10,7 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Raster.h"
 #include "platform/Time.h"
-#include "platform/sdl/SdlCanvas.h"
+#include "platform/OffscreenCanvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

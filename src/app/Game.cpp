@@ -21,7 +21,7 @@
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessClock.h"
 #include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/SdlCanvas.h"
+#include "platform/OffscreenCanvas.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/Config.h"

@@ -5,7 +5,7 @@
 #include "platform/Log.h"
 #include "platform/ScreenCapture.h"
 #include "platform/Tweens.h"
-#include "platform/sdl/PngCodec.h"
+#include "platform/PngCodec.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/ui/Image.h"

@@ -13,7 +13,7 @@
 #include "platform/Log.h"
 #include "platform/RecoverableFile.h"
 #include "platform/StorageFlush.h"
-#include "platform/sdl/PngCodec.h"
+#include "platform/PngCodec.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

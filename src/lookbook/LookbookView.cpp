@@ -7,7 +7,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
-#include "platform/sdl/PngCodec.h"
+#include "platform/PngCodec.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/ui/Image.h"

@@ -6,7 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/sdl/SdlCanvas.h"
+#include "platform/OffscreenCanvas.h"
 #include "platform/ui/Layout.h"
 
 namespace ScreenCapture {

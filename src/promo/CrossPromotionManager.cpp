@@ -3,7 +3,7 @@
 #include "platform/Config.h"
 #include "platform/Log.h"
 #include "platform/Sprite.h"
-#include "platform/sdl/PngCodec.h"
+#include "platform/PngCodec.h"
 #include "promo/CatalogueJson.h"
 #include "promo/GamesInfo.h"
 #include "promo/IconAddress.h"

@@ -1,15 +1,10 @@
 #include "state/GameSlicing_SaveLoad.h"
 
-#if defined(__EMSCRIPTEN__)
-#include "platform/Sha256.h"
-#else
-#include <openssl/evp.h>
-#endif
-
 #include <filesystem>
 #include <system_error>
 
 #include "platform/Application.h"
+#include "platform/Digest.h"
 #include "platform/RecoverableFile.h"
 #include "platform/Log.h"
 #include "state/SaveData.h"
@@ -81,26 +76,7 @@ void GameSlicing_SaveLoad::LoadProgress() {
     SaveProgress();
 }
 
-std::string GameSlicing_SaveLoad::HashGenerator(const std::string& text) {
-#if defined(__EMSCRIPTEN__)
-    return Sha256::Hex(text);  // the browser has no OpenSSL
-#else
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
-        Log::Error("SHA-256 is not available");
-        return {};
-    }
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(length * 2);
-    for (unsigned int i = 0; i < length; ++i) {
-        hex.push_back(kHex[digest[i] >> 4]);
-        hex.push_back(kHex[digest[i] & 0x0f]);
-    }
-    return hex;
-#endif
-}
+std::string GameSlicing_SaveLoad::HashGenerator(const std::string& text) { return Digest::Sha256Hex(text); }
 
 void GameSlicing_SaveLoad::DeleteProgress() {
     const std::string& path = FilePath();

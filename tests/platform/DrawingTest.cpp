@@ -10,7 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Shine.h"
 #include "platform/Sprite.h"
-#include "platform/sdl/SdlCanvas.h"
+#include "platform/OffscreenCanvas.h"
 #include "platform/sdl/SdlRenderTarget.h"
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"

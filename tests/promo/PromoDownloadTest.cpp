@@ -11,7 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/services/WebClient.h"
-#include "platform/sdl/PngCodec.h"
+#include "platform/PngCodec.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "promo/CrossPromotionManager.h"

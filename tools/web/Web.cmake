@@ -34,22 +34,33 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_compile_options(-Wno-unused-private-field)
 add_link_options(-fexceptions)
 
-file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
-# Desktop only: main and its runner, librsvg, libcurl.
-list(REMOVE_ITEM WEB_SOURCES
-  ${CMAKE_SOURCE_DIR}/src/app/main.cpp
-  ${CMAKE_SOURCE_DIR}/src/app/Game.cpp
-  ${CMAKE_SOURCE_DIR}/src/platform/SvgRaster.cpp
-  ${CMAKE_SOURCE_DIR}/src/platform/services/WebClient.cpp)
+add_library(web_json INTERFACE)
+target_include_directories(web_json SYSTEM INTERFACE ${WEB_JSON_INCLUDE})
+set(DRESSUP_JSON web_json)
+set(WEB_SDL SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static
+  SDL2::SDL2-static ${FREETYPE_LIBRARY} PNG::PNG)
+set(DRESSUP_SDL ${WEB_SDL})
+set(DRESSUP_ASSETS_AT /assets)
+include(${CMAKE_SOURCE_DIR}/tools/Layers.cmake)
+
+# The web backend: the page's loop, fetch, persistent storage, photo, digest.
+dressup_sources(web_backend_sources platform/web/*.cpp)
+dressup_layer(dressup_web all ${web_backend_sources})
+target_link_libraries(dressup_web PRIVATE ${WEB_SDL})
+
+# The app without the desktop's runner; main is the page's own.
+dressup_sources(app_sources app/*.cpp)
+list(FILTER app_sources EXCLUDE REGEX "/app/(main\\.cpp|Game\\.cpp|web/)")
+dressup_layer(dressup_app all ${app_sources})
+target_link_libraries(dressup_app PRIVATE ${WEB_SDL})
+get_property(DRESSUP_LAYERS GLOBAL PROPERTY DRESSUP_LAYERS)
 
 set(WEB_SITE ${CMAKE_BINARY_DIR}/site)
 file(WRITE ${CMAKE_BINARY_DIR}/library-funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
-add_executable(dressup ${WEB_SOURCES})
+add_executable(dressup ${CMAKE_SOURCE_DIR}/src/app/web/main.cpp)
 set_target_properties(dressup PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE} SUFFIX ".js")
-target_include_directories(dressup PRIVATE ${CMAKE_SOURCE_DIR}/src ${WEB_JSON_INCLUDE})
-target_compile_definitions(dressup PRIVATE DRESSUP_ASSETS_DIR="/assets")
-target_link_libraries(dressup PRIVATE SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static
-  SDL2_mixer::SDL2_mixer-static SDL2::SDL2-static ${FREETYPE_LIBRARY} PNG::PNG)
+target_include_directories(dressup PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(dressup PRIVATE ${DRESSUP_LAYERS} web_json ${WEB_SDL})
 set(WEB_FONTS /usr/share/fonts/truetype/dejavu)
 target_link_options(dressup PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=5242880

@@ -19,6 +19,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
+#include "platform/Sprite.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/services/Gallery.h"
@@ -78,7 +79,8 @@ void Start() {
 }  // namespace
 
 // One driver command; the reply (one JSON line) is returned and the page logs it.
-// `realtime on|off` lets the page's own frames step the game too, for measuring.
+// `realtime on|off` lets the page's own frames step the game too, and `art` tells how
+// long pictures have taken to rasterise so far: both for measuring.
 extern "C" EMSCRIPTEN_KEEPALIVE char* dressup_drive(const char* line) {
     std::string command = line ? line : "";
     std::string reply;
@@ -87,6 +89,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* dressup_drive(const char* line) {
     } else if (command == "realtime on" || command == "realtime off") {
         page->realtime = command == "realtime on";
         reply = R"({"ok":true})";
+    } else if (command == "art") {
+        reply = R"({"ok":true,"ms":)" + std::to_string(Sprite::RasterSeconds() * 1000) + "}";
     } else {
         page->replies.str({});
         page->driver->Execute(command);

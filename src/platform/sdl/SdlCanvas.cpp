@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlCanvas.h"
+#include "platform/OffscreenCanvas.h"
 
 #include <SDL.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/PngCodec.h"
+#include "platform/PngCodec.h"
 
 struct GallerySaveResult {
     bool ok = false;

@@ -1,17 +1,15 @@
+// The web client on the desktop: one libcurl multi handle, TLS verified,
+// https only (redirects too), time-outs and a size cap.
 #include "platform/services/WebClient.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "platform/Log.h"
 
 namespace {
-std::shared_ptr<WebClient> current;
-std::string extraCaFile;
-
 void EnsureCurlGlobal() {
     static const bool ready = [] {
         if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
@@ -21,22 +19,6 @@ void EnsureCurlGlobal() {
         return true;
     }();
     (void)ready;
-}
-
-bool StartsWithHttps(const std::string& url) {
-    static constexpr char kScheme[] = "https://";
-    if (url.size() <= sizeof(kScheme) - 1) return false;
-    for (std::size_t i = 0; i < sizeof(kScheme) - 1; ++i)
-        if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
-    return true;
-}
-
-// Control characters could smuggle extra header lines or hide part of the address.
-bool HasControlCharacters(const std::string& url) {
-    return std::any_of(url.begin(), url.end(), [](char c) {
-        auto u = static_cast<unsigned char>(c);
-        return u < 0x20 || u == 0x7f;
-    });
 }
 
 WebError KindOf(CURLcode code) {
@@ -80,24 +62,6 @@ struct WebClient::Transfer {
     }
 };
 
-WebClient& WebClient::Instance() {
-    if (!current) current = std::make_shared<WebClient>();
-    return *current;
-}
-
-void WebClient::SetInstance(std::unique_ptr<WebClient> client) {
-    current = client ? std::shared_ptr<WebClient>(std::move(client)) : std::make_shared<WebClient>();
-}
-
-void WebClient::PumpInstance() {
-    if (!current) return;
-    std::shared_ptr<WebClient> keep = current;  // a completion may replace the instance
-    keep->Pump();
-}
-
-void WebClient::SetExtraCaFile(const std::string& path) { extraCaFile = path; }
-const std::string& WebClient::ExtraCaFile() { return extraCaFile; }
-
 WebClient::WebClient() {
     EnsureCurlGlobal();
     multi_ = curl_multi_init();
@@ -105,46 +69,24 @@ WebClient::WebClient() {
 }
 
 WebClient::~WebClient() {
-    // Easy handles leave the multi handle before either is cleaned up.
-    for (auto& [id, t] : active_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
-    active_.clear();
+    AbandonAll();  // easy handles leave the multi handle before either is cleaned up
     if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
-WebRequestId WebClient::GetText(const std::string& url, WebCallback done, WebRequestOptions options) {
-    return Start(url, std::move(done), options, kDefaultTextCap);
-}
-
-WebRequestId WebClient::GetBytes(const std::string& url, WebCallback done, WebRequestOptions options) {
-    return Start(url, std::move(done), options, kDefaultBytesCap);
-}
-
-void WebClient::Fail(WebRequestId id, WebCallback done, WebError kind, std::string error) {
-    WebResult result;
-    result.kind = kind;
-    result.error = std::move(error);
-    ready_.push_back({id, std::move(done), std::move(result)});
-}
-
-WebRequestId WebClient::Start(const std::string& url, WebCallback done, WebRequestOptions options,
-                              std::size_t defaultCap) {
-    const WebRequestId id = nextId_++;
-    if (!StartsWithHttps(url) || HasControlCharacters(url)) {
-        Fail(id, std::move(done), WebError::NotAllowed, "only https addresses are allowed");
-        return id;
-    }
+void WebClient::Launch(WebRequestId id, const std::string& url, WebCallback done, const WebRequestOptions& options,
+                       std::size_t maxBytes) {
     if (!multi_) {
         Fail(id, std::move(done), WebError::Network, "downloads are unavailable");
-        return id;
+        return;
     }
     auto t = std::make_unique<Transfer>();
     t->id = id;
     t->done = std::move(done);
-    t->maxBytes = options.maxBytes ? options.maxBytes : defaultCap;
+    t->maxBytes = maxBytes;
     t->easy = curl_easy_init();
     if (!t->easy) {
         Fail(id, std::move(t->done), WebError::Network, "cannot create a transfer");
-        return id;
+        return;
     }
     CURL* e = t->easy;
     curl_easy_setopt(e, CURLOPT_URL, url.c_str());
@@ -154,7 +96,7 @@ WebRequestId WebClient::Start(const std::string& url, WebCallback done, WebReque
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, options.maxRedirects)));
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!extraCaFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, extraCaFile.c_str());
+    if (!ExtraCaFile().empty()) curl_easy_setopt(e, CURLOPT_CAINFO, ExtraCaFile().c_str());
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, std::max(1L, options.connectTimeoutMs));
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, std::max(1L, options.totalTimeoutMs));
     // Refuses early when the server announces a larger body; the write callback
@@ -170,39 +112,29 @@ WebRequestId WebClient::Start(const std::string& url, WebCallback done, WebReque
 
     if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) {
         Fail(id, std::move(t->done), WebError::Network, "cannot start the transfer");
-        return id;
+        return;
     }
     active_.emplace(id, std::move(t));
-    return id;
 }
 
-bool WebClient::Drop(std::deque<Finished>& queue, WebRequestId id) {
-    auto it = std::find_if(queue.begin(), queue.end(), [id](const Finished& f) { return f.id == id; });
-    if (it == queue.end()) return false;
-    queue.erase(it);
+bool WebClient::Abandon(WebRequestId id) {
+    auto it = active_.find(id);
+    if (it == active_.end()) return false;
+    curl_multi_remove_handle(static_cast<CURLM*>(multi_), it->second->easy);
+    active_.erase(it);
     return true;
 }
 
-bool WebClient::Cancel(WebRequestId id) {
-    if (auto it = active_.find(id); it != active_.end()) {
-        curl_multi_remove_handle(static_cast<CURLM*>(multi_), it->second->easy);
-        active_.erase(it);
-        return true;
-    }
-    return Drop(ready_, id) || Drop(delivering_, id);
-}
-
-void WebClient::CancelAll() {
+void WebClient::AbandonAll() {
     for (auto& [id, t] : active_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
     active_.clear();
-    ready_.clear();
-    delivering_.clear();
 }
 
-// Moves every finished transfer into ready_, before any callback runs, so a
-// callback may start or cancel requests freely.
 void WebClient::Collect() {
+    if (!multi_ || active_.empty()) return;
     auto* multi = static_cast<CURLM*>(multi_);
+    int running = 0;
+    curl_multi_perform(multi, &running);
     std::vector<std::pair<CURL*, CURLcode>> done;
     int queued = 0;
     while (CURLMsg* msg = curl_multi_info_read(multi, &queued))
@@ -235,25 +167,4 @@ void WebClient::Collect() {
         curl_multi_remove_handle(multi, easy);
         ready_.push_back({t->id, std::move(t->done), std::move(result)});
     }
-}
-
-void WebClient::Pump() {
-    if (pumping_) return;  // a completion that pumps again would reorder deliveries
-    pumping_ = true;
-    if (multi_ && !active_.empty()) {
-        int running = 0;
-        curl_multi_perform(static_cast<CURLM*>(multi_), &running);
-        Collect();
-    }
-    // Only what was ready when this Pump began; requests made by callbacks wait a frame.
-    while (!ready_.empty()) {
-        delivering_.push_back(std::move(ready_.front()));
-        ready_.pop_front();
-    }
-    while (!delivering_.empty()) {
-        Finished f = std::move(delivering_.front());
-        delivering_.pop_front();
-        if (f.done) f.done(f.result);
-    }
-    pumping_ = false;
 }

@@ -8,8 +8,9 @@
 #include <span>
 #include <string>
 
-// HTTPS GET through one libcurl multi handle, pumped once a frame on the main
-// thread. Completions are delivered from Pump(), never from inside Get*.
+// HTTPS GET, pumped once a frame on the main thread: through one libcurl multi
+// handle on the desktop, the browser's fetch on the web. Completions are
+// delivered from Pump(), never from inside Get*.
 // No threads: everything here runs on the caller's thread.
 
 using WebRequestId = std::uint64_t;
@@ -89,11 +90,18 @@ private:
 
     WebRequestId Start(const std::string& url, WebCallback done, WebRequestOptions options, std::size_t defaultCap);
     void Fail(WebRequestId id, WebCallback done, WebError kind, std::string error);
-    void Collect();
     static bool Drop(std::deque<Finished>& queue, WebRequestId id);
 
-    void* multi_ = nullptr;  // CURLM*; kept opaque so callers need no curl header
-    WebRequestId nextId_ = 1;
+    // The transport's part, one per backend: start an allowed request (into active_
+    // or, failing, Fail), stop and forget active ones (false: not active), and move
+    // finished transfers into ready_.
+    void Launch(WebRequestId id, const std::string& url, WebCallback done, const WebRequestOptions& options,
+                std::size_t maxBytes);
+    bool Abandon(WebRequestId id);
+    void AbandonAll();
+    void Collect();
+
+    void* multi_ = nullptr;  // CURLM* on the desktop; kept opaque so callers need no curl header
     std::map<WebRequestId, std::unique_ptr<Transfer>> active_;
     std::deque<Finished> ready_;       // delivered by the next Pump
     std::deque<Finished> delivering_;  // being delivered by this Pump

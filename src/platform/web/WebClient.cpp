@@ -7,36 +7,17 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "platform/Log.h"
 
 namespace {
-std::shared_ptr<WebClient> current;
-std::string extraCaFile;
-
 struct Arrival {
     WebRequestId id;
     WebResult result;
 };
 // Filled by the browser's callbacks between frames, emptied by the next Pump.
 std::vector<Arrival> arrivals;
-
-bool StartsWithHttps(const std::string& url) {
-    static constexpr char kScheme[] = "https://";
-    if (url.size() <= sizeof(kScheme) - 1) return false;
-    for (std::size_t i = 0; i < sizeof(kScheme) - 1; ++i)
-        if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
-    return true;
-}
-
-bool HasControlCharacters(const std::string& url) {
-    return std::any_of(url.begin(), url.end(), [](char c) {
-        auto u = static_cast<unsigned char>(c);
-        return u < 0x20 || u == 0x7f;
-    });
-}
 
 // kind: the WebError values in order.
 EM_JS(void, StartFetch, (double id, const char* url, double timeoutMs, double maxBytes), {
@@ -130,84 +111,30 @@ struct WebClient::Transfer {
     WebCallback done;
 };
 
-WebClient& WebClient::Instance() {
-    if (!current) current = std::make_shared<WebClient>();
-    return *current;
-}
-
-void WebClient::SetInstance(std::unique_ptr<WebClient> client) {
-    current = client ? std::shared_ptr<WebClient>(std::move(client)) : std::make_shared<WebClient>();
-}
-
-void WebClient::PumpInstance() {
-    if (!current) return;
-    std::shared_ptr<WebClient> keep = current;  // a completion may replace the instance
-    keep->Pump();
-}
-
-// The browser trusts only its own certificate store.
-void WebClient::SetExtraCaFile(const std::string& path) { extraCaFile = path; }
-const std::string& WebClient::ExtraCaFile() { return extraCaFile; }
-
 WebClient::WebClient() = default;
 
-WebClient::~WebClient() { CancelAll(); }
+WebClient::~WebClient() { AbandonAll(); }
 
-WebRequestId WebClient::GetText(const std::string& url, WebCallback done, WebRequestOptions options) {
-    return Start(url, std::move(done), options, kDefaultTextCap);
-}
-
-WebRequestId WebClient::GetBytes(const std::string& url, WebCallback done, WebRequestOptions options) {
-    return Start(url, std::move(done), options, kDefaultBytesCap);
-}
-
-void WebClient::Fail(WebRequestId id, WebCallback done, WebError kind, std::string error) {
-    WebResult result;
-    result.kind = kind;
-    result.error = std::move(error);
-    ready_.push_back({id, std::move(done), std::move(result)});
-}
-
-WebRequestId WebClient::Start(const std::string& url, WebCallback done, WebRequestOptions options,
-                              std::size_t defaultCap) {
-    // Ids are unique across clients: arrivals are matched by id alone.
-    static WebRequestId nextShared = 1;
-    const WebRequestId id = nextShared++;
-    if (!StartsWithHttps(url) || HasControlCharacters(url)) {
-        Fail(id, std::move(done), WebError::NotAllowed, "only https addresses are allowed");
-        return id;
-    }
-    // The browser has no separate connect time-out: the total one covers it.
-    long timeout = std::max(1L, options.totalTimeoutMs);
-    std::size_t cap = options.maxBytes ? options.maxBytes : defaultCap;
+void WebClient::Launch(WebRequestId id, const std::string& url, WebCallback done, const WebRequestOptions& options,
+                       std::size_t maxBytes) {
+    // The browser has no separate connect time-out, and trusts only its own
+    // certificate store: the total time-out covers it all.
+    const long timeout = std::max(1L, options.totalTimeoutMs);
     auto t = std::make_unique<Transfer>();
     t->done = std::move(done);
     active_.emplace(id, std::move(t));
-    StartFetch(static_cast<double>(id), url.c_str(), static_cast<double>(timeout), static_cast<double>(cap));
-    return id;
+    StartFetch(static_cast<double>(id), url.c_str(), static_cast<double>(timeout), static_cast<double>(maxBytes));
 }
 
-bool WebClient::Drop(std::deque<Finished>& queue, WebRequestId id) {
-    auto it = std::find_if(queue.begin(), queue.end(), [id](const Finished& f) { return f.id == id; });
-    if (it == queue.end()) return false;
-    queue.erase(it);
+bool WebClient::Abandon(WebRequestId id) {
+    if (!active_.erase(id)) return false;
+    CancelFetch(static_cast<double>(id));
     return true;
 }
 
-bool WebClient::Cancel(WebRequestId id) {
-    if (auto it = active_.find(id); it != active_.end()) {
-        CancelFetch(static_cast<double>(id));
-        active_.erase(it);
-        return true;
-    }
-    return Drop(ready_, id) || Drop(delivering_, id);
-}
-
-void WebClient::CancelAll() {
+void WebClient::AbandonAll() {
     for (auto& [id, t] : active_) CancelFetch(static_cast<double>(id));
     active_.clear();
-    ready_.clear();
-    delivering_.clear();
 }
 
 // Moves this client's arrivals into ready_, before any callback runs.
@@ -219,21 +146,4 @@ void WebClient::Collect() {
         active_.erase(it);
         return true;
     });
-}
-
-void WebClient::Pump() {
-    if (pumping_) return;  // a completion that pumps again would reorder deliveries
-    pumping_ = true;
-    Collect();
-    // Only what was ready when this Pump began; requests made by callbacks wait a frame.
-    while (!ready_.empty()) {
-        delivering_.push_back(std::move(ready_.front()));
-        ready_.pop_front();
-    }
-    while (!delivering_.empty()) {
-        Finished f = std::move(delivering_.front());
-        delivering_.pop_front();
-        if (f.done) f.done(f.result);
-    }
-    pumping_ = false;
 }

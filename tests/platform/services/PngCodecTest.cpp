@@ -1,4 +1,4 @@
-#include "platform/sdl/PngCodec.h"
+#include "platform/PngCodec.h"
 
 #include <gtest/gtest.h>
 
