@@ -9,7 +9,7 @@
 
 #include "PlayHarness.h"
 #include "lookbook/Lookbook.h"
-#include "platform/sdl/PngCodec.h"
+#include "platform/PngCodec.h"
 #include "platform/ui/ScrollView.h"
 
 namespace fs = std::filesystem;

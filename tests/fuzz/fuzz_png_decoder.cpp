@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "platform/sdl/PngCodec.h"
+#include "platform/PngCodec.h"
 
 namespace {
 void Check(bool ok, const char* what) {
