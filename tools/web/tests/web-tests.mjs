@@ -97,6 +97,30 @@ const tests = {
     await page.close();
   },
 
+  async 'a level: the requested pieces picked win it, and the next level is kept over a reload'(browser) {
+    const lines = [];
+    const page = await OpenPage(browser, `${base}?automation=1&ads=scripted&seed=5&catalogue=${kBroken}&scene=QueenDressUpModeOne`, lines);
+    AllOk(await Run(page, 'wait 1\ntap StartButton\nwait 0.2'), 'the level starts');
+    const rail = '/GameplayRoot/Levels/Level1/Rail/Option';
+    for (let round = 0; round < 3; round++) {
+      const gets = ['get /GameplayRoot/Levels/Level1/Request/requestPicture'];
+      for (let slot = 0; slot < 6; slot++) gets.push(`get ${rail}${slot}/Piece`);
+      const seen = await Run(page, gets.join('\n'));
+      AllOk(seen, `round ${round + 1}`);
+      const answer = seen.slice(1).findIndex((r) => r.sprite === seen[0].sprite);
+      assert.ok(answer >= 0, `round ${round + 1}: the requested piece is on the rail`);
+      AllOk(await Run(page, `tap ${rail}${answer}\nframes 2`), `round ${round + 1}: picked`);
+    }
+    AllOk(await Run(page, 'until-active levelCompletePanel 3'), 'the level is won');
+    await Shot(page, '7-level-won');
+    assert.equal((await SaveFile(page)).LevelsUnlocked, 2, 'the next level is open');
+    await page.reload();
+    await WaitStarted(page);
+    AllOk(await Run(page, 'frames 2'), 'after reload');
+    assert.equal((await SaveFile(page)).LevelsUnlocked, 2, 'and still open after a reload');
+    await page.close();
+  },
+
   async 'a broken catalogue address is one log line and the game goes on'(browser) {
     const lines = [];
     const page = await OpenPage(browser, `${base}?automation=1&ads=scripted&catalogue=${kBroken}&scene=MyMainMenu`, lines);
