@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Driver.h"
+#include "contest/ItemInfo.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/Config.h"
@@ -29,6 +30,7 @@
 #include "platform/Sprite.h"
 #include "platform/OffscreenCanvas.h"
 #include "platform/services/Adverts.h"
+#include "platform/ui/Button.h"
 #include "platform/services/ScriptedAdverts.h"
 #include "platform/services/WebClient.h"
 #include "scenes/SceneOrder.h"
@@ -188,6 +190,70 @@ private:
     std::vector<FrameRecord> frames_;
 };
 
+// The item buttons on show now (the open category's scroller).
+inline std::vector<std::string> VisibleItems() {
+    std::vector<std::string> paths;
+    Engine::Instance().ForEachObject([&](GameObject* o) {
+        if (o->GetComponent<ItemInfo>() && o->GetComponent<Button>() && o->activeInHierarchy())
+            paths.push_back(o->Path());
+    }, false);
+    return paths;
+}
+
+inline int CategoryCount() {
+    int n = 0;
+    Engine::Instance().ForEachObject([&](GameObject* o) {
+        if (auto* b = o->GetComponent<Button>())
+            for (auto& binding : b->bindings())
+                if (binding.operation == "Indian_Game_SelectCategory") ++n;
+    }, false);
+    return n;
+}
+
+// Opens every category and wears one of its items (the k-th, wrapping), `pause` frames
+// after each tap (or two frames after each category, for a pause of 0).
+inline bool StyleEverything(PlaySession& s, int k, int pause = 0) {
+    int categories = CategoryCount();
+    std::string wait = "frames " + std::to_string(pause);
+    for (int b = 0; b < categories; ++b) {
+        if (!s.Do("tap-op Indian_Game_SelectCategory " + std::to_string(b))) return false;
+        if (pause > 0) s.Do(wait);
+        auto items = VisibleItems();
+        if (!items.empty() && !s.Do("tap " + items[static_cast<size_t>(k) % items.size()])) return false;
+        s.Do(pause > 0 ? wait : "frames 2");
+    }
+    return true;
+}
+
+// A new player's first session: from the consent through the room, the style selection
+// and the picker to a contest.
+inline const char* kFirstSession =
+    "frames 1\n"
+    "tap YesButton\n"
+    "until-scene MyMainMenu 6\n"
+    "frames 2\n"
+    "tap CleanBtn\n"
+    "wait 3.5\n"
+    "tap taskBtn\n"
+    "tap /MainMenu/TaskManager/Card/TaskBeds/SpendBtn\n"
+    "wait 2.2\n"
+    "tap BedsDesign3\n"
+    "frames 2\n"
+    "tap newGameBtn\n"
+    "until-scene ModeSelection 8\n"
+    "frames 1\n"
+    "tap /ModeSelectionRoot/modePanel/IndianCard\n"
+    "frames 1\n"
+    "tap /ModeSelectionRoot/modePanel/IndianCard\n"
+    "until-scene IndianStyle 8\n"
+    "frames 1\n"
+    "tap PlayButton\n"
+    "until-scene MyLevelSelection 8\n"
+    "until-scene IndianWeddingModeOne 20\n";
+
+inline const char* kModes[] = {"IndianWeddingModeOne", "IndianStylishSareeModeTwo", "IndianStreetModeThree",
+                        "IndianMuslimGirlsModeFour", "IndianRunwayModeFive"};
+
 // The styling of one contest, as the end-to-end tests play it: start, open every
 // category and wear its first item, preview, submit, the judgement, the result.
 inline std::string ContestScript(int categories, const std::string& leave = "Indian_Game_Back") {
@@ -200,5 +266,30 @@ inline std::string ContestScript(int categories, const std::string& leave = "Ind
          "tap-op " + leave + "\n"
          "until-scene MyLevelSelection 6\n";
     return s;
+}
+
+// The first session, back to the room, then one contest of every mode; `report`: the
+// resident size after each part.
+inline bool PlayThrough(PlaySession& s, bool report) {
+    auto said = [&](const char* after) {
+        if (report)
+            std::printf("after %-26s RSS %.1f MB, peak so far %.1f MB\n", after, StatusKb("VmRSS") / 1024.0,
+                        StatusKb("VmHWM") / 1024.0);
+    };
+    if (!s.Load("Consent") || !s.Script(kFirstSession) || !s.Script(ContestScript(10)) ||
+        !s.Script("tap BackButton\nuntil-scene MyMainMenu 6\nframes 2")) {
+        std::printf("the play-through failed: %s\n", s.lastError().c_str());
+        return false;
+    }
+    said("the first session:");
+    for (const char* mode : kModes) {
+        SceneManager::LoadScene(mode);
+        if (!s.Script("frames 2") || !s.Script(ContestScript(10))) {
+            std::printf("%s failed: %s\n", mode, s.lastError().c_str());
+            return false;
+        }
+        said(mode);
+    }
+    return true;
 }
 }  // namespace bench

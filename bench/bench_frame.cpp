@@ -11,46 +11,9 @@
 #include <map>
 
 #include "PlayHarness.h"
-#include "contest/ItemInfo.h"
-#include "platform/ui/Button.h"
 
 namespace {
 constexpr double kMaxFrameMs = 50, kMedianMs = 4, kP99Ms = 8, kFramePeriodMs = 1000.0 / 60;
-
-// The item buttons on show now (the open category's scroller).
-std::vector<std::string> VisibleItems() {
-    std::vector<std::string> paths;
-    Engine::Instance().ForEachObject([&](GameObject* o) {
-        if (o->GetComponent<ItemInfo>() && o->GetComponent<Button>() && o->activeInHierarchy())
-            paths.push_back(o->Path());
-    }, false);
-    return paths;
-}
-
-int CategoryCount() {
-    int n = 0;
-    Engine::Instance().ForEachObject([&](GameObject* o) {
-        if (auto* b = o->GetComponent<Button>())
-            for (auto& binding : b->bindings())
-                if (binding.operation == "Indian_Game_SelectCategory") ++n;
-    }, false);
-    return n;
-}
-
-// Opens every category and wears one of its items (the k-th, wrapping), `pause` frames
-// after each tap (or two frames after each category, for a pause of 0).
-bool StyleEverything(bench::PlaySession& s, int k, int pause = 0) {
-    int categories = CategoryCount();
-    std::string wait = "frames " + std::to_string(pause);
-    for (int b = 0; b < categories; ++b) {
-        if (!s.Do("tap-op Indian_Game_SelectCategory " + std::to_string(b))) return false;
-        if (pause > 0) s.Do(wait);
-        auto items = VisibleItems();
-        if (!items.empty() && !s.Do("tap " + items[static_cast<size_t>(k) % items.size()])) return false;
-        s.Do(pause > 0 ? wait : "frames 2");
-    }
-    return true;
-}
 
 bool WholeContest(bench::PlaySession& s, std::string* mode) {
     if (!s.Do("until-active /MyLevelSelection/uiPanel/modePanel 6")) return false;
@@ -64,7 +27,7 @@ bool WholeContest(bench::PlaySession& s, std::string* mode) {
     }
     if (mode->empty()) return false;
     if (!s.Do("frames 2") || !s.Do("tap-op Indian_Game_StartPlaying") || !s.Do("wait 3.2")) return false;
-    if (!StyleEverything(s, 0)) return false;
+    if (!bench::StyleEverything(s, 0)) return false;
     return s.Script("tap-op Indian_Game_Preview\n"
                     "until-active previewPanel 2\n"
                     "tap SubmitButton\n"
@@ -124,14 +87,14 @@ int main() {
     for (Pace pace : {Pace{"a tap every half second", 30, true}, Pace{"stress, a tap every 3 frames", 0, false}}) {
         bench::PlaySession s(true, 11);
         if (!s.Load("IndianRunwayModeFive")) return 1;
-        if (!s.Script("frames 2\ntap-op Indian_Game_StartPlaying\nwait 3.2\n") || !StyleEverything(s, 1)) {
+        if (!s.Script("frames 2\ntap-op Indian_Game_StartPlaying\nwait 3.2\n") || !bench::StyleEverything(s, 1)) {
             std::printf("styling failed: %s\n", s.lastError().c_str());
             return 1;
         }
         s.Do("wait 2");  // the last shine and moves settle
         s.frames().clear();
         s.SetTiming(true);
-        for (int round = 0; round < 3; ++round) StyleEverything(s, round + 2, pace.pause);
+        for (int round = 0; round < 3; ++round) bench::StyleEverything(s, round + 2, pace.pause);
         s.Do("frames 60");
         auto all = s.FrameMs(), ms = s.UpdateDrawMs();
         std::printf("IndianRunwayModeFive styling, %s:\n", pace.name);

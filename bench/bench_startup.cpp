@@ -36,7 +36,10 @@ int Child(const char* scene, int fd) {
     while (!Engine::Instance().Render()) {}
     char done = 1;
     if (write(fd, &done, 1) != 1) return 4;
-    _exit(0);  // tearing down is not start-up
+    // Tearing down is not start-up; only the data folder goes.
+    std::error_code ec;
+    std::filesystem::remove_all(session.dataDir(), ec);
+    _exit(0);
 }
 
 // Milliseconds from spawning the child to its first frame, or -1.

@@ -43,6 +43,7 @@ public:
     void Play(const std::string& clipName);
     void OnEnable() override;
     void Animate(float gameDelta, float realDelta) override;
+    Animated* AsAnimated() override { return this; }
     const std::string& currentClip() const { return current_; }
     float clipTime() const { return time_; }
     bool finished() const { return finished_; }

@@ -29,6 +29,8 @@ public:
     Behaviour(const Behaviour& other);
     ~Behaviour() override;
 
+    Behaviour* AsBehaviour() override { return this; }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

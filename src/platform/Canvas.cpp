@@ -1,7 +1,7 @@
 #include "platform/Canvas.h"
 
 #include <algorithm>
-#include <functional>
+#include <typeinfo>
 
 #include "platform/DrawList.h"
 #include "platform/Engine.h"
@@ -11,12 +11,16 @@
 
 namespace {
 void Walk(const GameObject* o, Rect clip, bool clipped, std::vector<DrawItem>& items) {
+    const Component* mask = nullptr;
     for (auto& c : o->components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (g && g->enabled()) items.push_back({g, clip, clipped});
+        if (Graphic* g = c->AsGraphic()) {
+            if (g->enabled()) items.push_back({g, clip, clipped});
+        } else if (!mask && !c->AsBehaviour() && typeid(*c) == typeid(RectMask)) {
+            mask = c.get();
+        }
     }
     // A mask clips its children (a scroll view's viewport), not itself.
-    if (auto* mask = o->GetComponent<RectMask>(); mask && mask->enabled()) {
+    if (mask && mask->enabled()) {
         Rect own = Layout::BoxOf(o).rect();
         clip = clipped ? clip.Intersect(own) : own;
         clipped = true;
@@ -100,7 +104,8 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, Color background) {
         const Rect whole{0, 0, kCanvasWidth, kCanvasHeight};
         // A strip of rows at a time, so every layer drawn there finds its pixels still in the cache.
         constexpr float kStripRows = 128;
-        for (const Rect& changed : lastDrawn_ ? list->ChangedAreas(*lastDrawn_) : std::vector<Rect>{whole})
+        drawnAreas_ = lastDrawn_ ? list->ChangedAreas(*lastDrawn_) : std::vector<Rect>{whole};
+        for (const Rect& changed : drawnAreas_)
             for (float y = changed.y; y < changed.y + changed.h; y += kStripRows) {
                 Rect area{changed.x, y, changed.w, std::min(kStripRows, changed.y + changed.h - y)};
                 // Under an opaque backdrop neither the background nor anything before it shows.
@@ -109,6 +114,7 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, Color background) {
                 list->Replay(*this, &area, cover.value_or(0));
             }
     } else {
+        drawnAreas_ = {Rect{0, 0, kCanvasWidth, kCanvasHeight}};
         Clear(background);
         list->Replay(*this, nullptr);
     }

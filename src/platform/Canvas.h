@@ -62,9 +62,12 @@ public:
 protected:
     // A frame that must come out whole (a screenshot) allows no shortcuts at all.
     bool Interactive() const { return artBudgetMs_ > 0; }
+    // Where the frame being presented differs from the one before (whole pixels).
+    const std::vector<Rect>& drawnAreas() const { return drawnAreas_; }
 
 private:
     bool Draw(const std::vector<DrawItem>& items, Color background);
     double artBudgetMs_ = 0;
+    std::vector<Rect> drawnAreas_;
     std::unique_ptr<DrawList> lastDrawn_;
 };

@@ -43,11 +43,11 @@ void Engine::Frame(double realSeconds) {
     // One snapshot of what exists now: objects made during this frame's steps
     // start and update from the next frame on.
     std::vector<Ref<Behaviour>> behaviours;
-    std::vector<Animated*> animated;
+    std::vector<std::pair<Ref<Component>, Animated*>> animated;
     ForEachObject([&](GameObject* o) {
         for (auto& c : o->components_) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
-            if (auto* a = dynamic_cast<Animated*>(c.get())) animated.push_back(a);
+            if (Behaviour* b = c->AsBehaviour()) behaviours.emplace_back(b);
+            if (Animated* a = c->AsAnimated()) animated.push_back({Ref<Component>(c.get()), a});
         }
     }, false);
 
@@ -73,11 +73,8 @@ void Engine::Frame(double realSeconds) {
 
     // Tweens and animators move things after game code has had its say this frame.
     Tweens::Step(Time::deltaTime());
-    for (Animated* a : animated) {
-        auto* c = dynamic_cast<Component*>(a);
-        if (c && Object::IsAlive(c->GetInstanceID()) && c->isActiveAndEnabled())
-            a->Animate(Time::deltaTime(), Time::unscaledDeltaTime());
-    }
+    for (auto& [ref, a] : animated)
+        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) a->Animate(Time::deltaTime(), Time::unscaledDeltaTime());
 
     // Contacts are judged on the positions everything has reached this frame.
     Physics2D::Step();
@@ -179,7 +176,7 @@ void Engine::EndBuild() {
     std::vector<Ref<Behaviour>> toWake;
     ForEachObject([&](GameObject* o) {
         for (auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && (!b->awoken_ || (b->enabled() && !b->enableDelivered_)))
+            if (auto* b = c->AsBehaviour(); b && (!b->awoken_ || (b->enabled() && !b->enableDelivered_)))
                 toWake.emplace_back(b);
     }, false);
     for (auto& ref : toWake)
@@ -208,7 +205,7 @@ void Engine::Activated(GameObject* object) {
     std::function<void(GameObject*)> walk = [&](GameObject* o) {
         if (!o->activeSelf_) return;
         for (auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
+            if (auto* b = c->AsBehaviour()) list.emplace_back(b);
         for (auto& child : o->children_) walk(child.get());
     };
     walk(object);
@@ -220,7 +217,7 @@ void Engine::Deactivated(GameObject* object) {
     std::vector<Ref<Behaviour>> list;
     std::function<void(GameObject*)> walk = [&](GameObject* o) {
         for (auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
+            if (auto* b = c->AsBehaviour()) list.emplace_back(b);
         for (auto& child : o->children_)
             if (child->activeSelf_) walk(child.get());
     };
@@ -245,7 +242,7 @@ void Engine::QueueDestroy(Object* target) {
 void Engine::Teardown(GameObject* object) {
     for (auto& child : object->children_) Teardown(child.get());
     for (auto& c : object->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) TeardownBehaviour(b);
+        if (auto* b = c->AsBehaviour()) TeardownBehaviour(b);
 }
 
 void Engine::TeardownBehaviour(Behaviour* b) {

@@ -8,8 +8,11 @@
 #include "platform/Math.h"
 #include "platform/Object.h"
 
+class Animated;
+class Behaviour;
 class GameObject;
 class Component;
+class Graphic;
 
 // Local position, rotation (Euler degrees) and scale, plus the size of the
 // object's rectangle on the canvas. World units are canvas pixels, origin at
@@ -112,6 +115,11 @@ public:
 
     template <class T>
     T* GetComponent() const { return gameObject_->GetComponent<T>(); }
+
+    // The kinds the frame walks for, answered without a dynamic_cast per component per frame.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
+    virtual Graphic* AsGraphic() { return nullptr; }
+    virtual Animated* AsAnimated() { return nullptr; }
 
 protected:
     Component() = default;

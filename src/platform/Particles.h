@@ -28,6 +28,7 @@ public:
     size_t aliveCount() const { return particles_.size(); }
 
     void Animate(float gameDelta, float realDelta) override;
+    Animated* AsAnimated() override { return this; }
     void Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) override;
     void EnabledChanged() override;
     bool Animating() const override { return playing_ || !particles_.empty(); }

@@ -1,5 +1,6 @@
 #include "platform/Routine.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/Log.h"
@@ -81,6 +82,18 @@ bool Routine::StepHandle(Handle h, bool endOfFramePass) {
         if (!h.promise().child) return false;
         // A nested routine starts at once; loop to run it to its first wait.
         endOfFramePass = false;
+    }
+}
+
+double Routine::SecondsUntilDue() const {
+    if (!handle_ || handle_.done()) return Time::kNever;
+    Handle h = handle_;
+    while (h.promise().child) h = h.promise().child;
+    const RoutineWait& w = h.promise().wait;
+    switch (w.kind) {
+        case RoutineWait::Kind::GameTime: return Time::RealSecondsFor(w.until - Time::timeAsDouble());
+        case RoutineWait::Kind::RealTime: return std::max(0.0, w.until - Time::unscaledTimeAsDouble());
+        default: return 0;  // the next frame, the end of it, or a condition to look at every frame
     }
 }
 

@@ -87,6 +87,8 @@ public:
     bool Step(bool endOfFramePass);
     // Whether the innermost running part waits for the end of the frame.
     bool WaitsForEndOfFrame() const;
+    // Real seconds until its wait may be over (0: it must be stepped next frame).
+    double SecondsUntilDue() const;
 
 private:
     void Reset() {

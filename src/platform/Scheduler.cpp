@@ -1,5 +1,6 @@
 #include "platform/Scheduler.h"
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -128,6 +129,15 @@ void Step(bool endOfFramePass) {
         std::erase_if(pending, [](const Pending& p) { return p.cancelled || !p.owner; });
     }
     Reap();
+}
+
+double SecondsUntilDue() {
+    double due = Time::kNever;
+    for (auto& r : running)
+        if (!r->stopped) due = std::min(due, r->routine.SecondsUntilDue());
+    for (auto& p : pending)
+        if (!p.cancelled) due = std::min(due, Time::RealSecondsFor(p.due - Time::timeAsDouble()));
+    return due;
 }
 
 void Clear() {

@@ -20,5 +20,7 @@ bool IsInvoking(const Behaviour* owner, const std::string& operation);
 // Resumes what is due: the regular pass after the per-frame steps, the
 // end-of-frame pass after drawing.
 void Step(bool endOfFramePass);
+// Real seconds until a routine or delayed call may next have something to do (0: next frame).
+double SecondsUntilDue();
 void Clear();
 }  // namespace Scheduler

@@ -20,6 +20,10 @@ double unscaledTimeAsDouble() { return realTime; }
 int frameCount() { return frames; }
 float timeScale() { return scale; }
 void SetTimeScale(float s) { scale = std::max(0.0f, s); }
+double RealSecondsFor(double gameSeconds) {
+    if (gameSeconds <= 0) return 0;
+    return scale > 0 ? std::min(kNever, gameSeconds / scale) : kNever;
+}
 
 void Advance(double realSeconds) {
     double step = std::clamp(realSeconds, 0.0, kMaxStep);

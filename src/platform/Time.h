@@ -12,6 +12,10 @@ double unscaledTimeAsDouble();
 int frameCount();
 float timeScale();
 void SetTimeScale(float scale);
+// Real seconds until `gameSeconds` more of game time have passed at this time scale
+// (kNever while time stands still; 0 for what is already past).
+inline constexpr double kNever = 1e9;
+double RealSecondsFor(double gameSeconds);
 
 // Called by the engine at the start of a frame with the real seconds since the last one.
 void Advance(double realSeconds);

@@ -12,6 +12,7 @@
 #include "platform/Sprite.h"
 #include "platform/OffscreenCanvas.h"
 #include "platform/sdl/SdlRenderTarget.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
 
@@ -232,5 +233,50 @@ TEST_F(DrawingTest, ATurnedPictureLandsWhereSdlPutsIt) {
     }
     EXPECT_GT(drawn, 40'000u);  // about the picture's area: it was drawn at all
     EXPECT_LT(apart, drawn / 50) << apart << " of " << drawn << " pixels far apart";
+}
+
+// Without a graphics card (SDL's dummy video has none), the window shows the game's own
+// canvas through its surface, copying again only what changed: after each change the
+// window holds exactly what the canvas drew.
+TEST_F(DrawingTest, AWindowWithoutAGraphicsCardShowsWhatItsCanvasDrew) {
+    Layer("Backdrop", Pattern("backdrop", 1080, 1920), {1080, 1920}, {});
+    Image* a = Layer("A", Pattern("a", 300, 400), {300, 400}, {-120, 80, 0});
+    Image* b = Layer("B", Pattern("b", 260, 260), {260, 260}, {40, 20, 0});
+    std::string error;
+    auto window = SdlWindow::Open(&error, {1920, false});
+    ASSERT_TRUE(window) << error;
+    Engine::Instance().SetCanvas(window->canvas());
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"first frame", [] {}},
+        {"move", [&] { a->transform().localPosition = {60, -300, 0}; }},
+        {"tint", [&] { b->color = Color(1, 0.4f, 0.4f, 0.7f); }},
+        {"hide", [&] { a->gameObject()->SetActive(false); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        Frames(1);
+        for (int i = 0; i < 8; ++i) ASSERT_TRUE(window->Frame(false));
+        Bitmap drawn = window->canvas()->ReadPixels();
+        SDL_Surface* shown = SDL_GetWindowSurface(window->handle());
+        ASSERT_TRUE(shown);
+        ASSERT_EQ(shown->w, drawn.width);
+        ASSERT_EQ(shown->h, drawn.height);
+        size_t differing = 0;
+        for (int y = 0; y < shown->h; ++y)
+            for (int x = 0; x < shown->w; ++x) {
+                uint32_t px = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(shown->pixels) + y * shown->pitch)[x];
+                uint8_t r, g, bl;
+                SDL_GetRGB(px, shown->format, &r, &g, &bl);
+                const uint8_t* want = &drawn.rgba[(static_cast<size_t>(y) * drawn.width + x) * 4];
+                differing += r != want[0] || g != want[1] || bl != want[2];
+            }
+        EXPECT_EQ(differing, 0u);
+    }
+    Engine::Instance().SetCanvas(nullptr);
 }
 }  // namespace

@@ -1,3 +1,4 @@
+#include <functional>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -118,6 +119,37 @@ TEST_F(RoutineTest, InvokeCallsOperationByNameAfterGameTimeDelay) {
     waiter->CancelInvoke("Mark");
     Frames(12);
     EXPECT_EQ(waiter->marks.size(), 1u);
+}
+
+// A still window sleeps until the next routine or delayed call may have something to do.
+TEST_F(RoutineTest, SaysHowLongUntilARoutineOrDelayedCallIsDue) {
+    struct Case {
+        const char* what;
+        float scale;
+        std::function<void()> start;
+        double due, dueAfterTenth;  // real seconds, now and after six frames
+    };
+    const double never = Time::kNever;
+    const std::vector<Case> cases = {
+        {"nothing", 1, [] {}, never, never},
+        {"game wait", 1, [&] { waiter->StartCoroutine(waiter->GameWait(0.5f)); }, 0.5, 0.4},
+        {"game wait at half speed", 0.5f, [&] { waiter->StartCoroutine(waiter->GameWait(0.5f)); }, 1.0, 0.9},
+        {"game wait, time stopped", 0, [&] { waiter->StartCoroutine(waiter->GameWait(0.5f)); }, never, never},
+        {"real wait, time stopped", 0, [&] { waiter->StartCoroutine(waiter->RealWait(0.3f)); }, 0.3, 0.2},
+        {"nested wait", 1, [&] { waiter->StartCoroutine(waiter->Nested()); }, 0.5, 0.4},
+        {"every frame", 1, [&] { waiter->StartCoroutine(waiter->Forever()); }, 0, 0},
+        {"delayed call", 1, [&] { waiter->Invoke("Mark", 2); }, 2, 1.9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scheduler::Clear();
+        Time::SetTimeScale(c.scale);
+        c.start();
+        EXPECT_NEAR(Scheduler::SecondsUntilDue(), c.due, 1e-4);
+        Frames(6);
+        EXPECT_NEAR(Scheduler::SecondsUntilDue(), c.dueAfterTenth, 1e-4);
+    }
+    Time::SetTimeScale(1);
 }
 
 TEST_F(RoutineTest, OperationsRefuseUnknownNamesAndWrongArguments) {

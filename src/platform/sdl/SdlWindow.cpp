@@ -2,76 +2,74 @@
 
 #include <SDL.h>
 
+#include <cctype>
+
 #include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Scheduler.h"
+#include "platform/Tweens.h"
 #include "platform/sdl/SdlRenderTarget.h"
+#include "platform/sdl/SurfaceWindowCanvas.h"
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// The longest a still window waits without a frame (well under the longest step the clock takes).
+constexpr double kLongestStill = 0.1;
+constexpr int kWidth = static_cast<int>(kCanvasWidth), kHeight = static_cast<int>(kCanvasHeight);
 
-// Where the window has only SDL's software renderer, frames are drawn on our own canvas
-// (which redraws only what changed and stretches pictures once, not at every draw) and
-// shown as one picture.
-class SoftwareWindowCanvas : public SdlRenderTarget {
-public:
-    SoftwareWindowCanvas(SDL_Renderer* offscreen, SDL_Surface* surface, SDL_Renderer* window, SDL_Texture* shown)
-        : SdlRenderTarget(offscreen, surface), window_(window), shown_(shown) {
-        OwnRenderer();
-    }
-    ~SoftwareWindowCanvas() override {
-        SDL_DestroyTexture(shown_);
-        SDL_DestroyRenderer(window_);
-    }
-    void Present() override {
-        SdlRenderTarget::Present();
-        SDL_UpdateTexture(shown_, nullptr, surface()->pixels, surface()->pitch);
-        SDL_SetRenderDrawColor(window_, 0, 0, 0, 255);
-        SDL_RenderClear(window_);
-        SDL_RenderCopy(window_, shown_, nullptr, nullptr);
-        SDL_RenderPresent(window_);
-    }
-
-private:
-    SDL_Renderer* window_;
-    SDL_Texture* shown_;
-};
-
-// The canvas for a window renderer: SDL's textures when it draws with the graphics card,
-// else our own offscreen canvas shown through one streaming texture.
-std::unique_ptr<Canvas> CanvasFor(SDL_Renderer* r) {
+// Whether a renderer draws without a graphics card: SDL's software renderer, or its GL
+// renderer on a software rasteriser (Mesa's llvmpipe, softpipe or swrast), which is
+// slower than our own canvas. `why` says what was found.
+bool DrawsInSoftware(SDL_Renderer* r, std::string* why) {
     SDL_RendererInfo info{};
-    bool software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    Log::Info(std::string("window renderer: ") + (info.name ? info.name : "unknown") +
-              (software ? " (software: frames drawn on the game's own canvas)" : ""));
-    constexpr int kWidth = static_cast<int>(kCanvasWidth), kHeight = static_cast<int>(kCanvasHeight);
-    SDL_Surface* surface;
-    SDL_Renderer* offscreen;
-    if (software && OpenOffscreenSurface(kWidth, kHeight, &surface, &offscreen)) {
-        if (SDL_Texture* shown = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight))
-            return std::make_unique<SoftwareWindowCanvas>(offscreen, surface, r, shown);
-        Log::Warning(std::string("drawing with SDL's software renderer: ") + SDL_GetError());
-        SDL_DestroyRenderer(offscreen);
-        SDL_FreeSurface(surface);
+    if (SDL_GetRendererInfo(r, &info) != 0) {
+        *why = "unknown renderer";
+        return true;
     }
-    auto target = std::make_unique<SdlRenderTarget>(r);
-    target->OwnRenderer();
-    return target;
+    std::string name = info.name ? info.name : "unknown";
+    if (info.flags & SDL_RENDERER_SOFTWARE) {
+        *why = "SDL's renderer is " + name + ", in software";
+        return true;
+    }
+    *why = "SDL's renderer is " + name;
+#ifndef __EMSCRIPTEN__
+    if (name.rfind("opengl", 0) == 0) {
+        // The renderer's context is current once it is made.
+        using GetString = const unsigned char* (*)(unsigned);
+        constexpr unsigned kGlRenderer = 0x1F01;
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* gl = getString ? getString(kGlRenderer) : nullptr;
+        std::string glName = gl ? reinterpret_cast<const char*>(gl) : "unknown";
+        *why += " on " + glName;
+        std::string lower = glName;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (const char* soft : {"llvmpipe", "softpipe", "swrast"})
+            if (lower.find(soft) != std::string::npos) {
+                *why += ", a software rasteriser";
+                return true;
+            }
+    }
+#endif
+    return false;
 }
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error, const Options& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = SDL_GetError();
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    // A window surface of its own, never one SDL backs with (software) GL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_DisplayMode mode;
     int height = 960;
-    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) height = std::max(640, std::min(1100, mode.h - 120));
+    if (options.height > 0) height = options.height;
+    else if (SDL_GetDesktopDisplayMode(0, &mode) == 0) height = std::max(640, std::min(1100, mode.h - 120));
     int width = height * 9 / 16;
     SDL_Window* w = SDL_CreateWindow("Dress Up Contest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -79,19 +77,44 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error) {
         if (error) *error = SDL_GetError();
         return nullptr;
     }
-    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-    if (!r) {
-        if (error) *error = SDL_GetError();
-        SDL_DestroyWindow(w);
-        return nullptr;
-    }
-    // The logical size letterboxes the canvas and maps mouse positions onto it.
-    SDL_RenderSetLogicalSize(r, 1080, 1920);
     auto window = std::unique_ptr<SdlWindow>(new SdlWindow());
     window->window_ = w;
-    window->renderer_ = r;
-    window->canvas_ = CanvasFor(r);
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    std::string why = "no graphics renderer";
+    bool software = !r || DrawsInSoftware(r, &why);
+    if (software && !options.trustSoftwareGl) {
+        // No graphics card: the game's own canvas, shown through the window's surface.
+        SDL_Surface* surface;
+        SDL_Renderer* offscreen;
+        if (r) SDL_DestroyRenderer(r);
+        r = nullptr;
+        if (SDL_GetWindowSurface(w) && OpenOffscreenSurface(kWidth, kHeight, &surface, &offscreen)) {
+            auto canvas = std::make_unique<SurfaceWindowCanvas>(w, surface, offscreen);
+            window->surfaceCanvas_ = canvas.get();
+            window->canvas_ = std::move(canvas);
+            window->pathName_ = "the game's canvas on the window's surface";
+        } else {
+            Log::Warning(std::string("the window has no surface to draw on: ") + SDL_GetError());
+            r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+            window->pathName_ = "SDL's software renderer";
+        }
+    } else {
+        if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+        window->pathName_ = software ? "SDL's renderer without a graphics card" : "SDL's renderer with the graphics card";
+    }
+    if (!window->canvas_) {
+        if (!r) {
+            if (error) *error = SDL_GetError();
+            return nullptr;
+        }
+        // The logical size letterboxes the canvas and maps mouse positions onto it.
+        SDL_RenderSetLogicalSize(r, kWidth, kHeight);
+        auto target = std::make_unique<SdlRenderTarget>(r);
+        target->OwnRenderer();
+        window->canvas_ = std::move(target);
+        window->renderer_ = r;
+    }
+    Log::Info("window: " + window->pathName_ + " (" + why + ")");
     window->canvas_->LimitArtPerFrame(Canvas::kInteractiveArtMs);
     return window;
 }
@@ -102,6 +125,12 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+Vec2 SdlWindow::ToCanvas(int x, int y) const {
+    float cx = static_cast<float>(x), cy = static_cast<float>(y);
+    if (surfaceCanvas_) surfaceCanvas_->ToCanvas(x, y, &cx, &cy);
+    return {cx, cy};
+}
+
 bool SdlWindow::HandleEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -109,28 +138,28 @@ bool SdlWindow::HandleEvents() {
         switch (e.type) {
             case SDL_QUIT: return false;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT)
-                    Input::Queue({K::Down, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
+                if (e.button.button == SDL_BUTTON_LEFT) Input::Queue({K::Down, ToCanvas(e.button.x, e.button.y)});
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT)
-                    Input::Queue({K::Up, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
+                if (e.button.button == SDL_BUTTON_LEFT) Input::Queue({K::Up, ToCanvas(e.button.x, e.button.y)});
                 break;
             case SDL_MOUSEMOTION:
-                Input::Queue({K::Move, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}});
+                Input::Queue({K::Move, ToCanvas(e.motion.x, e.motion.y)});
                 break;
             case SDL_MOUSEWHEEL: {
                 int x = 0, y = 0;
                 SDL_GetMouseState(&x, &y);
-                float lx = 0, ly = 0;
-                SDL_RenderWindowToLogical(renderer_, x, y, &lx, &ly);
-                Input::Queue({K::Wheel, {lx, ly}, 0, static_cast<float>(e.wheel.y)});
+                Vec2 at = ToCanvas(x, y);
+                if (renderer_) SDL_RenderWindowToLogical(renderer_, x, y, &at.x, &at.y);
+                Input::Queue({K::Wheel, at, 0, static_cast<float>(e.wheel.y)});
                 break;
             }
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                    e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED) {
                     exposed_ = true;
+                    if (surfaceCanvas_) surfaceCanvas_->ShowWhole();
+                }
                 break;
             case SDL_KEYDOWN:
                 // Back on a phone must never lose progress: the game decides what it means.
@@ -155,10 +184,14 @@ bool SdlWindow::Frame(bool advance) {
     // the window system says when a covered or resized window needs it again.
     uint64_t signature = Canvas::SceneSignature(engine);
     // A frame drawn with quick shortcuts is drawn again properly, moving or not.
-    if ((signature == 0 || signature != lastSignature_ || exposed_ || !canvas_->Settled()) && engine.Render()) {
+    bool changed = signature == 0 || signature != lastSignature_ || exposed_ || !canvas_->Settled();
+    if (changed && engine.Render()) {
         lastSignature_ = signature;
         exposed_ = false;
+        ++framesShown_;
     }
+    // Nothing moved and nothing tweens: the loop may wait for an event or the next due routine.
+    still_ = !changed && Tweens::Count() == 0;
     return true;
 }
 
@@ -171,8 +204,12 @@ void SdlWindow::Run() {
         Uint64 start = SDL_GetPerformanceCounter();
         if (!Frame()) break;
         // Vsync paces most renderers; without it, sleep out the rest of the frame rather than spin.
+        // A still game sleeps until an event or its next due routine, a little while at most,
+        // so what behaviours do in their per-frame steps still happens, only less often.
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
-        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+        double still = still_ ? std::min(kLongestStill, Scheduler::SecondsUntilDue()) : 0;
+        if (still > kFrameSeconds) SDL_WaitEventTimeout(nullptr, static_cast<int>((still - spent) * 1000));
+        else if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
     }
     engine.SetCanvas(nullptr);
 }

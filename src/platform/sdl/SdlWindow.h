@@ -3,13 +3,22 @@
 #include <memory>
 #include <string>
 
+#include "platform/Math.h"
+
 class Canvas;
+class SurfaceWindowCanvas;
 
 // The desktop window: portrait, resizable, letterboxing the 1080×1920 canvas;
 // the mouse acts as a finger.
 class SdlWindow {
 public:
-    static std::unique_ptr<SdlWindow> Open(std::string* error);
+    struct Options {
+        int height = 0;  // the window's height in pixels; 0: what fits the desktop
+        // Draw with SDL's GL renderer even when its GL is a software rasteriser (to compare).
+        bool trustSoftwareGl = false;
+    };
+    static std::unique_ptr<SdlWindow> Open(std::string* error, const Options& options);
+    static std::unique_ptr<SdlWindow> Open(std::string* error) { return Open(error, Options{}); }
     ~SdlWindow();
     // Runs frames until the window closes or the game quits.
     void Run();
@@ -20,16 +29,27 @@ public:
     // The next step is timed from now (after the loop was paused).
     void ResetClock();
     Canvas* canvas() const { return canvas_.get(); }
+    struct SDL_Window* handle() const { return window_; }
+    // Frames drawn and shown so far (unchanged frames are not).
+    uint64_t framesShown() const { return framesShown_; }
+    // How frames reach the screen, for the log and the benchmarks.
+    const std::string& pathName() const { return pathName_; }
 
 private:
     SdlWindow() = default;
     bool HandleEvents();
+    // A pointer's place on the canvas (SDL maps it already when its renderer letterboxes).
+    Vec2 ToCanvas(int x, int y) const;
     struct SDL_Window* window_ = nullptr;
     struct SDL_Renderer* renderer_ = nullptr;  // owned by the canvas
+    bool still_ = false;   // the last frame changed nothing and nothing tweens
     bool exposed_ = true;  // the window was uncovered or resized: its picture must be drawn again
     uint64_t lastSignature_ = 0;
     uint64_t lastCounter_ = 0;
+    uint64_t framesShown_ = 0;
+    std::string pathName_;
     std::unique_ptr<Canvas> canvas_;
+    SurfaceWindowCanvas* surfaceCanvas_ = nullptr;  // the canvas, when it is shown through the window's surface
 };
 
 // The clipboard of the desktop session (share sheet).

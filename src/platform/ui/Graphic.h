@@ -12,6 +12,8 @@ public:
     bool raycastTarget = true;
     int sortingOrder = 0;
 
+    Graphic* AsGraphic() override { return this; }
+
     virtual void Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) = 0;
     // What the picture depends on besides its place, so an unchanged frame need not be drawn again.
     virtual uint64_t Signature() const;
