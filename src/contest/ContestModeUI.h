@@ -55,10 +55,3 @@ struct ContestModeUI {
     Image* Player(Category c) const;
     Image* Opponent(Category c) const;
 };
-
-// Each mode's record type. The members are the same pattern in every mode.
-using IndianWeddingModeOne_UI = ContestModeUI;
-using IndianStylishSareeModeTwo_UI = ContestModeUI;
-using IndianStreetModeThree_UI = ContestModeUI;
-using IndianMuslimGirlsModeFour_UI = ContestModeUI;
-using IndianRunwayModeFive_UI = ContestModeUI;

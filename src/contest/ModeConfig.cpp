@@ -40,6 +40,6 @@ std::vector<Category> ModeConfig::Unstepped() const {
 }
 
 std::vector<bool>* ModeConfig::LockListOf(SaveData& save, Category category) const {
-    if (!lockList || !Has(category)) return nullptr;
-    return lockList(save, NamesOf(category).lockList);
+    if (!Has(category)) return nullptr;
+    return save.LockList(lockRecord, NamesOf(category).lockList);
 }

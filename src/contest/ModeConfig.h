@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "contest/Category.h"
@@ -33,17 +32,16 @@ struct OpponentGroup {
     std::vector<Category> alwaysWorn;
 };
 
-// Everything that tells one contest mode from another.
+// Everything that tells one contest mode from another, as its table under
+// assets/modes/<mode>.json gives it (ModeTable).
 struct ModeConfig {
-    // The mode's lock list of that name inside its own lock record, or null when
-    // the record has no such list.
-    using LockListAccess = std::vector<bool>* (*)(SaveData& save, std::string_view listName);
-
     std::string modeName;  // the controller type, the scene and the LoadLevel value's name
     int loadLevel = 0;
-    std::vector<CategoryRow> categories;  // by value
+    std::string title = "Dress-up Contest";            // on its panels and its picker card
+    std::string card = "art/cards/mode_1_wedding.svg";  // the picture on its picker card
+    std::string lockRecord;                             // the member of SaveData holding its locks
+    std::vector<CategoryRow> categories;                // by value
     OpponentGroup dressing, jewellery, makeup;
-    LockListAccess lockList = nullptr;
 
     const CategoryRow* ByValue(int value) const;
     const CategoryRow* ByButton(int button) const;
@@ -56,12 +54,3 @@ struct ModeConfig {
     // The category's lock list in the save record, or null when the mode keeps none for it.
     std::vector<bool>* LockListOf(SaveData& save, Category category) const;
 };
-
-// Lock record access by list name: one function per record, taken by address.
-template <auto RecordMember>
-std::vector<bool>* LockListIn(SaveData& save, std::string_view listName) {
-    auto& record = save.*RecordMember;
-    for (const auto& field : std::remove_reference_t<decltype(record)>::kLists)
-        if (listName == field.name) return &(record.*(field.list));
-    return nullptr;
-}

@@ -1,5 +1,6 @@
 #include "state/SaveData.h"
 
+#include <type_traits>
 #include <utility>
 
 SaveData::SaveData(int levelsUnlocked, int coins, int star, std::vector<PlayerProps> players,
@@ -24,3 +25,13 @@ SaveData& SaveData::Instance() {
 }
 
 void SaveData::ResetToDefaults() { *this = SaveData(); }
+
+std::vector<bool>* SaveData::LockList(std::string_view record, std::string_view list) {
+    std::vector<bool>* found = nullptr;
+    ForEachLockRecord(*this, [&](std::string_view member, auto& locks) {
+        if (member != record) return;
+        for (const auto& field : std::remove_reference_t<decltype(locks)>::kLists)
+            if (list == field.name) found = &(locks.*(field.list));
+    });
+    return found;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "state/LockRecords.h"
@@ -43,6 +44,20 @@ public:
 
     // Back to the defaults on this same object, so references held elsewhere stay valid.
     void ResetToDefaults();
+
+    // Calls visit(memberName, record) for each contest mode's lock record, in file
+    // order: the one list the file and the modes' lookups go by.
+    template <class Self, class Visit>
+    static void ForEachLockRecord(Self& save, Visit&& visit) {
+        visit("IndianWeddingModeOneItems", save.IndianWeddingModeOneItems);
+        visit("indianStylishSareeModeTwoItems", save.indianStylishSareeModeTwoItems);
+        visit("IndianStreetModeThreeItems", save.IndianStreetModeThreeItems);
+        visit("IndianMuslimGirlsModeFourItems", save.IndianMuslimGirlsModeFourItems);
+        visit("IndianRunwayModeFiveItems", save.IndianRunwayModeFiveItems);
+    }
+    // The list of that name in the lock record of that member name; null when
+    // there is no such record or the record keeps no such list.
+    std::vector<bool>* LockList(std::string_view record, std::string_view list);
 
     bool operator==(const SaveData&) const = default;
 };

@@ -44,11 +44,7 @@ ordered_json ToJson(const SaveData& r) {
     ordered_json players = ordered_json::array();
     for (const auto& p : r.Players) players.push_back(PlayerToJson(p));
     o["Players"] = std::move(players);
-    o["IndianWeddingModeOneItems"] = LocksToJson(r.IndianWeddingModeOneItems);
-    o["indianStylishSareeModeTwoItems"] = LocksToJson(r.indianStylishSareeModeTwoItems);
-    o["IndianStreetModeThreeItems"] = LocksToJson(r.IndianStreetModeThreeItems);
-    o["IndianMuslimGirlsModeFourItems"] = LocksToJson(r.IndianMuslimGirlsModeFourItems);
-    o["IndianRunwayModeFiveItems"] = LocksToJson(r.IndianRunwayModeFiveItems);
+    SaveData::ForEachLockRecord(r, [&](const char* member, const auto& record) { o[member] = LocksToJson(record); });
     o["hashOfSaveData"] = r.hashOfSaveData;
     return o;
 }
@@ -203,11 +199,7 @@ int Apply(const json& o, SaveData& r) {
     ApplyMember(o, "Coins", r.Coins, ReadInt, kInt, refused);
     ApplyMember(o, "Star", r.Star, ReadInt, kInt, refused);
     ApplyPlayers(o, r.Players, refused);
-    ApplyLocks(o, "IndianWeddingModeOneItems", r.IndianWeddingModeOneItems, refused);
-    ApplyLocks(o, "indianStylishSareeModeTwoItems", r.indianStylishSareeModeTwoItems, refused);
-    ApplyLocks(o, "IndianStreetModeThreeItems", r.IndianStreetModeThreeItems, refused);
-    ApplyLocks(o, "IndianMuslimGirlsModeFourItems", r.IndianMuslimGirlsModeFourItems, refused);
-    ApplyLocks(o, "IndianRunwayModeFiveItems", r.IndianRunwayModeFiveItems, refused);
+    SaveData::ForEachLockRecord(r, [&](const char* member, auto& record) { ApplyLocks(o, member, record, refused); });
     ApplyMember(o, "hashOfSaveData", r.hashOfSaveData, ReadString, kString, refused);
     if (refused > kMaxRefusalsLogged)
         Log::Warning("save file: " + std::to_string(refused - kMaxRefusalsLogged) + " more values refused");

@@ -49,7 +49,7 @@ def main():
     count += 2
 
     backdrops = {}
-    for tag in scenes.BACKDROP_TAGS:
+    for tag in [mode.tag for mode in wardrobe.MODES]:
         backdrops[tag] = []
         for n in (1, 2, 3):
             rel = "backdrops/%s_%d.svg" % (tag, n)
@@ -94,7 +94,9 @@ def main():
     for num, (dress, hair_item, extra) in cards.items():
         if num == 5:
             extra, dress = [dress], extra[0]
-        ui_files["cards/mode_%d_%s.svg" % (num, wardrobe.MODES[num - 1][1])] = ui.mode_card(num, dress, hair_item, extra)
+        card = wardrobe.MODES[num - 1].card
+        assert card.startswith("art/"), card
+        ui_files[card[len("art/"):]] = ui.mode_card(num, dress, hair_item, extra)
     for rel, text in ui_files.items():
         put(art, rel, text)
         count += 1

@@ -192,9 +192,6 @@ def backdrop(tag, n):
     return s.plain(W, H)
 
 
-BACKDROP_TAGS = ["wedding", "saree", "street", "modest", "runway"]
-
-
 # ---------------------------------------------------------------- avatars
 AVATARS = [
     ("#E8B08C", "#1C1310", "#FFB3C7", "long"), ("#C68E6A", "#34211A", "#B3E5FC", "bun"),

@@ -7,22 +7,31 @@ import dresses
 import face
 import hair
 
-MODES = [
-    ("IndianWeddingModeOne", "wedding", 1,
-     ["LongDress", "Hair", "Eyes", "Lips", "Earrings", "Necklace", "Flowers", "MathPatti", "Bangles", "Shoes", "Bags",
-      "MangalSutar", "NoseRing", "Bindi", "Dupatta"]),
-    ("IndianStylishSareeModeTwo", "saree", 2,
-     ["LongDress", "Hair", "Eyes", "Lips", "Earrings", "Necklace", "MathPatti", "Bangles", "Shoes", "Bags", "NoseRing",
-      "Bindi", "Crown"]),
-    ("IndianStreetModeThree", "street", 3,
-     ["LongDress", "Hair", "Eyes", "Lips", "Earrings", "Necklace", "MathPatti", "Bangles", "Shoes", "Bags", "NoseRing",
-      "Bindi", "Glasses"]),
-    ("IndianMuslimGirlsModeFour", "modest", 4,
-     ["LongDress", "Hair", "Eyes", "Lips", "Earrings", "Necklace", "Dupatta", "Shoes", "Bags", "Glasses"]),
-    ("IndianRunwayModeFive", "runway", 5,
-     ["Tops", "Hair", "Eyes", "Lips", "Earrings", "Necklace", "Jeans", "Glasses", "MathPatti", "Bangles", "Shoes", "Bags",
-      "NoseRing", "Bindi", "Crown"]),
-]
+MODES_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "modes")
+
+
+class Mode:
+    """One contest mode as its table under assets/modes gives it, the same table the game reads."""
+
+    def __init__(self, file_name, table):
+        self.name = os.path.splitext(file_name)[0]  # controller type, scene and manifest name
+        self.tag = table["art"]                     # names its backdrops and item files
+        self.num = table["loadLevel"] + 1           # the mode's number in the art's helpers
+        self.cats = [row["category"] for row in table["categories"]]
+        self.card = table["card"]
+
+
+def read_modes():
+    """Every mode's table, in the order of the picker."""
+    modes = []
+    for file_name in sorted(os.listdir(MODES_DIR)):
+        if file_name.endswith(".json"):
+            with open(os.path.join(MODES_DIR, file_name)) as f:
+                modes.append(Mode(file_name, json.load(f)))
+    return sorted(modes, key=lambda m: m.num)
+
+
+MODES = read_modes()
 
 # Back to front. Earrings sit above hair so they show against tucked or open
 # hair alike. In mode 4 the necklace is worn under the hijab (a long chain whose
@@ -84,7 +93,8 @@ def lock_entries(paths, seed):
 
 def write(assets, backdrops, avatars):
     written = {}
-    for ctype, tag, num, cats in MODES:
+    for mode in MODES:
+        ctype, tag, num, cats = mode.name, mode.tag, mode.num, mode.cats
         cats_json = {}
         for ci, cat in enumerate(cats):
             items = mode_items(tag, num, cat)

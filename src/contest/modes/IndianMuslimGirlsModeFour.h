@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
 
-#include "contest/ContestModeController.h"
+#include "contest/modes/ContestMode.h"
+
+using IndianMuslimGirlsModeFour_UI = ContestModeUI;
 
 // The Muslim girls' contest.
-class IndianMuslimGirlsModeFour : public ContestModeController {
+class IndianMuslimGirlsModeFour : public ContestMode<IndianMuslimGirlsModeFour> {
 public:
+    static constexpr const char* kName = "IndianMuslimGirlsModeFour";
     enum class SelectedItem : int32_t {
         None = 0,
         LongDress = 1,
@@ -20,7 +23,4 @@ public:
         Glasses = 10,
     };
     using UI = IndianMuslimGirlsModeFour_UI;
-
-    static const ModeConfig& Config();
-    IndianMuslimGirlsModeFour() : ContestModeController(Config()) {}
 };

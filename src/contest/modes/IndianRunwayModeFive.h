@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
 
-#include "contest/ContestModeController.h"
+#include "contest/modes/ContestMode.h"
+
+using IndianRunwayModeFive_UI = ContestModeUI;
 
 // The runway contest.
-class IndianRunwayModeFive : public ContestModeController {
+class IndianRunwayModeFive : public ContestMode<IndianRunwayModeFive> {
 public:
+    static constexpr const char* kName = "IndianRunwayModeFive";
     enum class SelectedItem : int32_t {
         None = 0,
         Tops = 1,
@@ -26,9 +29,6 @@ public:
     };
     using UI = IndianRunwayModeFive_UI;
 
-    static const ModeConfig& Config();
-    IndianRunwayModeFive() : ContestModeController(Config()) {}
-
     // The top's rank: the dress rank's slot of the other modes.
-    int TopsRank() const;
+    int TopsRank() const { return DressRank(); }
 };

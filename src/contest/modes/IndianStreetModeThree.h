@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
 
-#include "contest/ContestModeController.h"
+#include "contest/modes/ContestMode.h"
+
+using IndianStreetModeThree_UI = ContestModeUI;
 
 // The street contest.
-class IndianStreetModeThree : public ContestModeController {
+class IndianStreetModeThree : public ContestMode<IndianStreetModeThree> {
 public:
+    static constexpr const char* kName = "IndianStreetModeThree";
     enum class SelectedItem : int32_t {
         None = 0,
         LongDress = 1,
@@ -23,7 +26,4 @@ public:
         Glasses = 13,
     };
     using UI = IndianStreetModeThree_UI;
-
-    static const ModeConfig& Config();
-    IndianStreetModeThree() : ContestModeController(Config()) {}
 };

@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
 
-#include "contest/ContestModeController.h"
+#include "contest/modes/ContestMode.h"
+
+using IndianStylishSareeModeTwo_UI = ContestModeUI;
 
 // The stylish saree contest.
-class IndianStylishSareeModeTwo : public ContestModeController {
+class IndianStylishSareeModeTwo : public ContestMode<IndianStylishSareeModeTwo> {
 public:
+    static constexpr const char* kName = "IndianStylishSareeModeTwo";
     enum class SelectedItem : int32_t {
         None = 0,
         LongDress = 1,
@@ -23,7 +26,4 @@ public:
         Crown = 13,
     };
     using UI = IndianStylishSareeModeTwo_UI;
-
-    static const ModeConfig& Config();
-    IndianStylishSareeModeTwo() : ContestModeController(Config()) {}
 };

@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
 
-#include "contest/ContestModeController.h"
+#include "contest/modes/ContestMode.h"
+
+using IndianWeddingModeOne_UI = ContestModeUI;
 
 // The wedding contest.
-class IndianWeddingModeOne : public ContestModeController {
+class IndianWeddingModeOne : public ContestMode<IndianWeddingModeOne> {
 public:
+    static constexpr const char* kName = "IndianWeddingModeOne";
     enum class SelectedItem : int32_t {
         None = 0,
         LongDress = 1,
@@ -25,7 +28,4 @@ public:
         Dupatta = 15,
     };
     using UI = IndianWeddingModeOne_UI;
-
-    static const ModeConfig& Config();
-    IndianWeddingModeOne() : ContestModeController(Config()) {}
 };

@@ -1,7 +1,5 @@
 // The panels of a contest scene: judging, opening, preview and photo, notices,
 // result, coins, loading and the sounds.
-#include <map>
-
 #include "contest/ClosablePanel.h"
 #include "effects/BgSoundController.h"
 #include "effects/MusicCue.h"
@@ -20,24 +18,6 @@ using namespace SceneKit;
 
 namespace ContestScene {
 namespace {
-// Each mode's name on its panels and the picker's card that pictures it.
-struct ModeLook {
-    const char* title;
-    const char* card;
-};
-
-ModeLook LookOf(const std::string& mode) {
-    static const std::map<std::string, ModeLook> kLooks = {
-        {"IndianWeddingModeOne", {"Wedding Look", "art/cards/mode_1_wedding.svg"}},
-        {"IndianStylishSareeModeTwo", {"Stylish Saree", "art/cards/mode_2_saree.svg"}},
-        {"IndianStreetModeThree", {"Street Style", "art/cards/mode_3_street.svg"}},
-        {"IndianMuslimGirlsModeFour", {"Graceful Modest Look", "art/cards/mode_4_modest.svg"}},
-        {"IndianRunwayModeFive", {"Runway Walk", "art/cards/mode_5_runway.svg"}},
-    };
-    auto it = kLooks.find(mode);
-    return it == kLooks.end() ? ModeLook{"Dress-up Contest", "art/cards/mode_1_wedding.svg"} : it->second;
-}
-
 // A sound that plays when its object first shows (stars, trophy, countdown).
 AudioSource* ChimeOnShow(GameObject* owner, const std::string& clip) {
     auto* source = owner->AddComponent<AudioSource>();
@@ -131,7 +111,7 @@ void BuildJudging(GameObject* root, ContestModeController& c) {
 void BuildStartPanel(GameObject* root, ContestModeController& c, const ModeConfig& config) {
     GameObject* panel = Backdrop("StartPanel", root, Color(0, 0, 0, 0.5f))->gameObject();
     Picture("Frame", panel, "art/ui/panel.svg", {880, 1000}, {0, 60});
-    Label("Title", panel, LookOf(config.modeName).title, {800, 100}, {0, 440}, 64, kInk, true);
+    Label("Title", panel, config.title, {800, 100}, {0, 440}, 64, kInk, true);
     Label("Versus", panel, "Your rival today", {800, 60}, {0, 330}, 40, kGrey);
     Picture("AvatarFrame", panel, "art/ui/avatar_frame.svg", {320, 320}, {0, 120});
     c.uIElements.opponentAvatar_2 = Picture("opponentAvatar_2", panel, "art/avatars/avatar_2.svg", {280, 280}, {0, 120});
@@ -221,7 +201,7 @@ void BuildCoinsAndLoading(GameObject* root, ContestModeController& c, const Mode
     GameObject* loading = Backdrop("loadingPanel", root, Color::Rgb(0x2a0f2a))->gameObject();
     if (!backdrop.empty()) Picture("Stage", loading, backdrop, {1080, 1920})->raycastTarget = false;
     Panel("Shade", loading, {1080, 1920}, {}, Color(0.16f, 0.06f, 0.16f, 0.55f))->raycastTarget = false;
-    Image* card = Picture("ModeCard", loading, LookOf(config.modeName).card, {480, 672}, {0, 250});
+    Image* card = Picture("ModeCard", loading, config.card, {480, 672}, {0, 250});
     card->preserveAspect = true;
     Label("Title", loading, "Loading...", {800, 100}, {0, -200}, 64, Color(1, 1, 1), true);
     ui.fillbar = LoadingBar("fillbar", loading, {760, 50}, {0, -320});

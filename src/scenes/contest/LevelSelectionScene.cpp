@@ -1,5 +1,6 @@
 // The mode picker's scene: the versus panel, the opponent's flickering avatar,
 // the mode cards and the loading bar.
+#include "contest/modes/ContestModes.h"
 #include "effects/BgSoundController.h"
 #include "effects/Mover.h"
 #include "effects/PanelAppear.h"
@@ -21,16 +22,6 @@ namespace {
 // The same pictures the contests list as their opponents; the first is the player's own.
 constexpr const char* kAvatars[] = {"art/avatars/avatar_1.svg", "art/avatars/avatar_2.svg", "art/avatars/avatar_3.svg",
                                     "art/avatars/avatar_4.svg", "art/avatars/avatar_5.svg", "art/avatars/avatar_6.svg"};
-struct ModeCard {
-    const char* art;
-    const char* name;
-};
-constexpr ModeCard kCards[] = {{"art/cards/mode_1_wedding.svg", "Wedding Look"},
-                               {"art/cards/mode_2_saree.svg", "Stylish Saree"},
-                               {"art/cards/mode_3_street.svg", "Street Style"},
-                               {"art/cards/mode_4_modest.svg", "Graceful Modest Look"},
-                               {"art/cards/mode_5_runway.svg", "Runway Walk"}};
-
 GameObject* Side(const std::string& name, GameObject* parent, const std::string& caption, Vec3 at) {
     GameObject* side = Node(name, parent, {340, 420}, at);
     Picture("Frame", side, "art/ui/avatar_frame.svg", {320, 320}, {0, 40});
@@ -60,14 +51,15 @@ void BuildVersus(GameObject* uiPanel, IndianGame_LevelSekection& picker) {
 void BuildModes(GameObject* uiPanel, IndianGame_LevelSekection& picker) {
     GameObject* panel = Node("modePanel", uiPanel, {1080, 1000}, {0, -330});
     Label("Title", panel, "Choosing your contest...", {900, 80}, {0, 450}, 50, Color(1, 1, 1), true);
-    for (const ModeCard& mode : kCards) {
+    // One card per mode, in LoadLevel order: the picker shows card i for value i.
+    for (const ModeConfig* mode : ContestModes::Configs()) {
         std::string name = "ModeCard" + std::to_string(picker.ModeChild.size() + 1);
-        Image* card = Picture(name, panel, mode.art, {560, 784}, {0, 0});
+        Image* card = Picture(name, panel, mode->card, {560, 784}, {0, 0});
         card->preserveAspect = true;
         // The mode's name on a ribbon across the card's foot (pictures carry no text).
         GameObject* ribbon = Panel("NameRibbon", card->gameObject(), {540, 100}, {0, -290},
                                    Color::Rgb(0x4a1942, 0.92f), 50)->gameObject();
-        Label("ModeName", ribbon, mode.name, {520, 90}, {0, 0}, 40, kGold, true);
+        Label("ModeName", ribbon, mode->title, {520, 90}, {0, 0}, 40, kGold, true);
         picker.modesInfo.emplace_back(card->gameObject()->AddComponent<Mover>());
         card->gameObject()->SetActive(false);
         picker.ModeChild.emplace_back(card->gameObject());
