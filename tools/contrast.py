@@ -2,7 +2,7 @@
 """Measures the contrast of the game's texts against what they stand on, with the
 colours read from the UI palette (src/scenes/SceneKit.h), and prints each figure
 beside the WCAG AA minimum: 4.5:1, or 3:1 for large text (here 48 canvas pixels
-bold, about 19 CSS pixels on a phone). Exits non-zero when one falls short."""
+bold, about 19 CSS pixels on a phone) and for marks that show a state. Exits non-zero when one falls short."""
 import os
 import re
 import sys
@@ -31,6 +31,14 @@ TEXTS = [
     ("countdown on the dark wait panel", "kGold", DARK, 96, True),
     ("white caption on the score ribbon (pink)", WHITE, "kPink", 36, True),
     ("white caption on the score ribbon (purple)", WHITE, "kPurple", 36, True),
+    ("category word under its button", "kInk", PLAQUE, 26, True),
+]
+
+# Marks that show a state rather than say something: WCAG AA asks 3:1 against
+# what lies next to them (the ring in ui/selected_*.svg is kPink).
+MARKS = [
+    ("open category / worn item ring on the styling bar", "kPink", PLAQUE),
+    ("open category / worn item ring on a white button", "kPink", WHITE),
 ]
 
 
@@ -71,7 +79,12 @@ def main():
         ok = r >= need
         failures += not ok
         print(f"{what:48} #{fore} #{back} {r:6.2f} {need:5.1f} {'ok' if ok else 'FAILS'}")
-    print("all texts reach WCAG AA" if not failures else f"{failures} texts fall short of WCAG AA")
+    for what, fg, bg in MARKS:
+        fore, back = resolve(fg), resolve(bg)
+        r = ratio(fore, back)
+        failures += r < 3.0
+        print(f"{what:48} #{fore} #{back} {r:6.2f} {3.0:5.1f} {'ok' if r >= 3.0 else 'FAILS'}")
+    print("all texts and marks reach WCAG AA" if not failures else f"{failures} texts or marks fall short of WCAG AA")
     return 1 if failures else 0
 
 

@@ -87,6 +87,7 @@ void ContestModeController::Start() {
     lipsRank = necklaceRank = longDressRank = MathPattiRank = hairsRank = eyesRank = 1;
     selectedItem = 1;
     ShowUndoState();
+    ShowSelection();
     StartCoroutine(Indian_Game_InitializeValues());
     Input::SetMultiTouchEnabled(false);
 }
@@ -100,6 +101,7 @@ Routine ContestModeController::Indian_Game_InitializeValues() {
     for (Category c : config_->Unstepped()) SetupCategory(c);
     GameSlicing_SaveLoad::SaveProgress();
     Indian_Game_GetItemsInfo();
+    ShowSelection();
 }
 
 void ContestModeController::SetupCategory(Category c) {

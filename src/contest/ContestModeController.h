@@ -152,6 +152,8 @@ private:
     const CategoryRow* Current() const { return config_->ByValue(selectedItem); }
     void SetupCategory(Category c);
     void ShowCoins();
+    // Frames the open category's button and each category's worn item.
+    void ShowSelection();
     void SetStylingView(bool shown);
     void MovePlayer(Vec3 to, float seconds);
     void SetRank(int value);

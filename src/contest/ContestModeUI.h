@@ -15,6 +15,7 @@ struct ContestCategoryRefs {
     Ref<GameObject> scroller;  // "HairScroller"
     Ref<Image> player;         // "PlayerHair"
     Ref<Image> opponent;       // "OpponentHair"
+    Ref<GameObject> openFrame; // on the category's button, shown while its scroller is open
 };
 
 // The scene references of a contest scene. Every mode has the same members; the

@@ -33,6 +33,7 @@ void ContestModeController::Indian_Game_SelectCategory(int index) {
         MovePlayer(FramingPosition(row->framing), 1.0f);
     }
     Indian_Game_GetItemsInfo();
+    ShowSelection();
     Play(categorySelectSfx);
     ++readyCount;
 }
@@ -102,6 +103,31 @@ void ContestModeController::Indian_Game_CheckSelectedItem(ItemList& itemInfoList
     }
     ShowCoins();
     Indian_Game_GetItemsInfo();
+    ShowSelection();
+}
+
+void ContestModeController::ShowSelection() {
+    for (const CategoryRow& row : config_->categories) {
+        auto refs = uIElements.categories.find(row.category);
+        if (refs == uIElements.categories.end()) continue;
+        GameObject* scroller = refs->second.scroller.get();
+        if (GameObject* frame = refs->second.openFrame.get())
+            frame->SetActive(row.value == selectedItem && scroller && scroller->activeSelf());
+        // The worn item is the one whose look the layer shows; undo restores the
+        // look, so the frame needs no bookkeeping of its own.
+        Image* layer = refs->second.player.get();
+        SpritePtr worn = layer && layer->gameObject()->activeSelf() ? layer->sprite : nullptr;
+        const SpriteArray& looks = Sprites(row.category);
+        bool found = false;
+        const ItemList& list = List(row.category);
+        for (size_t i = 0; i < list.size(); ++i) {
+            ItemInfo* item = list[i].get();
+            GameObject* frame = item ? item->selectedFrame.get() : nullptr;
+            bool on = !found && worn && i < looks.size() && looks[i] == worn;
+            found = found || on;
+            if (frame) frame->SetActive(on);
+        }
+    }
 }
 
 int* ContestModeController::RankOf(int value) {

@@ -32,6 +32,7 @@ void ContestModeController::Indian_Game_SurpriseMe() {
     selectedIndex = shownIndex;
     tempItem = shownItem;
     Indian_Game_GetItemsInfo();
+    ShowSelection();
     ShowUndoState();
     if (!picked) {
         // Nothing was worn, so nothing counts towards the look.
@@ -55,6 +56,7 @@ void ContestModeController::Indian_Game_Undo() {
         if (layer->transform.childCount() > 0) layer->transform.GetChild(0)->SetActive(it->firstChildShown);
         layer->SetActive(it->shown);
     }
+    ShowSelection();
     ++readyCount;  // taking back is a styling action too
     if (AudioSource* sfx = itemSelectSfx.get()) sfx->Play();
     ShowUndoState();

@@ -6,8 +6,8 @@ class Image;
 class Text;
 
 // The behaviour on every item button: its thumbnail, lock badges, lock state and
-// unlock kind. Scenes set every field; the contest only changes isLocked. The
-// style selection and the room use it for their buttons too.
+// unlock kind. Scenes set every field; the contest only changes isLocked and
+// shows selectedFrame. The style selection and the room use it for their buttons too.
 class ItemInfo : public Behaviour {
 public:
     Ref<Button> itemBtn;
@@ -17,6 +17,7 @@ public:
     Ref<GameObject> RewardedSlot;
     Ref<Text> unlockCoins;
     Ref<Text> RewardedCoins;
+    Ref<GameObject> selectedFrame;  // shown while the item is the one worn
     bool isLocked = false;
     bool videoUnlock = false;
     bool coinsUnlock = false;

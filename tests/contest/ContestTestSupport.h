@@ -97,6 +97,7 @@ protected:
             const CategoryNames& n = NamesOf(row.category);
             GameObject* scroller = node(n.scroller, ui.AllScrollers.get());
             ui.categories[row.category].scroller = scroller;
+            ui.categories[row.category].openFrame = node("Selected", node(std::string(n.name) + "Button", root), false);
             auto* layer = node(n.player, ui.PlayerCharacter.get(), false)->AddComponent<Image>();
             layer->gameObject()->AddComponent<Shine>()->SetEnabled(false);
             ui.categories[row.category].player = layer;
@@ -113,6 +114,7 @@ protected:
                 info->videoBtn = node("videoBtn", button, false);
                 info->coinSlot = node("coinSlot", button, false);
                 info->unlockCoins = text("unlockCoins", info->coinSlot.get());
+                info->selectedFrame = node("Selected", button, false);
                 if (lock != TestLock::NoKind) {
                     info->RewardedSlot = node("RewardedSlot", button, false);
                     info->RewardedCoins = text("RewardedCoins", info->RewardedSlot.get());

@@ -145,3 +145,46 @@ TEST(StylingToolsEndToEnd, TheHandSwitchMirrorsTheSideControlsAndIsSaved) {
     EXPECT_FLOAT_EQ(contestX("UndoButton"), 440);
     EXPECT_FLOAT_EQ(pauseX(), 470);
 }
+
+// The open category's button and the worn item's button carry a frame: it moves
+// with the category, the item, undo and a surprise.
+TEST(StylingToolsEndToEnd, TheOpenCategoryAndTheWornItemAreFramed) {
+    const std::string bar = "/IndianWeddingModeOne/AllScrollers/CategoryBar/Content/";
+    const std::string hair = "/IndianWeddingModeOne/AllScrollers/HairScroller/Content/";
+    DriverScript s;
+    StartStyling(s);
+    size_t dressOpen = s.Add("get " + bar + "LongDressButton/Selected");
+    s.Add("tap HairButton");
+    size_t dressClosed = s.Add("get " + bar + "LongDressButton/Selected");
+    size_t hairOpen = s.Add("get " + bar + "HairButton/Selected");
+    size_t label = s.Add("get " + bar + "HairButton/Label");
+    s.Add("tap HairItem2");
+    size_t worn2 = s.Add("get " + hair + "HairItem2/Selected");
+    s.Add("tap HairItem1");
+    size_t worn1 = s.Add("get " + hair + "HairItem1/Selected");
+    size_t left2 = s.Add("get " + hair + "HairItem2/Selected");
+    s.Add("tap UndoButton");
+    size_t back2 = s.Add("get " + hair + "HairItem2/Selected");
+    size_t back1 = s.Add("get " + hair + "HairItem1/Selected");
+    s.Add("tap UndoButton");
+    size_t none2 = s.Add("get " + hair + "HairItem2/Selected");
+    s.Add("tap SurpriseButton");
+    size_t shoes = s.Add("get PlayerShoes");
+    size_t hairStillOpen = s.Add("get " + bar + "HairButton/Selected");
+
+    GameProcess game;
+    auto r = PlayScript(game, kWedding, s);
+    auto active = [&](size_t i) { return r.replies[i].value("activeSelf", false); };
+    EXPECT_TRUE(active(dressOpen));
+    EXPECT_FALSE(active(dressClosed));
+    EXPECT_TRUE(active(hairOpen));
+    EXPECT_EQ(r.replies[label].value("text", ""), "Hair");
+    EXPECT_TRUE(active(worn2));
+    EXPECT_TRUE(active(worn1));
+    EXPECT_FALSE(active(left2));
+    EXPECT_TRUE(active(back2));
+    EXPECT_FALSE(active(back1));
+    EXPECT_FALSE(active(none2));
+    EXPECT_TRUE(active(shoes));
+    EXPECT_TRUE(active(hairStillOpen));
+}

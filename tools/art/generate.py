@@ -22,7 +22,7 @@ ICON_ITEMS = {
     "LongDress": lambda: dresses.wedding(0), "Tops": lambda: dresses.tops(3), "Jeans": lambda: dresses.jeans(0),
     "Hair": lambda: hair.hair(2, 1), "Eyes": lambda: face.eyes(3), "Lips": lambda: face.lips(0),
     "Earrings": lambda: face.earrings(1, 0), "Necklace": lambda: acc.necklace(1, 1), "Flowers": lambda: hair.flowers(3),
-    "MathPatti": lambda: hair.mathapatti(1, 0), "Bangles": lambda: acc.bangles(1, 1), "Shoes": lambda: acc.shoes(5, 0),
+    "MathPatti": lambda: hair.mathapatti(1, 0), "Bangles": lambda: acc.bangles(1, 1), "Shoes": ui.shoe_profile,
     "Bags": lambda: acc.bags(1, 0), "MangalSutar": lambda: acc.mangal_sutar(0), "NoseRing": lambda: face.nose_ring(0),
     "Bindi": lambda: face.bindi(2), "Dupatta": lambda: acc.dupatta(1, 0), "Crown": lambda: hair.crown(2, 2),
     "Glasses": lambda: face.glasses(1),
@@ -80,6 +80,7 @@ def main():
         "ui/save.svg": ui.glyph("save"), "ui/arrow_back.svg": ui.glyph("back"), "ui/arrow_next.svg": ui.glyph("next"),
         "ui/close.svg": ui.glyph("close"), "ui/gift.svg": ui.gift(), "ui/undo.svg": ui.glyph("undo"),
         "ui/surprise.svg": ui.glyph("surprise"),
+        "ui/selected_category.svg": ui.selected_frame(False), "ui/selected_item.svg": ui.selected_frame(True),
         "particles/sparkle.svg": ui.sparkle(), "particles/confetti.svg": ui.confetti(),
     }
     for name, c in (("pink", "#FF5C8A"), ("gold", "#F2B01E"), ("green", "#2FBF71"), ("grey", "#9AA0AA")):

@@ -220,6 +220,37 @@ def glyph(kind):
     return s.plain(128, 128)
 
 
+def shoe_profile():
+    """A court shoe seen from the side, toe to the right: the front view of a worn
+    pair is two round blobs, which read as a purse at icon size."""
+    s = Svg()
+    red, dark = "#D81B3C", "#6E0A1E"
+    # Stiletto first, so the shoe's heel seat covers its top.
+    s.polygon([(14, 60), (30, 62), (22, 96), (16, 96)], fill="#3A0A16")
+    s.rect(13, 94, 12, 5, fill="#1A0008", rx=1)
+    body = (Path().M(8, 38).C(14, 52, 30, 60, 52, 61).C(76, 63, 100, 70, 114, 78)
+            .C(124, 84, 127, 90, 120, 93).L(96, 95).C(80, 95, 66, 90, 54, 82)
+            .C(42, 74, 32, 66, 10, 64).Z())
+    s.path(body, fill=s.lin([("0%", "#FF6F86"), ("100%", red)]), stroke=dark, sw=3)
+    # The lining inside the opening and a shine along the vamp.
+    s.path(Path().M(11, 42).C(17, 52, 30, 57, 50, 58), stroke="#F8BBD0", sw=4)
+    s.path(Path().M(72, 67).C(88, 70, 102, 76, 112, 82), stroke="#FFFFFF", sw=3, op=0.6)
+    # The sole, a dark line from heel seat to toe.
+    s.path(Path().M(12, 64).C(32, 66, 42, 74, 54, 82).C(66, 90, 80, 95, 96, 95).L(120, 93), stroke=dark, sw=4)
+    return s
+
+
+def selected_frame(check):
+    """The ring round the open category's button, or round the worn item's with a tick."""
+    s = Svg()
+    s.rect(6, 6, 188, 188, stroke="#C2185B", sw=11, rx=38)
+    s.rect(13, 13, 174, 174, stroke="#FFFFFF", sw=3, rx=32, op=0.9)
+    if check:
+        s.circle(170, 30, 24, fill="#C2185B", stroke="#FFFFFF", sw=4)
+        s.polyline([(158, 30), (167, 40), (183, 22)], "#FFFFFF", 6)
+    return s.plain(200, 200)
+
+
 def category_icon(item):
     """Thumbnail of a category: a soft disc with a representative item fitted inside."""
     s = Svg()

@@ -6,6 +6,7 @@
 #include "contest/ItemInfo.h"
 #include "effects/SideControls.h"
 #include "platform/Assets.h"
+#include "platform/EventSystem.h"
 #include "platform/Log.h"
 #include "platform/Particles.h"
 #include "platform/Shine.h"
@@ -163,6 +164,59 @@ void BuildItem(GameObject* content, const std::string& name, const WardrobeItem&
     video->SetActive(info->videoUnlock);
     coins->SetActive(info->coinsUnlock);
     reward->SetActive(info->RewardedUnlock);
+
+    Image* frame = Picture("Selected", face->gameObject(), "art/ui/selected_item.svg", {kItemSize + 16, kItemSize + 16});
+    frame->raycastTarget = false;
+    frame->gameObject()->SetActive(false);
+    info->selectedFrame = frame->gameObject();
+}
+
+// What a category button says under its icon: a word a player knows at a glance.
+const char* ShortLabel(Category category) {
+    switch (category) {
+        case Category::LongDress: return "Dress";
+        case Category::Tops: return "Top";
+        case Category::Jeans: return "Jeans";
+        case Category::Hair: return "Hair";
+        case Category::Eyes: return "Eyes";
+        case Category::Lips: return "Lips";
+        case Category::Earrings: return "Earrings";
+        case Category::Necklace: return "Necklace";
+        case Category::Flowers: return "Flowers";
+        case Category::MathPatti: return "Tikka";
+        case Category::Bangles: return "Bangles";
+        case Category::Shoes: return "Shoes";
+        case Category::Bags: return "Bag";
+        case Category::MangalSutar: return "Chain";
+        case Category::NoseRing: return "Nose ring";
+        case Category::Bindi: return "Bindi";
+        case Category::Dupatta: return "Dupatta";
+        case Category::Crown: return "Crown";
+        case Category::Glasses: return "Glasses";
+    }
+    return "";
+}
+
+// A category button: its icon, its word below, and the frame shown while it is open.
+// The whole of it, word included, takes the press.
+void BuildCategoryButton(GameObject* content, const CategoryRow& row, ContestModeController& c) {
+    constexpr float kFace = EventSystem::kMinTouchTarget;
+    constexpr float kFaceLift = 18;
+    const CategoryNames& n = NamesOf(row.category);
+    GameObject* holder = Node(std::string(n.name) + "Button", content, {kFace + 10, 186});
+    Image* face = Picture("Face", holder, "art/ui/thumb_button.svg", {kFace, kFace}, {0, kFaceLift});
+    Image* icon = Picture("Icon", face->gameObject(), "art/icons/" + std::string(n.name) + ".svg", {112, 112});
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+    Text* label = Label("Label", holder, ShortLabel(row.category), {kFace + 10, 36}, {0, -72}, 26, kInk, true);
+    label->raycastTarget = true;
+    Image* frame = Picture("Selected", holder, "art/ui/selected_category.svg", {kFace + 14, kFace + 14}, {0, kFaceLift});
+    frame->raycastTarget = false;
+    frame->gameObject()->SetActive(false);
+    c.uIElements.categories[row.category].openFrame = frame->gameObject();
+    auto* button = holder->AddComponent<Button>();
+    button->targetGraphic = face;
+    button->Bind(&c, "Indian_Game_SelectCategory", row.button);
 }
 
 // The styling bar: the item scrollers above the row of category buttons.
@@ -179,7 +233,7 @@ void BuildStylingBar(GameObject* root, ContestModeController& c, const ModeConfi
     std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->value > b->value; });
     for (const CategoryRow* row : rows) {
         const CategoryNames& n = NamesOf(row->category);
-        ScrollView* scroller = Scroller(n.scroller, bar, {1040, 230}, {0, 85}, true, 16);
+        ScrollView* scroller = Scroller(n.scroller, bar, {1040, 220}, {0, 92}, true, 16);
         scroller->GetComponent<Image>()->color = Color::Rgb(0xfff0f6);
         c.uIElements.categories[row->category].scroller = scroller->gameObject();
         scroller->gameObject()->SetActive(row->value == 1);
@@ -195,18 +249,8 @@ void BuildStylingBar(GameObject* root, ContestModeController& c, const ModeConfi
     std::vector<const CategoryRow*> buttons;
     for (const auto& row : config.categories) buttons.push_back(&row);
     std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->button < b->button; });
-    ScrollView* categories = Scroller("CategoryBar", bar, {1040, 180}, {0, -125}, true, 14);
-    for (const CategoryRow* row : buttons) {
-        const CategoryNames& n = NamesOf(row->category);
-        Image* face = Picture(std::string(n.name) + "Button", categories->content.get(), "art/ui/thumb_button.svg",
-                              {130, 130});
-        Image* icon = Picture("Icon", face->gameObject(), "art/icons/" + std::string(n.name) + ".svg", {104, 104});
-        icon->preserveAspect = true;
-        icon->raycastTarget = false;
-        auto* button = face->gameObject()->AddComponent<Button>();
-        button->targetGraphic = face;
-        button->Bind(&c, "Indian_Game_SelectCategory", row->button);
-    }
+    ScrollView* categories = Scroller("CategoryBar", bar, {1040, 192}, {0, -114}, true, 10);
+    for (const CategoryRow* row : buttons) BuildCategoryButton(categories->content.get(), *row, c);
 
     // The side controls stand for the right thumb; SideControls mirrors them for the left.
     Button* done = TextButton("PreviewButton", bar, "Done", {220, 100}, {410, 280}, kGreen, &c, "Indian_Game_Preview");
