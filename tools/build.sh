@@ -6,7 +6,8 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev librsvg2-dev
           nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core xdg-utils python3 openssl)
+          fonts-dejavu-core xdg-utils python3 openssl
+          librsvg2-bin appstream desktop-file-utils)  # the install's icons, and its test's validators
 
 install_missing() {
     local missing=()

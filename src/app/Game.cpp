@@ -4,12 +4,15 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "app/DesktopPaths.h"
 #include "app/Driver.h"
 #include "app/Services.h"
 #include "platform/Application.h"
+#include "platform/Assets.h"
 #include "platform/AtomicFile.h"
 #include "platform/Audio.h"
 #include "platform/Canvas.h"
@@ -32,12 +35,25 @@
 #include "scenes/SceneOrder.h"
 
 namespace {
+// The log lives in the desktop's state folder; a run on a folder of its own (tests,
+// automation) keeps it there, beside the save it is about.
+std::string LogFolder(const Options& o) {
+    if (!o.dataDir.empty()) return Application::persistentDataPath();
+    std::string state = DesktopPaths::StateFolder();
+    std::error_code ec;
+    if (!state.empty() && (std::filesystem::create_directories(state, ec), std::filesystem::is_directory(state, ec)))
+        return state;
+    Log::Warning("cannot make the state folder " + state + ", the log goes to the data folder");
+    return Application::persistentDataPath();
+}
+
 void SetUpProcess(const Options& o) {
     std::string data = o.dataDir.empty() ? SdlSystem::PrefPath() : o.dataDir;
     if (!data.empty()) Application::SetPersistentDataPath(data);
     // A second copy on the same folder plays without writing there, its log included.
     if (DataFolderLock::Take(Application::persistentDataPath()))
-        Log::OpenFile(Application::persistentDataPath() + "/dressup.log");
+        Log::OpenFile(LogFolder(o) + "/dressup.log");
+    Assets::ChooseRoot(DesktopPaths::InstalledAssets());
     Random::InitState(o.seed.value_or(static_cast<uint64_t>(std::time(nullptr))));
     SceneManager::SetBuildOrder(SceneOrder::BuildOrder());
     if (!o.picturesDir.empty()) DesktopGallery::SetPicturesDirOverride(o.picturesDir);

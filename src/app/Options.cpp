@@ -18,6 +18,7 @@ const char* UsageText() {
            "  --catalogue-url URL     HTTPS address of the cross-promotion catalogue\n"
            "  --icon-url URL          HTTPS folder of the cross-promotion icons\n"
            "  --ca-file FILE          extra trusted certificate authority (self-hosted catalogue)\n"
+           "  --version               the game's name and version\n"
            "  --help                  this text\n";
 }
 
@@ -36,6 +37,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
         };
         std::string v;
         if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--demo") o.demo = true;
         else if (a == "--script") { if (!value(o.script)) return fail("--script needs a file or -"); }

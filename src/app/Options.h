@@ -8,6 +8,7 @@ struct Options {
     bool headless = false;
     bool demo = false;
     bool help = false;
+    bool version = false;
     std::string script;  // file, or "-" for standard input
     std::string dataDir;
     std::string picturesDir;

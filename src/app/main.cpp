@@ -12,6 +12,10 @@ int main(int argc, char** argv) {
         std::cerr << "dressup: " << error << "\n\n" << UsageText();
         return 2;
     }
+    if (options->version) {
+        std::cout << "Dress Up Contest " DRESSUP_VERSION "\n";
+        return 0;
+    }
     if (options->help) {
         std::cout << UsageText();
         return 0;

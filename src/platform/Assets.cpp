@@ -102,6 +102,20 @@ const std::string& Root() {
 
 void SetRoot(const std::string& folder) { root = folder; }
 
+void ChooseRoot(const std::string& installed) {
+    std::error_code ec;
+    const char* env = std::getenv("DRESSUP_ASSETS");
+    std::string from;
+    if (env && *env) {
+        root = env, from = "DRESSUP_ASSETS";
+    } else if (!installed.empty() && std::filesystem::is_directory(installed, ec)) {
+        root = installed, from = "the installed folder";
+    } else {
+        root = DRESSUP_ASSETS_DIR, from = "the build";
+    }
+    Log::Info("assets from " + from + ": " + root);
+}
+
 bool Exists(const std::string& relativePath) {
     return SafeRelative(relativePath) && std::filesystem::exists(Root() + "/" + relativePath);
 }

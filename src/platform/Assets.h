@@ -9,6 +9,10 @@
 namespace Assets {
 const std::string& Root();
 void SetRoot(const std::string& folder);
+// Reads the assets from the first of: $DRESSUP_ASSETS, `installed` when that folder
+// exists, the folder compiled in (the source tree's, or /assets in the browser).
+// One log line says which.
+void ChooseRoot(const std::string& installed);
 
 // A missing or broken picture is logged and gives a visible placeholder, never null.
 SpritePtr LoadSprite(const std::string& relativePath, float rasterScale = 1);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "platform/Assets.h"
+#include "platform/Log.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -47,6 +49,46 @@ TEST(AssetsTest, ASvgSizeAndFrameComeFromItsOpeningTag) {
     // No size anywhere: a visible placeholder, never a null picture.
     std::ofstream(dir / "none.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>";
     EXPECT_EQ(Assets::LoadSprite("none.svg")->name(), "missing:none.svg");
+    Assets::SetRoot(previous);
+}
+
+// An installed game reads the assets beside its binary; a build reads the source tree's,
+// unless DRESSUP_ASSETS names a folder. One log line says which.
+TEST(AssetsTest, TheInstalledFolderComesBeforeTheBuildsAndTheEnvironmentBeforeBoth) {
+    TempFolder dir("dressup-assets-root");
+    ASSERT_TRUE(dir);
+    const std::string installed = (dir / "share").string(), missing = (dir / "gone").string();
+    std::filesystem::create_directories(installed);
+    const char* env = std::getenv("DRESSUP_ASSETS");
+    const std::string saved = env ? env : "", previous = Assets::Root();
+    struct Case {
+        std::string environment, installed;
+        bool expectInstalled;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"", installed, true, "assets from the installed folder: "},
+        {"", missing, false, "assets from the build: "},
+        {"", "", false, "assets from the build: "},
+        {dir.str(), installed, false, "assets from DRESSUP_ASSETS: "},
+    };
+    Log::SetQuiet(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.installed + " with DRESSUP_ASSETS=" + c.environment);
+        if (c.environment.empty()) ::unsetenv("DRESSUP_ASSETS");
+        else ::setenv("DRESSUP_ASSETS", c.environment.c_str(), 1);
+        Log::ClearRecent();
+        Assets::ChooseRoot(c.installed);
+        EXPECT_EQ(Assets::Root() == installed, c.expectInstalled);
+        if (!c.environment.empty()) {
+            EXPECT_EQ(Assets::Root(), c.environment);
+        }
+        EXPECT_TRUE(Log::Contains(c.line + Assets::Root()));
+        EXPECT_EQ(Log::Recent().size(), 1u);
+    }
+    Log::SetQuiet(false);
+    if (env) ::setenv("DRESSUP_ASSETS", saved.c_str(), 1);
+    else ::unsetenv("DRESSUP_ASSETS");
     Assets::SetRoot(previous);
 }
 }  // namespace

@@ -50,7 +50,7 @@ target_link_libraries(dressup_web PRIVATE ${WEB_SDL})
 
 # The app without the desktop's runner; main is the page's own.
 dressup_sources(app_sources app/*.cpp)
-list(FILTER app_sources EXCLUDE REGEX "/app/(main\\.cpp|Game\\.cpp|web/)")
+list(FILTER app_sources EXCLUDE REGEX "/app/(main\\.cpp|Game\\.cpp|DesktopPaths\\.cpp|web/)")
 dressup_layer(dressup_app all ${app_sources})
 target_link_libraries(dressup_app PRIVATE ${WEB_SDL})
 get_property(DRESSUP_LAYERS GLOBAL PROPERTY DRESSUP_LAYERS)
