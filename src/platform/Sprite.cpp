@@ -72,8 +72,9 @@ int Sprite::LevelFor(float sourceWidth, float drawnWidth) const {
 
 const Bitmap& Sprite::pixels(int level) const {
     level = Kept(level);
-    if (!rasterized_[level]) {
+    if (!rasterized_[level] || released_[level]) {
         rasterized_[level] = true;
+        released_[level] = false;
         float scale = rasterScale_ / static_cast<float>(1 << level);
         int w = std::max(1, static_cast<int>(std::lround(width_ * scale)));
         int h = std::max(1, static_cast<int>(std::lround(height_ * scale)));
@@ -86,6 +87,13 @@ const Bitmap& Sprite::pixels(int level) const {
         Measure(level);
     }
     return levels_[level];
+}
+
+void Sprite::ReleasePixels(int level) const {
+    level = Kept(level);
+    if (!rasterizer_ || version_ > 0 || !rasterized_[level] || levels_[level].empty()) return;
+    levels_[level] = {};
+    released_[level] = true;
 }
 
 double Sprite::RasterSeconds() { return rasterSeconds; }
@@ -141,6 +149,7 @@ Rect Sprite::visibleBounds(bool leftHalf) const {
 
 void Sprite::ReplacePixels(Bitmap bitmap) {
     for (int level = 1; level < kLevels; ++level) levels_[level] = {}, rasterized_[level] = false;
+    for (bool& r : released_) r = false;
     levels_[0] = std::move(bitmap);
     rasterized_[0] = true;
     Measure(0);

@@ -58,6 +58,9 @@ public:
         bool opaque = false;
     };
     const Coverage* coverage(int level) const;
+    // Lets a size's pixels go once a graphics card holds them; they are made again if
+    // asked for. Given or replaced pixels cannot be made again and stay.
+    void ReleasePixels(int level) const;
     // Time this process has spent rasterising pictures, so a frame's art can be told from its drawing.
     static double RasterSeconds();
     // Bumped when the pixels change, so drawing backends refresh their copy.
@@ -77,6 +80,7 @@ private:
 
     mutable Bitmap levels_[kLevels];
     mutable bool rasterized_[kLevels] = {};
+    mutable bool released_[kLevels] = {};
     mutable Coverage coverage_[kLevels];
     mutable std::optional<Rect> bounds_[2];  // whole, left half
     int version_ = 0;

@@ -15,6 +15,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
+#include "support/ImageLayer.h"
 
 namespace {
 using Sizes = std::vector<std::pair<int, int>>;
@@ -32,15 +33,6 @@ SpritePtr Pattern(const std::string& name, float w, float h, Sizes* made = nullp
             }
         return b;
     });
-}
-
-Image* Layer(const std::string& name, SpritePtr sprite, Vec2 size, Vec3 at) {
-    GameObject* o = GameObject::Create(name);
-    o->transform.size = size;
-    o->transform.localPosition = at;
-    auto* image = o->AddComponent<Image>();
-    image->sprite = std::move(sprite);
-    return image;
 }
 
 class DrawingTest : public EngineFixture {

@@ -150,14 +150,14 @@ void SdlRenderTarget::Present() {
         });
 }
 
-Bitmap SdlRenderTarget::ReadPixels() {
+Bitmap SdlRenderTarget::ReadPixels() { return ReadRendererPixels(renderer_); }
+
+Bitmap ReadRendererPixels(SDL_Renderer* renderer) {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_GetRendererOutputSize(renderer, &w, &h);
     Bitmap b{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, b.rgba.data(), w * 4) != 0) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, b.rgba.data(), w * 4) != 0) {
         Log::Error(std::string("cannot read the frame: ") + SDL_GetError());
         return {};
     }

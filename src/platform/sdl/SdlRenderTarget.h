@@ -55,3 +55,5 @@ private:
 // A software renderer drawing on a new RGBA surface of this size; false (and logged) when
 // SDL cannot make one.
 bool OpenOffscreenSurface(int width, int height, SDL_Surface** surface, SDL_Renderer** renderer);
+// The pixels a renderer has drawn, opaque.
+Bitmap ReadRendererPixels(SDL_Renderer* renderer);

@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
 #include "platform/Tweens.h"
+#include "platform/sdl/SdlAtlasCanvas.h"
 #include "platform/sdl/SdlRenderTarget.h"
 #include "platform/sdl/SurfaceWindowCanvas.h"
 
@@ -109,9 +110,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error, const Options& op
         }
         // The logical size letterboxes the canvas and maps mouse positions onto it.
         SDL_RenderSetLogicalSize(r, kWidth, kHeight);
-        auto target = std::make_unique<SdlRenderTarget>(r);
-        target->OwnRenderer();
-        window->canvas_ = std::move(target);
+        window->canvas_ = std::make_unique<SdlAtlasCanvas>(r);
         window->renderer_ = r;
     }
     Log::Info("window: " + window->pathName_ + " (" + why + ")");

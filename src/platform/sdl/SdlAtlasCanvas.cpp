@@ -1,0 +1,68 @@
+#include "platform/sdl/SdlAtlasCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+#include "platform/sdl/SdlRenderTarget.h"
+
+SdlAtlasCanvas::SdlAtlasCanvas(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SdlAtlasCanvas::~SdlAtlasCanvas() {
+    DropPages();
+    SDL_DestroyRenderer(renderer_);
+}
+
+bool SdlAtlasCanvas::MakePage(int page, int width, int height) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!t) {
+        Log::Error(std::string("cannot create texture: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (pages_.size() <= static_cast<size_t>(page)) pages_.resize(page + 1, nullptr);
+    pages_[page] = t;
+    return true;
+}
+
+void SdlAtlasCanvas::DropPage(int page) {
+    SDL_DestroyTexture(pages_[page]);
+    pages_[page] = nullptr;
+}
+
+void SdlAtlasCanvas::Upload(int page, int x, int y, int width, int height, const uint8_t* rgba) {
+    SDL_Rect r{x, y, width, height};
+    SDL_UpdateTexture(pages_[page], &r, rgba, width * 4);
+}
+
+void SdlAtlasCanvas::DrawBatch(int page, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                               const Rect* clip) {
+    int w = 1, h = 1;
+    SDL_QueryTexture(pages_[page], nullptr, nullptr, &w, &h);
+    float su = 1.0f / w, sv = 1.0f / h;
+    vertices_.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        vertices_[i] = {{v.x, v.y}, {v.r, v.g, v.b, v.a}, {v.u * su, v.v * sv}};
+    }
+    if (clip) {
+        int x0 = static_cast<int>(std::floor(clip->x)), y0 = static_cast<int>(std::floor(clip->y));
+        SDL_Rect r{x0, y0, std::max(0, static_cast<int>(std::ceil(clip->x + clip->w)) - x0),
+                   std::max(0, static_cast<int>(std::ceil(clip->y + clip->h)) - y0)};
+        SDL_RenderSetClipRect(renderer_, &r);
+    }
+    SDL_RenderGeometry(renderer_, pages_[page], vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlAtlasCanvas::ClearFrame(Color c) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlAtlasCanvas::ShowFrame() { SDL_RenderPresent(renderer_); }
+
+Bitmap SdlAtlasCanvas::ReadPixels() { return ReadRendererPixels(renderer_); }
