@@ -152,7 +152,7 @@ const AtlasCanvas::Entry* AtlasCanvas::EntryFor(const Sprite& sprite, int level)
         std::copy_n(&b.rgba[(static_cast<size_t>(e.y0 + y) * b.width + e.x0) * 4], static_cast<size_t>(w) * 4,
                     &part[static_cast<size_t>(y) * (w + kGap) * 4]);
     Upload(e.page, e.u, e.v, w + kGap, h + kGap, part.data());
-    sprite.ReleasePixels(level);
+    if (releaseUploaded_) sprite.ReleasePixels(level);
     return &(entries_[key] = e);
 }
 

@@ -30,6 +30,11 @@ public:
     // Bytes of every page alive.
     size_t PageBytes() const;
 
+    // Whether a picture's own pixels go once they are on a page. A picture evicted and
+    // drawn again is then rasterised again: cheap with librsvg, tens of milliseconds
+    // with the browser build's rasteriser, which keeps them.
+    static void SetReleaseUploadedPixels(bool release) { releaseUploaded_ = release; }
+
 protected:
     // A new page of this size, its pixels not yet defined; false when the backend cannot make one.
     virtual bool MakePage(int page, int width, int height) = 0;
@@ -83,4 +88,5 @@ private:
     Rect batchClip_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
+    static inline bool releaseUploaded_ = true;
 };

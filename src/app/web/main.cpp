@@ -12,6 +12,7 @@
 #include "app/Driver.h"
 #include "app/Services.h"
 #include "platform/Application.h"
+#include "platform/AtlasCanvas.h"
 #include "platform/Audio.h"
 #include "platform/Canvas.h"
 #include "platform/Config.h"
@@ -56,6 +57,8 @@ void Start() {
     DesktopShareSheet::SetClipboardSetter(SetWebClipboardText);
     DesktopShareSheet::SetNoticeHook([](const std::string& text) { Overlay::Notice(text); });
 
+    // Rasterising again in the browser would cost a frame or more: pictures keep their pixels.
+    AtlasCanvas::SetReleaseUploadedPixels(false);
     std::string error;
     page->window = SdlWindow::Open(&error);
     if (!page->window) {
