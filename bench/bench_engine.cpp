@@ -1,9 +1,12 @@
-// Engine costs: one frame of 1,000 behaviours, and drawing 200 sprites with 20
-// texts on the software renderer next to the same draw done with bare SDL calls.
+// Engine costs: one frame of 1,000 behaviours, a Ref's look-up of its target, and
+// drawing 200 sprites with 20 texts on the software renderer next to the same draw
+// done with bare SDL calls.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
@@ -29,6 +32,25 @@ void BM_FrameWith1000Behaviours(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(BM_FrameWith1000Behaviours)->Unit(benchmark::kMicrosecond);
+
+// Every `->` through a Ref checks its target is still alive; scenes do it all frame long.
+struct Probe : Object {
+    int value = 1;
+};
+
+void BM_RefDeref(benchmark::State& state) {
+    constexpr int kObjects = 10000;
+    std::vector<std::unique_ptr<Probe>> probes;
+    std::vector<Ref<Probe>> refs;
+    for (int i = 0; i < kObjects; ++i) refs.emplace_back(probes.emplace_back(std::make_unique<Probe>()).get());
+    for (auto _ : state) {
+        int sum = 0;
+        for (const auto& r : refs) sum += r->value;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(BM_RefDeref)->Unit(benchmark::kMicrosecond);
 
 constexpr int kSprites = 200, kTexts = 20;
 
