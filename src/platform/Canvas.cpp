@@ -12,11 +12,12 @@
 namespace {
 void Walk(const GameObject* o, Rect clip, bool clipped, std::vector<DrawItem>& items) {
     const Component* mask = nullptr;
-    for (auto& c : o->components()) {
-        if (Graphic* g = c->AsGraphic()) {
+    for (auto& owned : o->components()) {
+        const Component& c = *owned;
+        if (Graphic* g = owned->AsGraphic()) {
             if (g->enabled()) items.push_back({g, clip, clipped});
-        } else if (!mask && !c->AsBehaviour() && typeid(*c) == typeid(RectMask)) {
-            mask = c.get();
+        } else if (!mask && !owned->AsBehaviour() && typeid(c) == typeid(RectMask)) {
+            mask = &c;
         }
     }
     // A mask clips its children (a scroll view's viewport), not itself.
