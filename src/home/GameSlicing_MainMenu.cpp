@@ -181,7 +181,7 @@ Routine GameSlicing_MainMenu::PlayLoading() {
     SceneManager::LoadScene(std::string(SceneName(Scenes::MyLevelSelection)));
 }
 
-void GameSlicing_MainMenu::Loading(std::string sceneName) {
+void GameSlicing_MainMenu::Loading(const std::string& sceneName) {
     StartCoroutine(ShortLoading());
     SceneManager::LoadScene(sceneName);
 }

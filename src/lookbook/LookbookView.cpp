@@ -20,7 +20,7 @@
 namespace {
 // A look's picture is small; anything much larger is not one of ours.
 constexpr size_t kMaxPictureBytes = 4u << 20;
-constexpr std::int64_t kMaxPicturePixels = 1024 * 1024;
+constexpr std::int64_t kMaxPicturePixels = std::int64_t{1024} * 1024;
 
 // "art/wardrobe/hair/wedding_02.svg" reads "Wedding 02".
 std::string ItemTitle(const std::string& path) {
