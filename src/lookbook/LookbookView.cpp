@@ -6,6 +6,7 @@
 #include "lookbook/Lookbook.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
+#include "platform/SceneHelpers.h"
 #include "platform/SceneManager.h"
 #include "platform/PngCodec.h"
 #include "platform/services/Gallery.h"
@@ -60,10 +61,6 @@ std::string LookbookView::ModeTitle(const std::string& mode) {
     };
     auto it = titles.find(mode);
     return it == titles.end() ? mode : it->second;
-}
-
-void LookbookView::Show(const Ref<GameObject>& o, bool on) {
-    if (GameObject* g = o.get()) g->SetActive(on);
 }
 
 void LookbookView::Start() {
