@@ -55,7 +55,8 @@ lint() {
     echo "== clang-tidy (src/)"
     local tidy
     tidy="$(mktemp)"
-    if run-clang-tidy -quiet -p build-test -j"$j" "$root/src/" >"$tidy" 2>&1; then
+    # The compiler's own warnings are GCC's to judge (CI's build has -Werror); here only the checks count.
+    if run-clang-tidy -quiet -p build-test -j"$j" -extra-arg=-Wno-error "$root/src/" >"$tidy" 2>&1; then
         echo "clean"
     else
         sed 's/\x1b\[[0-9;]*m//g' "$tidy" | grep -v -e '^clang-tidy-[0-9]* ' -e 'warnings\? generated\.$' \
