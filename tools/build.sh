@@ -41,6 +41,54 @@ build_web() {
     cmake --build build-web -j"$(( jobs > 8 ? 8 : jobs ))"
 }
 
+# Formatting is reported over the whole tree but fails only once the tree has been
+# formatted; until then DRESSUP_FORMAT_BASE=REV makes it fail for the files changed since REV.
+format_fails=false
+
+# Warnings of clang-tidy (.clang-tidy), misspellings (.codespellrc) and formatting (.clang-format).
+lint() {
+    packages+=(clang-tidy clang-format codespell)
+    install_missing
+    local status=0 j=$(( jobs > 8 ? 8 : jobs ))
+    [ -f build-test/compile_commands.json ] ||
+        configure build-test -DCMAKE_BUILD_TYPE=Debug -DDRESSUP_SANITIZE=ON -DDRESSUP_BENCH=OFF
+
+    echo "== clang-tidy (src/)"
+    local tidy
+    tidy="$(mktemp)"
+    # The compiler's own warnings are GCC's to judge (CI's build has -Werror); here only the checks count.
+    if run-clang-tidy -quiet -p build-test -j"$j" -extra-arg=-Wno-error "$root/src/" >"$tidy" 2>&1; then
+        echo "clean"
+    else
+        sed 's/\x1b\[[0-9;]*m//g' "$tidy" | grep -v -e '^clang-tidy-[0-9]* ' -e 'warnings\? generated\.$' \
+            -e '^Suppressed [0-9]* warnings' -e '^Use -header-filter' || true
+        status=1
+    fi
+    rm -f "$tidy"
+
+    echo "== codespell"
+    if codespell src tests tools bench README.md CMakeLists.txt run .ci; then echo "clean"; else status=1; fi
+
+    echo "== clang-format"
+    local files=() off
+    if [ -n "${DRESSUP_FORMAT_BASE:-}" ]; then
+        mapfile -t files < <(git diff --name-only --diff-filter=d "$DRESSUP_FORMAT_BASE" -- 'src/*.h' 'src/*.cpp' \
+            'tests/*.h' 'tests/*.cpp' 'bench/*.h' 'bench/*.cpp')
+    else
+        mapfile -t files < <(git ls-files 'src/*.h' 'src/*.cpp' 'tests/*.h' 'tests/*.cpp' 'bench/*.h' 'bench/*.cpp')
+    fi
+    off="$(printf '%s\0' "${files[@]}" |
+        xargs -0 -r -P "$j" -I{} sh -c 'clang-format --dry-run --Werror "$1" 2>/dev/null || echo "$1"' - {} | sort)"
+    if [ -z "$off" ]; then
+        echo "clean (${#files[@]} files)"
+    else
+        echo "$off" | sed 's/^/  not formatted: /'
+        echo "$(echo "$off" | wc -l) of ${#files[@]} files differ from clang-format (see the list; fix with clang-format -i)"
+        if [ -n "${DRESSUP_FORMAT_BASE:-}" ] || $format_fails; then status=1; fi
+    fi
+    return $status
+}
+
 serve_web() {  # [port]
     local port="${1:-${DRESSUP_WEB_PORT:-18700}}" bind="${DRESSUP_WEB_BIND:-0.0.0.0}"
     local lan
@@ -61,7 +109,9 @@ case "${1:-}" in
         shift
         install_missing
         # Tests run in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
-        configure build-test -DCMAKE_BUILD_TYPE=Debug -DDRESSUP_SANITIZE=ON -DDRESSUP_BENCH=OFF
+        # CI's build fails on any warning (DRESSUP_WERROR=1, set by .ci/run).
+        configure build-test -DCMAKE_BUILD_TYPE=Debug -DDRESSUP_SANITIZE=ON -DDRESSUP_BENCH=OFF \
+            -DDRESSUP_WERROR="$([ "${DRESSUP_WERROR:-0}" = 1 ] && echo ON || echo OFF)"
         cmake --build build-test -j"$jobs"
         cd build-test
         export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
@@ -83,6 +133,9 @@ case "${1:-}" in
         build_web
         serve_web "$@"
         ;;
+    lint)
+        lint
+        ;;
     web-test)
         shift
         build_web
@@ -94,7 +147,7 @@ case "${1:-}" in
         node tools/web/tests/web-tests.mjs build-web/site
         ;;
     *)
-        echo "usage: ./run play [game options] | ./run test [ctest options] | ./run bench | ./run web [port] | ./run web-test"
+        echo "usage: ./run play [game options] | ./run test [ctest options] | ./run bench | ./run web [port] | ./run web-test | ./run lint"
         exit 2
         ;;
 esac

@@ -99,7 +99,7 @@ nlohmann::ordered_json Describe(GameObject* o) {
 }
 
 void Tree(GameObject* o, int depth, std::vector<std::string>& lines) {
-    std::string line(depth * 2, ' ');
+    std::string line(static_cast<size_t>(depth) * 2, ' ');
     line += o->name;
     if (!o->activeSelf()) line += " (inactive)";
     if (auto* t = o->GetComponent<Text>(); t && !t->text.empty()) line += " \"" + t->text.substr(0, 40) + "\"";

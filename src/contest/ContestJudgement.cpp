@@ -3,6 +3,7 @@
 #include "platform/Audio.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
+#include "platform/SceneHelpers.h"
 #include "platform/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -12,9 +13,6 @@
 #include "state/SaveData.h"
 
 namespace {
-void Show(const Ref<GameObject>& o, bool on) {
-    if (GameObject* g = o.get()) g->SetActive(on);
-}
 GameObject* Grandparent(GameObject* o) {
     GameObject* parent = o ? o->parent() : nullptr;
     return parent ? parent->parent() : nullptr;

@@ -3,6 +3,7 @@
 
 #include "contest/ContestModeController.h"
 #include "platform/Log.h"
+#include "platform/SceneHelpers.h"
 #include "platform/ScreenCapture.h"
 #include "platform/Tweens.h"
 #include "platform/PngCodec.h"
@@ -10,12 +11,6 @@
 #include "platform/services/ShareSheet.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Overlay.h"
-
-namespace {
-void Show(const Ref<GameObject>& o, bool on) {
-    if (GameObject* g = o.get()) g->SetActive(on);
-}
-}  // namespace
 
 void ContestModeController::Indian_Game_Preview() {
     SetStylingView(false);

@@ -3,6 +3,7 @@
 #include "contest/ItemInfo.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
+#include "platform/SceneHelpers.h"
 #include "platform/Shine.h"
 #include "platform/Tweens.h"
 #include "platform/services/Adverts.h"
@@ -11,15 +12,6 @@
 #include "state/GameSlicing_SaveLoad.h"
 #include "state/SafeMath.h"
 #include "state/SaveData.h"
-
-namespace {
-void Play(const Ref<AudioSource>& sfx) {
-    if (AudioSource* s = sfx.get()) s->Play();
-}
-void Show(const Ref<GameObject>& o, bool on) {
-    if (GameObject* g = o.get()) g->SetActive(on);
-}
-}  // namespace
 
 void ContestModeController::MovePlayer(Vec3 to, float seconds) {
     if (GameObject* player = uIElements.PlayerCharacter.get()) Tweens::MoveLocal(player, to, seconds);

@@ -28,6 +28,7 @@ std::vector<Category> ModeConfig::SetupOrder() const {
         if (row.setupStep != CategoryRow::kNoStep) stepped.push_back(&row);
     std::sort(stepped.begin(), stepped.end(), [](auto* a, auto* b) { return a->setupStep < b->setupStep; });
     std::vector<Category> order;
+    order.reserve(stepped.size());
     for (auto* row : stepped) order.push_back(row->category);
     return order;
 }

@@ -1,13 +1,8 @@
 #include "effects/GameTutorial.h"
 
 #include "platform/GameObject.h"
+#include "platform/SceneHelpers.h"
 #include "platform/Time.h"
-
-namespace {
-void Show(const Ref<GameObject>& object, bool visible) {
-    if (GameObject* o = object.get()) o->SetActive(visible);
-}
-}  // namespace
 
 GameTutorial::GameTutorial() { Op("ShowInstruction", &GameTutorial::ShowInstruction); }
 

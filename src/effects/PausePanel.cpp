@@ -1,16 +1,11 @@
 #include "effects/PausePanel.h"
 
 #include "platform/Log.h"
+#include "platform/SceneHelpers.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "state/AudioSettings.h"
 #include "state/SaveData.h"
-
-namespace {
-void Show(const Ref<GameObject>& o, bool shown) {
-    if (GameObject* g = o.get()) g->SetActive(shown);
-}
-}  // namespace
 
 PausePanel::PausePanel() {
     Op("Resume", &PausePanel::Resume);

@@ -9,18 +9,13 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/SceneHelpers.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "state/GameSlicing_SaveLoad.h"
 #include "state/SaveData.h"
-
-namespace {
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* o = object.get()) o->SetActive(shown);
-}
-}  // namespace
 
 IndianDressup_MainMenu::IndianDressup_MainMenu() {
     Op("PlayBtn", &IndianDressup_MainMenu::PlayBtn);

@@ -9,6 +9,7 @@
 #include "platform/Particles.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
+#include "platform/SceneHelpers.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/Tweens.h"
@@ -17,15 +18,6 @@
 #include "state/LoadOnce.h"
 #include "state/PrefKeys.h"
 #include "state/Scenes.h"
-
-namespace {
-void Play(const Ref<AudioSource>& s) {
-    if (AudioSource* a = s.get()) a->Play();
-}
-void Stop(const Ref<AudioSource>& s) {
-    if (AudioSource* a = s.get()) a->Stop();
-}
-}  // namespace
 
 std::string_view IndianGame_LevelSekection::LoadLevelName(LoadLevel level) {
     switch (level) {

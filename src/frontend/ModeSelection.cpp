@@ -6,6 +6,7 @@
 #include "state/SceneStart.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
+#include "platform/SceneHelpers.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/services/Adverts.h"
@@ -17,16 +18,6 @@
 #include "state/SafeMath.h"
 #include "state/SaveData.h"
 #include "state/Scenes.h"
-
-namespace {
-void Play(const Ref<AudioSource>& source) {
-    if (AudioSource* s = source.get()) s->Play();
-}
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* o = object.get()) o->SetActive(shown);
-}
-}  // namespace
 
 ModeSelection::ModeSelection() {
     Op("SelectItem", &ModeSelection::SelectItem);

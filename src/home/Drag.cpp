@@ -9,16 +9,13 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Particles.h"
+#include "platform/SceneHelpers.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 
 namespace {
 constexpr Vec3 kHomeSpot{0, -3, 0};
-
-void Show(const Ref<GameObject>& o, bool on) {
-    if (GameObject* g = o.get()) g->SetActive(on);
-}
 
 // The indicators' own pictures follow the piece being switched on and off.
 void EnableFirstImage(const Ref<GameObject>& indicator, bool on) {

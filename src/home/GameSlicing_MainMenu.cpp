@@ -6,6 +6,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "platform/SceneHelpers.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/services/Adverts.h"
@@ -24,9 +25,6 @@ constexpr Vec3 kModelArrived{-50, -150, 0};
 constexpr Vec3 kModelByTheBed{300, -300, 0};
 constexpr Vec3 kModelScale{0.6f, 0.6f, 0.6f};
 
-void Show(const Ref<GameObject>& o, bool on) {
-    if (GameObject* g = o.get()) g->SetActive(on);
-}
 
 void PlaceModel(GameObject* model, Vec3 at) {
     if (!model) return;
@@ -181,7 +179,7 @@ Routine GameSlicing_MainMenu::PlayLoading() {
     SceneManager::LoadScene(std::string(SceneName(Scenes::MyLevelSelection)));
 }
 
-void GameSlicing_MainMenu::Loading(std::string sceneName) {
+void GameSlicing_MainMenu::Loading(const std::string& sceneName) {
     StartCoroutine(ShortLoading());
     SceneManager::LoadScene(sceneName);
 }

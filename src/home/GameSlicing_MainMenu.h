@@ -44,7 +44,7 @@ public:
     void ManageCurtain(int i);
 
     void PlayBtn();
-    void Loading(std::string sceneName);
+    void Loading(const std::string& sceneName);
     void RateUs();
     void MoreFunBtn();
     void privacy();

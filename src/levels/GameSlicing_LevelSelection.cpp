@@ -66,9 +66,9 @@ void GameSlicing_LevelSelection::Slide(int direction) {
 void GameSlicing_LevelSelection::SelectItem(int index) {
     if (loading_) return;  // one bar at a time; a second tap must not queue a second scene
     index = LevelUi::CheckedIndex(index, kLoadLevelCount, "carousel card");
-    LevelUi::Show(loadingPanel, true);
+    Show(loadingPanel, true);
     StartCoroutine(LoadAfterBar(SceneOf(static_cast<LoadLevel>(index)), kLoadSeconds));
-    LevelUi::Play(selectionSFX);
+    Play(selectionSFX);
 }
 
 void GameSlicing_LevelSelection::Menu() {

@@ -4,26 +4,18 @@
 
 #include "platform/Audio.h"
 #include "platform/Object.h"
+#include "platform/SceneHelpers.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-// Small null-safe steps shared by the level screens: every scene reference is
-// optional, so each is tested before use.
+// Small null-safe steps shared by the level screens (beside Show, Play and Stop):
+// every scene reference is optional, so each is tested before use.
 namespace LevelUi {
-inline void Show(const Ref<GameObject>& object, bool visible) {
-    if (GameObject* o = object.get()) o->SetActive(visible);
-}
 inline void SetText(const Ref<Text>& text, const std::string& value) {
     if (Text* t = text.get()) t->text = value;
 }
 inline void SetFill(const Ref<Image>& image, float amount) {
     if (Image* i = image.get()) i->fillAmount = amount;
-}
-inline void Play(const Ref<AudioSource>& source) {
-    if (AudioSource* s = source.get()) s->Play();
-}
-inline void Stop(const Ref<AudioSource>& source) {
-    if (AudioSource* s = source.get()) s->Stop();
 }
 // A switched-off source stays silent whoever asks it to play.
 inline void SwitchOff(const Ref<AudioSource>& source) {

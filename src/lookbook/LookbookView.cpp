@@ -6,6 +6,7 @@
 #include "lookbook/Lookbook.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
+#include "platform/SceneHelpers.h"
 #include "platform/SceneManager.h"
 #include "platform/PngCodec.h"
 #include "platform/services/Gallery.h"
@@ -20,7 +21,7 @@
 namespace {
 // A look's picture is small; anything much larger is not one of ours.
 constexpr size_t kMaxPictureBytes = 4u << 20;
-constexpr std::int64_t kMaxPicturePixels = 1024 * 1024;
+constexpr std::int64_t kMaxPicturePixels = std::int64_t{1024} * 1024;
 
 // "art/wardrobe/hair/wedding_02.svg" reads "Wedding 02".
 std::string ItemTitle(const std::string& path) {
@@ -60,10 +61,6 @@ std::string LookbookView::ModeTitle(const std::string& mode) {
     };
     auto it = titles.find(mode);
     return it == titles.end() ? mode : it->second;
-}
-
-void LookbookView::Show(const Ref<GameObject>& o, bool on) {
-    if (GameObject* g = o.get()) g->SetActive(on);
 }
 
 void LookbookView::Start() {

@@ -72,7 +72,6 @@ private:
     void BindCards();
     void ShowDetail(const LookEntry& look);
     SpritePtr Picture(const LookEntry& look, bool decodeNow);
-    void Show(const Ref<GameObject>& o, bool on);
 
     int firstRow_ = -1;
     size_t shownCount_ = 0;

@@ -79,7 +79,7 @@ protected:
                              [m](Behaviour* b, const OpArg& a) { (static_cast<T*>(b)->*m)(std::get<int>(a)); }};
     }
     template <class T>
-    void Op(const std::string& name, void (T::*m)(std::string)) {
+    void Op(const std::string& name, void (T::*m)(const std::string&)) {
         operations_[name] = {Operation::Arg::String,
                              [m](Behaviour* b, const OpArg& a) { (static_cast<T*>(b)->*m)(std::get<std::string>(a)); }};
     }

@@ -43,6 +43,7 @@ namespace Physics2D {
 void Step() {
     auto colliders = ActiveColliders();
     std::vector<Rect> rects;
+    rects.reserve(colliders.size());
     for (auto* c : colliders) rects.push_back(c->ScreenRect());
     std::set<std::pair<uint64_t, uint64_t>> now;
     std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> entered, stayed;

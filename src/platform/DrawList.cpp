@@ -53,7 +53,7 @@ constexpr float kWholeScreenShare = 0.85f;
 // The tiles `changed` touches, as disjoint rectangles: each tile row's runs, a run
 // carried down while the rows below repeat the same runs. `total`: their area.
 std::vector<Rect> Tiled(const std::vector<Rect>& changed, float* total) {
-    std::vector<bool> dirty(kTilesAcross * kTilesDown, false);
+    std::vector<bool> dirty(static_cast<size_t>(kTilesAcross) * kTilesDown, false);
     for (const Rect& r : changed) {
         if (r.w <= 0 || r.h <= 0) continue;
         int tx0 = std::max(0, static_cast<int>(r.x) / kTile), ty0 = std::max(0, static_cast<int>(r.y) / kTile);

@@ -20,8 +20,8 @@ public:
     // The one frame; see Engine.cpp for the order of its steps and why.
     void Frame(double realSeconds);
 
-    // Draws the current state onto the canvas (also used on demand for screenshots).
-    // Draws the scene on the canvas; false when nothing was drawn (no canvas, or art not ready yet).
+    // Draws the scene on the canvas, also on demand for screenshots; false when nothing
+    // was drawn (no canvas, or art not ready yet).
     bool Render();
     void SetCanvas(Canvas* canvas) { canvas_ = canvas; }
     Canvas* canvas() const { return canvas_; }

@@ -27,7 +27,7 @@ Button* Switch(const std::string& name, GameObject* card, const std::string& cap
 }
 }  // namespace
 
-void AddBackKey(GameObject* root, std::vector<Button*> buttons, GameObject* panel) {
+void AddBackKey(GameObject* root, const std::vector<Button*>& buttons, GameObject* panel) {
     auto* back = root->AddComponent<BackKey>();
     for (Button* b : buttons) back->buttons.emplace_back(b);
     back->panel = panel;

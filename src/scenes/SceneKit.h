@@ -40,7 +40,7 @@ Image* LoadingBar(const std::string& name, GameObject* parent, Vec2 size, Vec3 a
 
 // What back does in a scene: press the first of `buttons` that can be pressed
 // now, else open `panel`. A scene without it ignores back.
-void AddBackKey(GameObject* root, std::vector<Button*> buttons, GameObject* panel = nullptr);
+void AddBackKey(GameObject* root, const std::vector<Button*>& buttons, GameObject* panel = nullptr);
 // Back opens a pause panel (resume, sound, music, leave to `leaveScene`). Call it
 // last in a builder, so the panel draws above everything else.
 GameObject* AddPausePanel(GameObject* root, const std::string& leaveScene);

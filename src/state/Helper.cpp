@@ -13,7 +13,7 @@ void DressBodies(GameObject* refObject, const SpritePtr& texture) {
 }
 }  // namespace
 
-void Helper::SetTextures(GameObject* refObject, SpritePtr refTextures) {
+void Helper::SetTextures(GameObject* refObject, const SpritePtr& refTextures) {
     if (!refObject) return;
     DressBodies<SkinnedMeshRenderer>(refObject, refTextures);
     DressBodies<MeshRenderer>(refObject, refTextures);

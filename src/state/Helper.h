@@ -9,5 +9,5 @@ public:
     // Puts `refTextures` on every material named with "_Body" of the skinned mesh
     // renderers, then the plain mesh renderers, among the active objects of
     // `refObject` and its descendants. Other materials are left as they are.
-    static void SetTextures(GameObject* refObject, SpritePtr refTextures);
+    static void SetTextures(GameObject* refObject, const SpritePtr& refTextures);
 };

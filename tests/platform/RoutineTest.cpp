@@ -37,6 +37,14 @@ struct Waiter : Behaviour {
         co_await WaitForEndOfFrame();
         ++endOfFrame;
     }
+    int quickDone = 0;
+    Routine Quick() {
+        ++quickDone;
+        co_return;
+    }
+    Routine ManyQuick(int n) {
+        for (int i = 0; i < n; ++i) co_await Quick();
+    }
 };
 
 class RoutineTest : public EngineFixture {
@@ -84,6 +92,14 @@ TEST_F(RoutineTest, NestedRoutineRunsToItsEndFirst) {
     EXPECT_FALSE(waiter->nestedDone);
     Frames(1);
     EXPECT_TRUE(waiter->nestedDone);
+}
+
+// Each nested routine is stepped from the scheduler's loop, so a long run of ones that
+// finish without waiting does not grow the stack, whatever the optimisation level.
+TEST_F(RoutineTest, LongRunOfRoutinesThatNeverWaitFinishesInOneFrame) {
+    waiter->StartCoroutine(waiter->ManyQuick(200000));
+    Frames(1);
+    EXPECT_EQ(waiter->quickDone, 200000);
 }
 
 TEST_F(RoutineTest, RoutinesEndWithDeactivationAndDestruction) {

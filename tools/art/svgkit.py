@@ -1,8 +1,8 @@
-"""Tiny SVG writer tuned for the game's rasteriser.
+"""Tiny SVG writer for the game's art.
 
-Only basic shapes, flat colours and gradients in percentages or user space are
-emitted, because the in-game rasteriser gets plain-number bounding-box
-gradients wrong. Every shape extends a running bounding box so that wardrobe
+The game rasterises these files with librsvg and cairo on the desktop and with
+nanosvg in the browser, so only a small common subset is emitted: basic shapes,
+flat colours and gradients in percentages or user space. Every shape extends a running bounding box so that wardrobe
 items can be cropped to what they actually draw.
 """
 import math

@@ -26,7 +26,7 @@ std::optional<Bitmap> FromSurface(SDL_Surface* surface) {
     if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
     Bitmap b{rgba->w, rgba->h, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&b.rgba[static_cast<size_t>(y) * rgba->w * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+        std::memcpy(&b.rgba[static_cast<size_t>(y) * rgba->w * 4], static_cast<uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
                     static_cast<size_t>(rgba->w) * 4);
     if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);

@@ -207,15 +207,16 @@ SoftCompositor::Prepared& SoftCompositor::PreparedFor(const Picture& picture, In
         };
         Line upper{std::vector<uint32_t>(static_cast<size_t>(crop.w) * 2)}, lower = upper;
         auto stretch = [&](int sourceRow, Line& line) {
-            std::fill(line.v.begin() + line.span.first * 2, line.v.begin() + line.span.second * 2, 0);
+            std::fill(line.v.begin() + line.span.first * ptrdiff_t{2}, line.v.begin() + line.span.second * ptrdiff_t{2},
+                      0);
             line.row = sourceRow;
             line.span = reach(sourceRow);
             const auto* in = reinterpret_cast<const uint32_t*>(&b.rgba[static_cast<size_t>(sourceRow) * b.width * 4]);
             for (int x = line.span.first; x < line.span.second; ++x) {
                 const Tap& t = columns[x];
                 uint32_t a = in[t.i0], c = in[t.i1], w = t.w1, iw = 256 - t.w1;
-                line.v[x * 2] = (a & 0x00ff00ff) * iw + (c & 0x00ff00ff) * w;
-                line.v[x * 2 + 1] = ((a >> 8) & 0x00ff00ff) * iw + ((c >> 8) & 0x00ff00ff) * w;
+                line.v[x * size_t{2}] = (a & 0x00ff00ff) * iw + (c & 0x00ff00ff) * w;
+                line.v[x * size_t{2} + 1] = ((a >> 8) & 0x00ff00ff) * iw + ((c >> 8) & 0x00ff00ff) * w;
             }
         };
         // Where each output row can hold anything: the two source rows it mixes.
@@ -246,14 +247,14 @@ SoftCompositor::Prepared& SoftCompositor::PreparedFor(const Picture& picture, In
                 else stretch(ty.i1, lower);
             }
             auto* out = reinterpret_cast<uint32_t*>(p.rgba.get()) + (p.rowBase[y] + span.first);
-            const uint32_t* up = upper.v.data() + span.first * 2;
-            const uint32_t* lo = lower.v.data() + span.first * 2;
+            const uint32_t* up = upper.v.data() + span.first * ptrdiff_t{2};
+            const uint32_t* lo = lower.v.data() + span.first * ptrdiff_t{2};
             uint64_t w1 = ty.w1, w0 = 256 - ty.w1;
             // Two channels at once, each in its own 32 bits: (up * w0 + lo * w1 + half) >> 16.
             auto spread = [](uint32_t v) { return (v & 0xffff) | (uint64_t{v >> 16} << 32); };
             constexpr uint64_t kHalf = (uint64_t{1} << 15) | (uint64_t{1} << 47);
             int n = span.second - span.first;
-            for (int i = 0; i < n; ++i) {
+            for (ptrdiff_t i = 0; i < n; ++i) {
                 uint64_t rb = spread(up[i * 2]) * w0 + spread(lo[i * 2]) * w1 + kHalf;
                 uint64_t ga = spread(up[i * 2 + 1]) * w0 + spread(lo[i * 2 + 1]) * w1 + kHalf;
                 out[i] = static_cast<uint32_t>(((rb >> 16) & 0xff) | ((ga >> 8) & 0xff00) | ((rb >> 32) & 0xff0000) |

@@ -109,7 +109,7 @@ std::string DesktopGallery::PicturesDir() {
     if (!picturesOverride.empty()) return picturesOverride;
     const char* home = std::getenv("HOME");
     const std::string homeDir = home && *home == '/' ? Normal(home) : std::string();
-    const std::string asked = AskDesktopForPictures();
+    std::string asked = AskDesktopForPictures();
     // Without a user-dirs file the tool answers with the home folder itself.
     if (!asked.empty() && asked.front() == '/' && Normal(asked) != homeDir && Normal(asked) != "/") return asked;
     if (homeDir.empty()) return {};

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/Audio.h"
+#include "platform/GameObject.h"
+
+// A scene's references are optional (a layout may leave one out) and may outlive
+// their target: these do nothing when there is none.
+inline void Show(const Ref<GameObject>& object, bool shown) {
+    if (GameObject* o = object.get()) o->SetActive(shown);
+}
+inline void Play(const Ref<AudioSource>& source) {
+    if (AudioSource* s = source.get()) s->Play();
+}
+inline void Stop(const Ref<AudioSource>& source) {
+    if (AudioSource* s = source.get()) s->Stop();
+}
