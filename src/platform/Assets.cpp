@@ -80,11 +80,8 @@ SpritePtr MakeSvgSprite(const std::string& path, std::string text, float scale) 
             frame = SpriteFrame{(*f)[0], (*f)[1], (*box)[0], (*box)[1]};
     }
     if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return nullptr;
-    auto sprite = std::make_shared<Sprite>(path, w, h, [path, text = std::move(text)](int pw, int ph) {
-        std::string error;
-        auto bitmap = Raster::Svg(text, pw, ph, &error);
-        if (!bitmap) Log::Error("cannot rasterise " + path + ": " + error);
-        return bitmap;
+    auto sprite = Sprite::InParts(path, w, h, [text = std::move(text)](int pw, int ph) {
+        return Raster::SvgInParts(text, pw, ph);
     }, scale);
     sprite->frame = frame;
     return sprite;

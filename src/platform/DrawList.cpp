@@ -120,14 +120,14 @@ void DrawList::FillRect(Rect destination, Color color, const Rect* clip) {
 bool DrawList::MakeArt(double budgetMs) const {
     using Clock = std::chrono::steady_clock;
     auto start = Clock::now();
-    bool madeOne = false;
+    bool madeSome = false;
     for (const Command& c : commands_) {
         if (!c.sprite || c.sprite->rasterized(c.level)) continue;
-        if (budgetMs > 0 && madeOne &&
-            std::chrono::duration<double, std::milli>(Clock::now() - start).count() >= budgetMs)
-            return false;
-        c.sprite->pixels(c.level);
-        madeOne = true;
+        double left = budgetMs - std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (budgetMs > 0 && madeSome && left <= 0) return false;
+        // A large picture may take several frames, a part each.
+        if (!c.sprite->MakeSome(c.level, budgetMs > 0 ? std::max(left, 0.1) : 0)) return false;
+        madeSome = true;
     }
     return true;
 }

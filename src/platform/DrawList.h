@@ -31,7 +31,8 @@ public:
 
     const std::vector<Command>& commands() const { return commands_; }
     // Rasterises the pictures still missing; false when `budgetMs` ran out first
-    // (0: no limit). At least one picture is made per call, so drawing always advances.
+    // (0: no limit). Some art is made per call (a picture, or a part of a large one),
+    // so drawing always advances.
     bool MakeArt(double budgetMs) const;
     // Disjoint rectangles (whole pixels) outside which this list draws exactly what
     // `before` drew: where commands appeared, went, changed places in the order, or

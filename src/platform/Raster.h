@@ -1,14 +1,19 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/Bitmap.h"
 #include "platform/Math.h"
+#include "platform/PictureJob.h"
 
 // Turning files and text into pixels: SVG on librsvg, the rest on the SDL libraries.
 namespace Raster {
 // Rasterises SVG text at exactly width × height pixels.
 std::optional<Bitmap> Svg(const std::string& svgText, int width, int height, std::string* error = nullptr);
+// The same in parts, for a picture too slow for one frame: librsvg makes it whole at the
+// first step; the browser's nanosvg a band of rows a step.
+std::unique_ptr<PictureJob> SvgInParts(std::string svgText, int width, int height);
 // Decodes PNG (or another raster format SDL_image knows) from memory.
 std::optional<Bitmap> Decode(const std::string& bytes, std::string* error = nullptr);
 

@@ -21,8 +21,18 @@ const bool bigBlocksMapped = [] {
 }
 
 Sprite::Sprite(std::string name, float width, float height, Rasterizer rasterizer, float rasterScale)
-    : name_(std::move(name)), serial_(nextSerial++), width_(width), height_(height), rasterizer_(std::move(rasterizer)),
-      rasterScale_(rasterScale) {}
+    : name_(std::move(name)), serial_(nextSerial++), width_(width), height_(height), rasterScale_(rasterScale) {
+    if (rasterizer)
+        start_ = [rasterizer = std::move(rasterizer)](int w, int h) {
+            return std::make_unique<WholePicture>([rasterizer, w, h](std::string*) { return rasterizer(w, h); });
+        };
+}
+
+SpritePtr Sprite::InParts(std::string name, float width, float height, Job start, float rasterScale) {
+    auto sprite = std::make_shared<Sprite>(std::move(name), width, height, nullptr, rasterScale);
+    sprite->start_ = std::move(start);
+    return sprite;
+}
 
 SpritePtr Sprite::FromBitmap(std::string name, Bitmap bitmap) {
     float w = static_cast<float>(bitmap.width), h = static_cast<float>(bitmap.height);
@@ -63,7 +73,7 @@ SpritePtr Sprite::Solid(std::string name, float width, float height, Color color
 int Sprite::PixelWidth() const { return std::max(1, static_cast<int>(std::lround(width_ * rasterScale_))); }
 
 int Sprite::LevelFor(float sourceWidth, float drawnWidth) const {
-    if (!rasterizer_ || version_ > 0) return 0;  // replaced pixels come in one size
+    if (!start_ || version_ > 0) return 0;  // replaced pixels come in one size
     float drawScale = drawnWidth / std::max(1e-3f, sourceWidth * static_cast<float>(PixelWidth()));
     int level = 0;
     while (level + 1 < kLevels && drawScale > 0 && drawScale <= 0.5f / static_cast<float>(1 << level)) ++level;
@@ -72,26 +82,40 @@ int Sprite::LevelFor(float sourceWidth, float drawnWidth) const {
 
 const Bitmap& Sprite::pixels(int level) const {
     level = Kept(level);
-    if (!rasterized_[level] || released_[level]) {
-        rasterized_[level] = true;
-        released_[level] = false;
+    // Pixels let go after an upload are made again for whoever asks (a software canvas).
+    if (released_[level]) rasterized_[level] = released_[level] = false;
+    if (!rasterized_[level]) MakeSome(level, 0);
+    return levels_[level];
+}
+
+bool Sprite::MakeSome(int level, double ms) const {
+    level = Kept(level);
+    if (rasterized_[level]) return true;
+    auto start = std::chrono::steady_clock::now();
+    std::unique_ptr<PictureJob>& job = jobs_[level];
+    if (!job && start_) {
         float scale = rasterScale_ / static_cast<float>(1 << level);
         int w = std::max(1, static_cast<int>(std::lround(width_ * scale)));
         int h = std::max(1, static_cast<int>(std::lround(height_ * scale)));
-        if (rasterizer_) {
-            auto start = std::chrono::steady_clock::now();
-            if (auto b = rasterizer_(w, h)) levels_[level] = std::move(*b);
-            else Log::Error("cannot draw picture " + name_);
-            rasterSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        }
-        Measure(level);
+        job = start_(w, h);
     }
-    return levels_[level];
+    bool done = !job || job->Continue(ms);
+    if (done && job) {
+        std::string error;
+        if (auto b = job->Take(&error)) levels_[level] = std::move(*b);
+        else Log::Error("cannot draw picture " + name_ + (error.empty() ? "" : ": " + error));
+        job.reset();
+    }
+    rasterSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!done) return false;
+    rasterized_[level] = true;
+    Measure(level);
+    return true;
 }
 
 void Sprite::ReleasePixels(int level) const {
     level = Kept(level);
-    if (!rasterizer_ || version_ > 0 || !rasterized_[level] || levels_[level].empty()) return;
+    if (!start_ || version_ > 0 || !rasterized_[level] || levels_[level].empty()) return;
     levels_[level] = {};
     released_[level] = true;
 }
@@ -148,7 +172,8 @@ Rect Sprite::visibleBounds(bool leftHalf) const {
 }
 
 void Sprite::ReplacePixels(Bitmap bitmap) {
-    for (int level = 1; level < kLevels; ++level) levels_[level] = {}, rasterized_[level] = false;
+    for (int level = 1; level < kLevels; ++level) levels_[level] = {}, rasterized_[level] = false, jobs_[level].reset();
+    jobs_[0].reset();
     for (bool& r : released_) r = false;
     levels_[0] = std::move(bitmap);
     rasterized_[0] = true;

@@ -7,6 +7,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Math.h"
+#include "platform/PictureJob.h"
 
 // Where a layer sits inside a shared frame (paper-doll layers share the model's
 // frame, so any combination stacks). Units are the frame's own.
@@ -20,8 +21,11 @@ struct SpriteFrame {
 class Sprite {
 public:
     using Rasterizer = std::function<std::optional<Bitmap>(int width, int height)>;
+    using Job = std::function<std::unique_ptr<PictureJob>(int width, int height)>;
 
     Sprite(std::string name, float width, float height, Rasterizer rasterizer, float rasterScale = 1);
+    // A picture whose pixels may be made over several frames (see MakeSome).
+    static std::shared_ptr<Sprite> InParts(std::string name, float width, float height, Job start, float rasterScale = 1);
     static std::shared_ptr<Sprite> FromBitmap(std::string name, Bitmap bitmap);
     static std::shared_ptr<Sprite> Solid(std::string name, float width, float height, Color color, float cornerRadius = 0);
 
@@ -44,6 +48,8 @@ public:
     int LevelFor(float sourceWidth, float drawnWidth) const;
     const Bitmap& pixels(int level) const;
     bool rasterized(int level) const { return rasterized_[Kept(level)]; }
+    // Works on a size's pixels for about `ms` (0: to the end), always some: true once they are made.
+    bool MakeSome(int level, double ms) const;
     // The full-size pixel width, known before rasterising.
     int PixelWidth() const;
     // The part with any visible pixel, as fractions of the sprite (x, y, w, h; y down).
@@ -71,14 +77,15 @@ private:
     std::string name_;
     uint64_t serial_;
     float width_, height_;
-    Rasterizer rasterizer_;
+    Job start_;
     float rasterScale_;
     static int Clamp(int level) { return level < 0 ? 0 : level >= kLevels ? kLevels - 1 : level; }
     // The level actually kept for a request: replaced or given pixels come in one size.
-    int Kept(int level) const { return !rasterizer_ || version_ > 0 ? 0 : Clamp(level); }
+    int Kept(int level) const { return !start_ || version_ > 0 ? 0 : Clamp(level); }
     void Measure(int level) const;
 
     mutable Bitmap levels_[kLevels];
+    mutable std::unique_ptr<PictureJob> jobs_[kLevels];  // sizes under way
     mutable bool rasterized_[kLevels] = {};
     mutable bool released_[kLevels] = {};
     mutable Coverage coverage_[kLevels];

@@ -71,4 +71,9 @@ std::optional<Bitmap> Svg(const std::string& svgText, int width, int height, std
     ToStraightRgba(b);
     return b;
 }
+
+std::unique_ptr<PictureJob> SvgInParts(std::string svgText, int width, int height) {
+    return std::make_unique<WholePicture>(
+        [text = std::move(svgText), width, height](std::string* error) { return Svg(text, width, height, error); });
+}
 }  // namespace Raster

@@ -35,6 +35,37 @@ SpritePtr Pattern(const std::string& name, float w, float h, Sizes* made = nullp
     });
 }
 
+// The same pattern made a band of `rows` rows at each step; every step is counted.
+class BandedPattern : public PictureJob {
+public:
+    BandedPattern(SpritePtr whole, int width, int rows, int* steps) : whole_(std::move(whole)), width_(width), rows_(rows), steps_(steps) {}
+    bool Continue(double ms) override {
+        const Bitmap& all = whole_->pixels(whole_->LevelFor(1, static_cast<float>(width_)));
+        if (made_.empty()) made_ = Bitmap{all.width, all.height, std::vector<uint8_t>(all.rgba.size())};
+        do {
+            int end = std::min(all.height, next_ + rows_);
+            size_t stride = static_cast<size_t>(all.width) * 4;
+            std::copy(all.rgba.begin() + next_ * stride, all.rgba.begin() + end * stride, made_.rgba.begin() + next_ * stride);
+            next_ = end;
+            ++*steps_;
+        } while (ms <= 0 && next_ < all.height);
+        return next_ >= all.height;
+    }
+    std::optional<Bitmap> Take(std::string*) override { return std::move(made_); }
+
+private:
+    SpritePtr whole_;
+    int width_, rows_, next_ = 0;
+    int* steps_;
+    Bitmap made_;
+};
+
+SpritePtr Banded(float w, float h, int rows, int* steps) {
+    return Sprite::InParts("banded", w, h, [w, h, rows, steps](int pw, int) {
+        return std::make_unique<BandedPattern>(Pattern("whole", w, h), pw, rows, steps);
+    });
+}
+
 class DrawingTest : public EngineFixture {
 protected:
     // The frame as a canvas that never drew before would draw it, every picture made.
@@ -125,6 +156,32 @@ TEST_F(DrawingTest, AFrameWaitsUntilItsPicturesAreMadeAFewAtATime) {
     EXPECT_TRUE(Draw(*canvas));
     EXPECT_EQ(made.size(), 3u);
     EXPECT_EQ(canvas->ReadPixels().rgba, WholeRedraw().rgba);
+}
+
+TEST_F(DrawingTest, ALargePictureIsMadeABandAFrameAndDrawsWholeOnceItsLastBandIsMade) {
+    int steps = 0;
+    SpritePtr big = Banded(300, 300, 100, &steps);
+    Layer("Big", big, {300, 300}, {});
+    auto canvas = CreateOffscreenCanvas();
+    canvas->LimitArtPerFrame(1e-9);  // any band uses the allowance up
+    EXPECT_FALSE(Draw(*canvas));
+    EXPECT_FALSE(Draw(*canvas));
+    EXPECT_EQ(steps, 2);
+    EXPECT_TRUE(Draw(*canvas));
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(big->pixels().rgba, Pattern("whole", 300, 300)->pixels().rgba);
+    EXPECT_EQ(canvas->ReadPixels().rgba, WholeRedraw().rgba);
+}
+
+TEST_F(DrawingTest, APictureUnderWayIsFinishedAtOnceWhenItsPixelsAreAskedFor) {
+    int steps = 0;
+    SpritePtr big = Banded(300, 300, 100, &steps);
+    EXPECT_FALSE(big->MakeSome(0, 1e-9));
+    EXPECT_FALSE(big->rasterized(0));
+    EXPECT_EQ(big->pixels(0).height, 300);
+    EXPECT_EQ(steps, 3);  // went on from the first band, not again from the top
+    EXPECT_TRUE(big->MakeSome(0, 1e-9));
+    EXPECT_EQ(steps, 3);
 }
 
 TEST_F(DrawingTest, APictureDrawnSmallIsMadeSmallAndNeverAtFullSize) {

@@ -102,6 +102,9 @@ build freetype/src -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix" -DFT_DISABLE_BZIP2
 build libsdl2-image/src -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
     -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=ON -DSDL2IMAGE_SVG=ON \
     -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
+# Its nanosvg headers too, SDL's build of them: large pictures are rasterised a band of rows at a time.
+install -d "$prefix/include/nanosvg"
+install -m 644 libsdl2-image/src/nanosvg.h libsdl2-image/src/nanosvgrast.h "$prefix/include/nanosvg/"
 build libsdl2-ttf/src -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
 # Plain samples and the shipped Ogg Vorbis music, decoded by the bundled stb_vorbis.
 build libsdl2-mixer/src -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
