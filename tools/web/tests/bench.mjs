@@ -108,7 +108,9 @@ const styled = await page2.evaluate(async () => {
 // task and the art each frame rasterised.
 const taps = await page2.evaluate(async (kinds) => {
   const long = [];
-  new PerformanceObserver((l) => l.getEntries().forEach((e) => long.push(e.duration))).observe({type: 'longtask', buffered: false});
+  const seen = (entries) => entries.forEach((e) => long.push(e.duration));
+  const observer = new PerformanceObserver((l) => seen(l.getEntries()));
+  observer.observe({type: 'longtask', buffered: false});
   const frame = () => new Promise((r) => requestAnimationFrame(() => r()));
   let frames = 0, artFrame = 0, lastArt = dressupDrive('art').ms, lastTime = performance.now(), slowest = 0;
   const begin = performance.now();
@@ -126,6 +128,10 @@ const taps = await page2.evaluate(async (kinds) => {
   for (const k of kinds)
     for (const what of [k + 'Button', k + 'Item1', k + 'Item2']) { dressupDrive('tap ' + what); await watch(8); }
   const seconds = (performance.now() - begin) / 1000;
+  // Entries reach the observer a little later: take what is still queued.
+  await new Promise((r) => setTimeout(r, 100));
+  seen(observer.takeRecords());
+  observer.disconnect();
   const heap = performance.memory ? performance.memory.usedJSHeapSize : 0;
   return {fps: frames / seconds, longest: long.length ? Math.max(...long) : 0, longTasks: long.length, artFrame, slowest,
           heap, wasm: HEAPU8.length};
