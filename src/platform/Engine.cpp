@@ -28,7 +28,6 @@ void Engine::Reset() {
     e.context_ = std::make_unique<EngineContext>();
     Scheduler::Clear();
     Tweens::Clear();
-    EventSystem::Reset();
     for (auto& r : e.roots_) r->dontDestroyOnLoad_ = false;
     e.DestroySceneObjects();
     e.pendingDestroy_.clear();
