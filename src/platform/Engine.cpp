@@ -26,14 +26,11 @@ void Engine::Reset() {
     // Routines and tweens end before the objects they drive go, so no teardown
     // sees one run; a routine's frame is freed while its owner is still whole.
     e.context_ = std::make_unique<EngineContext>();
-    Scheduler::Clear();
-    Tweens::Clear();
     for (auto& r : e.roots_) r->dontDestroyOnLoad_ = false;
     e.DestroySceneObjects();
     e.pendingDestroy_.clear();
     e.pumps_.clear();
     e.building_ = 0;
-    SceneManager::Reset();
     // Whatever the teardown started belongs to no one: begin from nothing.
     e.context_ = std::make_unique<EngineContext>();
 }
