@@ -6,6 +6,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
+#include "platform/EngineContext.h"
 #include "platform/Guarded.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
@@ -21,7 +22,7 @@ Rect Collider2D::ScreenRect() const {
 }
 
 namespace {
-std::set<std::pair<uint64_t, uint64_t>> contacts;
+PhysicsState& S() { return Engine::Instance().context().physics; }
 
 std::vector<Collider2D*> ActiveColliders() {
     std::vector<Collider2D*> out;
@@ -54,12 +55,12 @@ void Step() {
             if (!rects[i].Overlaps(rects[j])) continue;
             auto key = std::make_pair(colliders[i]->GetInstanceID(), colliders[j]->GetInstanceID());
             now.insert(key);
-            (contacts.count(key) ? stayed : entered).emplace_back(colliders[i], colliders[j]);
+            (S().contacts.count(key) ? stayed : entered).emplace_back(colliders[i], colliders[j]);
         }
     std::vector<std::pair<uint64_t, uint64_t>> exited;
-    for (auto& key : contacts)
+    for (auto& key : S().contacts)
         if (!now.count(key)) exited.push_back(key);
-    contacts = now;
+    S().contacts = now;
     for (auto& [a, b] : entered)
         if (a && b) Tell(a.get(), b.get(), &Behaviour::OnTriggerEnter2D), Tell(b.get(), a.get(), &Behaviour::OnTriggerEnter2D);
     for (auto& [a, b] : stayed)
@@ -83,5 +84,4 @@ Collider2D* ColliderAt(Vec2 point) {
     return best;
 }
 
-void Reset() { contacts.clear(); }
 }  // namespace Physics2D

@@ -19,5 +19,4 @@ namespace Physics2D {
 void Step();
 // The topmost collider under a screen point (highest drawing order, then latest in the hierarchy).
 Collider2D* ColliderAt(Vec2 screenPoint);
-void Reset();
 }  // namespace Physics2D

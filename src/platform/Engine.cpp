@@ -3,6 +3,7 @@
 #include "platform/Animated.h"
 #include "platform/Canvas.h"
 #include "platform/Collider2D.h"
+#include "platform/EngineContext.h"
 #include "platform/EventSystem.h"
 #include "platform/Guarded.h"
 #include "platform/Log.h"
@@ -12,6 +13,9 @@
 #include "platform/Tweens.h"
 
 
+Engine::Engine() : context_(std::make_unique<EngineContext>()) {}
+Engine::~Engine() = default;
+
 Engine& Engine::Instance() {
     static Engine engine;
     return engine;
@@ -19,16 +23,16 @@ Engine& Engine::Instance() {
 
 void Engine::Reset() {
     Engine& e = Instance();
-    Scheduler::Clear();
-    Tweens::Clear();
-    EventSystem::Reset();
+    // Routines and tweens end before the objects they drive go, so no teardown
+    // sees one run; a routine's frame is freed while its owner is still whole.
+    e.context_ = std::make_unique<EngineContext>();
     for (auto& r : e.roots_) r->dontDestroyOnLoad_ = false;
     e.DestroySceneObjects();
     e.pendingDestroy_.clear();
     e.pumps_.clear();
     e.building_ = 0;
-    SceneManager::Reset();
-    Time::Reset();
+    // Whatever the teardown started belongs to no one: begin from nothing.
+    e.context_ = std::make_unique<EngineContext>();
 }
 
 // ---- The frame ----

@@ -8,14 +8,19 @@
 #include "platform/GameObject.h"
 
 class Canvas;
+struct EngineContext;
 
-// Owns the loaded objects and runs the frame. One instance per process; tests
-// call Reset() between cases.
+// Owns the loaded objects and the context (clocks, input, routines, tweens,
+// scene, contacts) and runs the frame. One instance per process; tests call
+// Reset() between cases.
 class Engine {
 public:
     static Engine& Instance();
-    // Destroys every object, routine, tween and pending call, and resets the clocks.
+    // Destroys every object and starts again from a fresh context.
     static void Reset();
+
+    // The subsystems' state; each subsystem reaches its own part through here.
+    EngineContext& context() { return *context_; }
 
     // The one frame; see Engine.cpp for the order of its steps and why.
     void Frame(double realSeconds);
@@ -52,7 +57,8 @@ private:
     friend class Transform;
     friend class Behaviour;
 
-    Engine() = default;
+    Engine();
+    ~Engine();
     void AddRoot(std::unique_ptr<GameObject> root);
     std::unique_ptr<GameObject> DetachRoot(GameObject* root);
     void Activated(GameObject* object);    // became active in hierarchy
@@ -65,6 +71,7 @@ private:
     void Teardown(GameObject* object);
     void TeardownBehaviour(Behaviour* b);
 
+    std::unique_ptr<EngineContext> context_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Ref<Object>> pendingDestroy_;
     std::vector<std::function<void()>> pumps_;

@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
+#include "platform/EngineContext.h"
 #include "platform/Guarded.h"
 #include "platform/Input.h"
 #include "platform/ui/Button.h"
@@ -17,11 +18,7 @@ namespace {
 // Past this many pixels a press becomes a drag of the scroll view under it.
 constexpr float kDragThreshold = 12;
 
-Ref<Button> pressed;
-Ref<ScrollView> scrolled;
-Ref<Collider2D> heldCollider;
-Vec2 pressStart, lastPosition;
-bool dragging = false;
+EventState& S() { return Engine::Instance().context().events; }
 
 template <class T>
 T* UpTheHierarchy(GameObject* o) {
@@ -37,41 +34,46 @@ void TellCollider(Collider2D* c, void (Behaviour::*event)()) {
 }
 
 void Down(Vec2 p) {
-    pressStart = lastPosition = p;
-    dragging = false;
+    EventState& st = S();
+    st.pressStart = st.lastPosition = p;
+    st.dragging = false;
     GameObject* hit = EventSystem::RaycastTarget(p);
     Button* button = UpTheHierarchy<Button>(hit);
-    pressed = button && button->interactable ? button : nullptr;
-    if (Button* b = pressed.get()) b->SetPressed(true);
-    scrolled = UpTheHierarchy<ScrollView>(hit);
-    heldCollider = Physics2D::ColliderAt(p);
-    TellCollider(heldCollider.get(), &Behaviour::OnMouseDown);
+    st.pressed = button && button->interactable ? button : nullptr;
+    if (Button* b = st.pressed.get()) b->SetPressed(true);
+    st.scrolled = UpTheHierarchy<ScrollView>(hit);
+    st.heldCollider = Physics2D::ColliderAt(p);
+    TellCollider(st.heldCollider.get(), &Behaviour::OnMouseDown);
 }
 
 void Move(Vec2 p) {
-    if (ScrollView* s = scrolled.get()) {
-        if (!dragging && (std::fabs(p.x - pressStart.x) > kDragThreshold || std::fabs(p.y - pressStart.y) > kDragThreshold)) {
-            dragging = true;
-            if (Button* b = pressed.get()) b->SetPressed(false);
-            pressed = nullptr;  // a drag is not a tap
+    EventState& st = S();
+    if (ScrollView* s = st.scrolled.get()) {
+        if (!st.dragging &&
+            (std::fabs(p.x - st.pressStart.x) > kDragThreshold || std::fabs(p.y - st.pressStart.y) > kDragThreshold)) {
+            st.dragging = true;
+            if (Button* b = st.pressed.get()) b->SetPressed(false);
+            st.pressed = nullptr;  // a drag is not a tap
         }
-        if (dragging) s->Drag(p - lastPosition);
+        if (st.dragging) s->Drag(p - st.lastPosition);
     }
-    lastPosition = p;
+    st.lastPosition = p;
 }
 
 void Up(Vec2 p) {
-    Button* b = pressed.get();
-    pressed = nullptr;
-    scrolled = nullptr;
-    dragging = false;
+    EventState& st = S();
+    Button* b = st.pressed.get();
+    st.pressed = nullptr;
+    st.scrolled = nullptr;
+    st.dragging = false;
     if (b) {
         b->SetPressed(false);
         // A click counts only if released over the same button and it still takes presses.
         if (EventSystem::ButtonAt(p) == b && b->interactable && b->isActiveAndEnabled()) b->Click();
     }
-    Collider2D* c = heldCollider.get();
-    heldCollider = nullptr;
+    // Read again: the click may have run any game code.
+    Collider2D* c = S().heldCollider.get();
+    S().heldCollider = nullptr;
     TellCollider(c, &Behaviour::OnMouseUp);
 }
 
@@ -138,15 +140,6 @@ void ProcessInput() {
         }
     }
     // Collider drags are reported every frame the pointer is held, as the finger may rest.
-    if (Input::GetMouseButton(0)) TellCollider(heldCollider.get(), &Behaviour::OnMouseDrag);
-}
-
-void Reset() {
-    pressed = nullptr;
-    scrolled = nullptr;
-    heldCollider = nullptr;
-    dragging = false;
-    Input::Reset();
-    Physics2D::Reset();
+    if (Input::GetMouseButton(0)) TellCollider(S().heldCollider.get(), &Behaviour::OnMouseDrag);
 }
 }  // namespace EventSystem

@@ -17,5 +17,4 @@ void ProcessInput();
 GameObject* RaycastTarget(Vec2 screenPoint);
 // The button a press at this point would go to, or null.
 Button* ButtonAt(Vec2 screenPoint);
-void Reset();
 }  // namespace EventSystem

@@ -1,21 +1,17 @@
 #include "platform/Input.h"
 
-#include <deque>
+#include "platform/Engine.h"
+#include "platform/EngineContext.h"
 
 namespace {
-std::deque<Input::PointerEvent> queued;
-bool held = false, down = false, up = false;
-Vec2 position;
-bool multiTouch = true;
-int activePointer = -1;
-int queuedBacks = 0;
-bool backDown = false;
+InputState& S() { return Engine::Instance().context().input; }
 }  // namespace
 
 namespace Input {
-void Queue(const PointerEvent& event) { queued.push_back(event); }
+void Queue(const PointerEvent& event) { S().queued.push_back(event); }
 
 bool TakeQueued(PointerEvent& out) {
+    auto& queued = S().queued;
     if (queued.empty()) return false;
     out = queued.front();
     queued.pop_front();
@@ -23,49 +19,42 @@ bool TakeQueued(PointerEvent& out) {
 }
 
 void BeginFrame() {
-    down = up = false;
-    backDown = queuedBacks > 0;
-    if (backDown) --queuedBacks;
+    InputState& s = S();
+    s.down = s.up = false;
+    s.backDown = s.queuedBacks > 0;
+    if (s.backDown) --s.queuedBacks;
 }
 
-void QueueBack() { ++queuedBacks; }
-bool GetBackDown() { return backDown; }
+void QueueBack() { ++S().queuedBacks; }
+bool GetBackDown() { return S().backDown; }
 
 void Apply(const PointerEvent& e) {
+    InputState& s = S();
     // With multi-touch off only the first finger down counts until it lifts.
-    if (e.kind != PointerEvent::Kind::Wheel && activePointer >= 0 && e.pointerId != activePointer && !multiTouch) return;
+    if (e.kind != PointerEvent::Kind::Wheel && s.activePointer >= 0 && e.pointerId != s.activePointer && !s.multiTouch)
+        return;
     switch (e.kind) {
         case PointerEvent::Kind::Down:
-            held = down = true;
-            activePointer = e.pointerId;
-            position = e.position;
+            s.held = s.down = true;
+            s.activePointer = e.pointerId;
+            s.position = e.position;
             break;
-        case PointerEvent::Kind::Move: position = e.position; break;
+        case PointerEvent::Kind::Move: s.position = e.position; break;
         case PointerEvent::Kind::Up:
-            if (held) up = true;
-            held = false;
-            activePointer = -1;
-            position = e.position;
+            if (s.held) s.up = true;
+            s.held = false;
+            s.activePointer = -1;
+            s.position = e.position;
             break;
         case PointerEvent::Kind::Wheel: break;
     }
 }
 
-bool GetMouseButtonDown(int button) { return button == 0 && down; }
-bool GetMouseButton(int button) { return button == 0 && held; }
-bool GetMouseButtonUp(int button) { return button == 0 && up; }
-Vec2 mousePosition() { return position; }
-int touchCount() { return held ? 1 : 0; }
-bool multiTouchEnabled() { return multiTouch; }
-void SetMultiTouchEnabled(bool enabled) { multiTouch = enabled; }
-
-void Reset() {
-    queued.clear();
-    held = down = up = false;
-    position = {};
-    multiTouch = true;
-    activePointer = -1;
-    queuedBacks = 0;
-    backDown = false;
-}
+bool GetMouseButtonDown(int button) { return button == 0 && S().down; }
+bool GetMouseButton(int button) { return button == 0 && S().held; }
+bool GetMouseButtonUp(int button) { return button == 0 && S().up; }
+Vec2 mousePosition() { return S().position; }
+int touchCount() { return S().held ? 1 : 0; }
+bool multiTouchEnabled() { return S().multiTouch; }
+void SetMultiTouchEnabled(bool enabled) { S().multiTouch = enabled; }
 }  // namespace Input

@@ -31,5 +31,4 @@ void SetMultiTouchEnabled(bool enabled);
 bool TakeQueued(PointerEvent& out);
 void BeginFrame();
 void Apply(const PointerEvent& event);
-void Reset();
 }  // namespace Input

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/Engine.h"
+#include "platform/EngineContext.h"
 #include "platform/Log.h"
 
 namespace {
@@ -13,12 +14,10 @@ std::map<std::string, SceneManager::Builder>& Builders() {
     static std::map<std::string, SceneManager::Builder> builders;
     return builders;
 }
+// The registered builders and their order belong to the program and outlive a fresh engine.
 std::vector<std::string> buildOrder;
-std::string activeScene;
-std::string pendingScene;
-std::shared_ptr<AsyncOperation> pendingAsync;
-std::string asyncScene;
-int loads = 0;
+
+SceneState& S() { return Engine::Instance().context().scenes; }
 
 bool Known(const std::string& name, const char* what) {
     if (SceneManager::Exists(name)) return true;
@@ -47,7 +46,7 @@ std::vector<std::string> BuildList() {
 }
 
 void LoadScene(const std::string& name) {
-    if (Known(name, "LoadScene")) pendingScene = name;
+    if (Known(name, "LoadScene")) S().pendingScene = name;
 }
 
 void LoadScene(int buildIndex) {
@@ -56,7 +55,7 @@ void LoadScene(int buildIndex) {
         Log::Error("LoadScene: no scene at position " + std::to_string(buildIndex) + " of the build list");
         return;
     }
-    pendingScene = list[buildIndex];
+    S().pendingScene = list[buildIndex];
 }
 
 std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name) {
@@ -65,8 +64,8 @@ std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name) {
         op->isDone = true;  // nothing to wait for; the caller's loading screen ends instead of hanging
         return op;
     }
-    pendingAsync = op;
-    asyncScene = name;
+    S().pendingAsync = op;
+    S().asyncScene = name;
     return op;
 }
 
@@ -78,8 +77,8 @@ bool LoadNow(const std::string& name) {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
-    activeScene = name;
-    ++loads;
+    S().activeScene = name;
+    ++S().loads;
     engine.BeginBuild();
     Builders()[name]();
     engine.EndBuild();
@@ -87,33 +86,29 @@ bool LoadNow(const std::string& name) {
     return true;
 }
 
-std::string ActiveSceneName() { return activeScene; }
-std::string PendingSceneName() { return pendingScene; }
-int LoadCount() { return loads; }
+std::string ActiveSceneName() { return S().activeScene; }
+std::string PendingSceneName() { return S().pendingScene; }
+int LoadCount() { return S().loads; }
 
 void ApplyPending() {
-    if (!pendingScene.empty()) {
-        std::string name = std::exchange(pendingScene, {});
+    SceneState& s = S();
+    if (!s.pendingScene.empty()) {
+        std::string name = std::exchange(s.pendingScene, {});
         LoadNow(name);
         return;
     }
-    if (pendingAsync) {
+    if (s.pendingAsync) {
         // The scene is "loaded" over two frames, then waits at 0.9 for activation.
-        if (pendingAsync->progress < 0.9f) {
-            pendingAsync->progress = std::min(0.9f, pendingAsync->progress + 0.45f);
-        } else if (pendingAsync->allowSceneActivation) {
-            auto op = std::exchange(pendingAsync, nullptr);
-            LoadNow(asyncScene);
+        if (s.pendingAsync->progress < 0.9f) {
+            s.pendingAsync->progress = std::min(0.9f, s.pendingAsync->progress + 0.45f);
+        } else if (s.pendingAsync->allowSceneActivation) {
+            auto op = std::exchange(s.pendingAsync, nullptr);
+            LoadNow(s.asyncScene);
             op->progress = 1;
             op->isDone = true;
         }
     }
 }
 
-void Reset() {
-    activeScene.clear();
-    pendingScene.clear();
-    pendingAsync.reset();
-    loads = 0;
-}
+void Reset() { S() = SceneState{}; }
 }  // namespace SceneManager

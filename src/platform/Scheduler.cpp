@@ -4,38 +4,20 @@
 #include <deque>
 #include <memory>
 
+#include "platform/Engine.h"
+#include "platform/EngineContext.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 
 namespace {
-struct Running {
-    RoutineId id;
-    Ref<Behaviour> owner;
-    const Behaviour* ownerKey;
-    Routine routine;
-    bool stopped = false;
-    bool stepping = false;
-};
-
-struct Pending {
-    Ref<Behaviour> owner;
-    const Behaviour* ownerKey;
-    std::string operation;
-    double due;
-    float repeatRate;  // 0: once
-    bool cancelled = false;
-};
-
-std::deque<std::unique_ptr<Running>> running;
-std::deque<Pending> pending;
-RoutineId nextId = 1;
+SchedulerState& S() { return Engine::Instance().context().scheduler; }
 
 void Reap() {
-    std::erase_if(running, [](const std::unique_ptr<Running>& r) { return r->stopped && !r->stepping; });
+    std::erase_if(S().running, [](const std::unique_ptr<RunningRoutine>& r) { return r->stopped && !r->stepping; });
 }
 
 // Steps one routine; its frame is destroyed only here, never while it runs.
-void StepOne(Running& r, bool endOfFramePass) {
+void StepOne(RunningRoutine& r, bool endOfFramePass) {
     if (r.stopped) return;
     if (!r.owner) {
         r.stopped = true;
@@ -52,9 +34,11 @@ void StepOne(Running& r, bool endOfFramePass) {
 namespace Scheduler {
 RoutineId Start(Behaviour* owner, Routine routine) {
     if (!routine.Valid()) return 0;
-    auto entry = std::make_unique<Running>(Running{nextId++, Ref<Behaviour>(owner), owner, std::move(routine)});
-    Running* r = entry.get();
-    running.push_back(std::move(entry));
+    SchedulerState& s = S();
+    auto entry =
+        std::make_unique<RunningRoutine>(RunningRoutine{s.nextId++, Ref<Behaviour>(owner), owner, std::move(routine)});
+    RunningRoutine* r = entry.get();
+    s.running.push_back(std::move(entry));
     // The first step runs at once, as the caller expects code before the first wait to have run.
     r->stepping = true;
     bool finished = r->routine.Step(false);
@@ -64,57 +48,62 @@ RoutineId Start(Behaviour* owner, Routine routine) {
 }
 
 void Stop(RoutineId id) {
-    for (auto& r : running)
+    for (auto& r : S().running)
         if (r->id == id) r->stopped = true;
 }
 
 void StopAll(const Behaviour* owner) {
-    for (auto& r : running)
+    for (auto& r : S().running)
         if (r->ownerKey == owner) r->stopped = true;
 }
 
 void Release(const Behaviour* owner) {
     // Frames go while their owner's memory is still whole: a routine's locals may refer to it.
-    std::erase_if(running, [owner](const std::unique_ptr<Running>& r) { return r->ownerKey == owner && !r->stepping; });
+    auto& running = S().running;
+    std::erase_if(running, [owner](const std::unique_ptr<RunningRoutine>& r) {
+        return r->ownerKey == owner && !r->stepping;
+    });
     for (auto& r : running)
         if (r->ownerKey == owner) r->stopped = true;
 }
 
 bool IsRunning(RoutineId id) {
-    for (auto& r : running)
+    for (auto& r : S().running)
         if (r->id == id) return !r->stopped;
     return false;
 }
 
 size_t RunningCount() {
     size_t n = 0;
-    for (auto& r : running) n += r->stopped ? 0 : 1;
+    for (auto& r : S().running) n += r->stopped ? 0 : 1;
     return n;
 }
 
 void Invoke(Behaviour* owner, const std::string& operation, float delay, float repeatRate) {
-    pending.push_back({Ref<Behaviour>(owner), owner, operation, Time::timeAsDouble() + delay, repeatRate});
+    S().pending.push_back({Ref<Behaviour>(owner), owner, operation, Time::timeAsDouble() + delay, repeatRate});
 }
 
 void CancelInvoke(const Behaviour* owner, const std::string& operation) {
-    for (auto& p : pending)
+    for (auto& p : S().pending)
         if (p.ownerKey == owner && (operation.empty() || p.operation == operation)) p.cancelled = true;
 }
 
 bool IsInvoking(const Behaviour* owner, const std::string& operation) {
-    for (auto& p : pending)
+    for (auto& p : S().pending)
         if (!p.cancelled && p.ownerKey == owner && (operation.empty() || p.operation == operation)) return true;
     return false;
 }
 
 void Step(bool endOfFramePass) {
+    auto& running = S().running;
+    auto& pending = S().pending;
     // Routines started during this pass had their first step already; a snapshot skips them.
     size_t count = running.size();
     for (size_t i = 0; i < count && i < running.size(); ++i) StepOne(*running[i], endOfFramePass);
     if (!endOfFramePass) {
         size_t calls = pending.size();
         for (size_t i = 0; i < calls && i < pending.size(); ++i) {
-            Pending& p = pending[i];
+            PendingCall& p = pending[i];
             if (p.cancelled || Time::timeAsDouble() + 1e-5 < p.due) continue;
             Behaviour* owner = p.owner.get();
             std::string operation = p.operation;
@@ -126,13 +115,15 @@ void Step(bool endOfFramePass) {
             }
             owner->CallOperation(operation);  // may add to `pending`; p is not touched after this
         }
-        std::erase_if(pending, [](const Pending& p) { return p.cancelled || !p.owner; });
+        std::erase_if(pending, [](const PendingCall& p) { return p.cancelled || !p.owner; });
     }
     Reap();
 }
 
 double SecondsUntilDue() {
     double due = Time::kNever;
+    auto& running = S().running;
+    auto& pending = S().pending;
     for (auto& r : running)
         if (!r->stopped) due = std::min(due, r->routine.SecondsUntilDue());
     for (auto& p : pending)
@@ -141,9 +132,9 @@ double SecondsUntilDue() {
 }
 
 void Clear() {
-    for (auto& r : running) r->stopped = true;
+    for (auto& r : S().running) r->stopped = true;
     Reap();
-    running.clear();
-    pending.clear();
+    S().running.clear();
+    S().pending.clear();
 }
 }  // namespace Scheduler

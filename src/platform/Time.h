@@ -19,5 +19,4 @@ double RealSecondsFor(double gameSeconds);
 
 // Called by the engine at the start of a frame with the real seconds since the last one.
 void Advance(double realSeconds);
-void Reset();
 }  // namespace Time

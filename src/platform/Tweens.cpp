@@ -4,41 +4,25 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Engine.h"
+#include "platform/EngineContext.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 
 namespace {
-// What a tween drives on its owner. A new tween of a property replaces the
-// owner's earlier one, so two moves never fight over an object; a Value tween
-// drives something only its caller knows and replaces nothing.
-enum class Property { None, Position, Scale, Fill };
+TweenState& S() { return Engine::Instance().context().tweens; }
 
-struct Tween {
-    Tweens::TweenId id;
-    Ref<Object> owner;
-    const Object* ownerKey;
-    Property property;
-    float duration;
-    double elapsed = 0;
-    Ease ease;
-    std::function<void(float)> apply;  // receives progress 0..1 after easing
-    Tweens::Callback onComplete;
-    bool dead = false;
-};
-
-std::vector<std::unique_ptr<Tween>> tweens;
-Tweens::TweenId nextId = 1;
-
-Tweens::TweenId Add(Object* owner, Property property, float duration, Ease ease, std::function<void(float)> apply,
+Tweens::TweenId Add(Object* owner, TweenProperty property, float duration, Ease ease, std::function<void(float)> apply,
                     Tweens::Callback done) {
     if (!owner) return 0;
+    TweenState& s = S();
     // The replaced tween never reaches its target, so its completion does not run.
-    if (property != Property::None)
-        for (auto& t : tweens)
+    if (property != TweenProperty::None)
+        for (auto& t : s.tweens)
             if (t->ownerKey == owner && t->property == property) t->dead = true;
-    tweens.push_back(std::make_unique<Tween>(Tween{nextId, Ref<Object>(owner), owner, property, std::max(0.0f, duration),
-                                                   0, ease, std::move(apply), std::move(done)}));
-    return nextId++;
+    s.tweens.push_back(std::make_unique<Tween>(Tween{s.nextId, Ref<Object>(owner), owner, property,
+                                                     std::max(0.0f, duration), 0, ease, std::move(apply), std::move(done)}));
+    return s.nextId++;
 }
 }  // namespace
 
@@ -52,7 +36,7 @@ TweenId MoveLocal(GameObject* target, Vec3 to, float duration, Ease ease, Callba
     if (!target) return 0;
     Vec3 from = target->transform.localPosition;
     Ref<GameObject> ref(target);
-    return Add(target, Property::Position, duration, ease, [ref, from, to](float k) {
+    return Add(target, TweenProperty::Position, duration, ease, [ref, from, to](float k) {
         if (GameObject* o = ref.get()) o->transform.localPosition = k >= 1 ? to : Vec3::Lerp(from, to, k);
     }, std::move(onComplete));
 }
@@ -61,7 +45,7 @@ TweenId MoveLocalX(GameObject* target, float x, float duration, Ease ease, Callb
     if (!target) return 0;
     float from = target->transform.localPosition.x;
     Ref<GameObject> ref(target);
-    return Add(target, Property::Position, duration, ease, [ref, from, x](float k) {
+    return Add(target, TweenProperty::Position, duration, ease, [ref, from, x](float k) {
         if (GameObject* o = ref.get()) o->transform.localPosition.x = k >= 1 ? x : from + (x - from) * k;
     }, std::move(onComplete));
 }
@@ -70,7 +54,7 @@ TweenId ScaleLocal(GameObject* target, Vec3 to, float duration, Ease ease, Callb
     if (!target) return 0;
     Vec3 from = target->transform.localScale;
     Ref<GameObject> ref(target);
-    return Add(target, Property::Scale, duration, ease, [ref, from, to](float k) {
+    return Add(target, TweenProperty::Scale, duration, ease, [ref, from, to](float k) {
         if (GameObject* o = ref.get()) o->transform.localScale = k >= 1 ? to : Vec3::Lerp(from, to, k);
     }, std::move(onComplete));
 }
@@ -79,38 +63,41 @@ TweenId FillAmount(Image* target, float to, float duration, Ease ease, Callback 
     if (!target) return 0;
     float from = target->fillAmount;
     Ref<Image> ref(target);
-    return Add(target, Property::Fill, duration, ease, [ref, from, to](float k) {
+    return Add(target, TweenProperty::Fill, duration, ease, [ref, from, to](float k) {
         if (Image* i = ref.get()) i->fillAmount = k >= 1 ? to : from + (to - from) * k;
     }, std::move(onComplete));
 }
 
 TweenId Value(Object* owner, float from, float to, float duration, std::function<void(float)> apply, Ease ease,
               Callback onComplete) {
-    return Add(owner, Property::None, duration, ease, [from, to, apply = std::move(apply)](float k) {
+    return Add(owner, TweenProperty::None, duration, ease, [from, to, apply = std::move(apply)](float k) {
         apply(k >= 1 ? to : from + (to - from) * k);
     }, std::move(onComplete));
 }
 
 void Cancel(TweenId id) {
-    for (auto& t : tweens)
+    for (auto& t : S().tweens)
         if (t->id == id) t->dead = true;
 }
 
 void CancelAll(const Object* owner) {
-    for (auto& t : tweens)
+    for (auto& t : S().tweens)
         if (t->ownerKey == owner) t->dead = true;
 }
 
 bool IsTweening(const Object* owner) {
+    auto& tweens = S().tweens;
     return std::any_of(tweens.begin(), tweens.end(), [owner](auto& t) { return !t->dead && t->ownerKey == owner; });
 }
 
 size_t Count() {
+    auto& tweens = S().tweens;
     return static_cast<size_t>(std::count_if(tweens.begin(), tweens.end(), [](auto& t) { return !t->dead; }));
 }
 
 void Step(float gameDelta) {
     // Tweens added by a completion callback start stepping next frame.
+    auto& tweens = S().tweens;
     size_t count = tweens.size();
     for (size_t i = 0; i < count; ++i) {
         Tween* t = tweens[i].get();
@@ -133,5 +120,4 @@ void Step(float gameDelta) {
     std::erase_if(tweens, [](auto& t) { return t->dead; });
 }
 
-void Clear() { tweens.clear(); }
 }  // namespace Tweens

@@ -33,6 +33,5 @@ bool IsTweening(const Object* owner);
 size_t Count();
 
 void Step(float gameDelta);
-void Clear();
 float Evaluate(Ease ease, float t);
 }  // namespace Tweens

@@ -10,7 +10,7 @@
 #include "platform/Random.h"
 #include "support/TempFolder.h"
 
-// A fresh engine on the fixed 1/60 s clock, with its own data folder.
+// A fresh engine (Engine::Reset gives it a new context) on the fixed 1/60 s clock, with its own data folder.
 class EngineFixture : public ::testing::Test {
 protected:
     static constexpr double kStep = 1.0 / 60.0;

@@ -1,0 +1,53 @@
+#include "platform/Behaviour.h"
+#include "platform/Input.h"
+#include "platform/SceneManager.h"
+#include "platform/Scheduler.h"
+#include "platform/Time.h"
+#include "platform/Tweens.h"
+#include "support/EngineFixture.h"
+
+namespace {
+struct Busy : Behaviour {
+    Routine Forever() {
+        for (;;) co_await NextFrame();
+    }
+    // A last fade started on the way out, as a scene's outro might.
+    void OnDestroy() override { Tweens::Value(this, 0, 1, 5, [](float) {}); }
+};
+}  // namespace
+
+using EngineContextTest = EngineFixture;
+
+// A reset engine is a fresh one: nothing started, set or pressed in the old one reaches it.
+TEST_F(EngineContextTest, AResetEngineSharesNothingWithTheOldOne) {
+    auto* busy = GameObject::Create("busy")->AddComponent<Busy>();
+    RoutineId routine = busy->StartCoroutine(busy->Forever());
+    busy->Invoke("Missing", 30);
+    Tweens::MoveLocal(busy->gameObject(), {1, 2, 3}, 10);
+    Time::SetTimeScale(0.5f);
+    Input::SetMultiTouchEnabled(false);
+    Input::Queue({Input::PointerEvent::Kind::Down, {10, 10}});
+    Frames(3);
+    ASSERT_TRUE(Scheduler::IsRunning(routine));
+    ASSERT_TRUE(Input::GetMouseButton(0));
+    ASSERT_EQ(Tweens::Count(), 1u);
+
+    Engine::Reset();
+
+    EXPECT_FALSE(Scheduler::IsRunning(routine));
+    EXPECT_EQ(Scheduler::RunningCount(), 0u);
+    EXPECT_EQ(Scheduler::SecondsUntilDue(), Time::kNever);
+    EXPECT_EQ(Tweens::Count(), 0u) << "a tween from the old engine's teardown outlived it";
+    EXPECT_EQ(Time::frameCount(), 0);
+    EXPECT_EQ(Time::timeAsDouble(), 0);
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_TRUE(Input::multiTouchEnabled());
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "");
+    EXPECT_TRUE(Engine::Instance().roots().empty());
+
+    // And the fresh one runs as the first did.
+    Frames(2);
+    EXPECT_EQ(Time::frameCount(), 2);
+    EXPECT_NEAR(Time::timeAsDouble(), 2 * kStep, 1e-9);
+}
