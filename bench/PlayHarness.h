@@ -95,7 +95,8 @@ public:
             double artMs = Sprite::RasterSeconds() * 1000;
             if (timing_ && started_) {
                 double ms = std::chrono::duration<double, std::milli>(now - last_).count();
-                frames_.push_back({ms, artMs - lastArtMs_, SceneManager::ActiveSceneName(), static_cast<int>(frames_.size())});
+                frames_.push_back(
+                    {ms, artMs - lastArtMs_, SceneManager::ActiveSceneName(), static_cast<int>(frames_.size())});
             }
             last_ = now;
             lastArtMs_ = artMs;
@@ -193,20 +194,24 @@ private:
 // The item buttons on show now (the open category's scroller).
 inline std::vector<std::string> VisibleItems() {
     std::vector<std::string> paths;
-    Engine::Instance().ForEachObject([&](GameObject* o) {
-        if (o->GetComponent<ItemInfo>() && o->GetComponent<Button>() && o->activeInHierarchy())
-            paths.push_back(o->Path());
-    }, false);
+    Engine::Instance().ForEachObject(
+        [&](GameObject* o) {
+            if (o->GetComponent<ItemInfo>() && o->GetComponent<Button>() && o->activeInHierarchy())
+                paths.push_back(o->Path());
+        },
+        false);
     return paths;
 }
 
 inline int CategoryCount() {
     int n = 0;
-    Engine::Instance().ForEachObject([&](GameObject* o) {
-        if (auto* b = o->GetComponent<Button>())
-            for (auto& binding : b->bindings())
-                if (binding.operation == "Indian_Game_SelectCategory") ++n;
-    }, false);
+    Engine::Instance().ForEachObject(
+        [&](GameObject* o) {
+            if (auto* b = o->GetComponent<Button>())
+                for (auto& binding : b->bindings())
+                    if (binding.operation == "Indian_Game_SelectCategory") ++n;
+        },
+        false);
     return n;
 }
 
@@ -252,7 +257,7 @@ inline const char* kFirstSession =
     "until-scene IndianWeddingModeOne 20\n";
 
 inline const char* kModes[] = {"IndianWeddingModeOne", "IndianStylishSareeModeTwo", "IndianStreetModeThree",
-                        "IndianMuslimGirlsModeFour", "IndianRunwayModeFive"};
+                               "IndianMuslimGirlsModeFour", "IndianRunwayModeFive"};
 
 // The styling of one contest, as the end-to-end tests play it: start, open every
 // category and wear its first item, preview, submit, the judgement, the result.
@@ -263,7 +268,9 @@ inline std::string ContestScript(int categories, const std::string& leave = "Ind
          "until-active previewPanel 2\n"
          "tap SubmitButton\n"
          "until-active levelComplete 30\n"
-         "tap-op " + leave + "\n"
+         "tap-op " +
+         leave +
+         "\n"
          "until-scene MyLevelSelection 6\n";
     return s;
 }

@@ -47,8 +47,8 @@ double Median(std::vector<double> v) {
 
 // A fresh engine with its own data folder, so the scene's saves land nowhere real.
 struct Fresh {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("dressup-bench-contest-" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("dressup-bench-contest-" + std::to_string(::getpid()));
     Fresh() {
         Log::SetQuiet(true);
         std::filesystem::remove_all(dir);
@@ -167,10 +167,7 @@ void BM_ContestSceneFrame(benchmark::State& state) {
     medians[name] = Median(times);
     state.counters["median_ms"] = Median(times);
 }
-BENCHMARK(BM_ContestSceneFrame)
-    ->ArgsProduct({{0, 1}, {0, 1, 2}})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(120);
+BENCHMARK(BM_ContestSceneFrame)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->Iterations(120);
 }  // namespace
 
 int main(int argc, char** argv) {

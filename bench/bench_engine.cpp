@@ -20,7 +20,10 @@
 namespace {
 struct Spinner : Behaviour {
     float angle = 0;
-    void Update() override { angle += Time::deltaTime() * 90; transform().localEulerAngles.z = angle; }
+    void Update() override {
+        angle += Time::deltaTime() * 90;
+        transform().localEulerAngles.z = angle;
+    }
 };
 
 void BM_FrameWith1000Behaviours(benchmark::State& state) {

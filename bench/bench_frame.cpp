@@ -28,12 +28,13 @@ bool WholeContest(bench::PlaySession& s, std::string* mode) {
     if (mode->empty()) return false;
     if (!s.Do("frames 2") || !s.Do("tap-op Indian_Game_StartPlaying") || !s.Do("wait 3.2")) return false;
     if (!bench::StyleEverything(s, 0)) return false;
-    return s.Script("tap-op Indian_Game_Preview\n"
-                    "until-active previewPanel 2\n"
-                    "tap SubmitButton\n"
-                    "until-active levelComplete 30\n"
-                    "tap-op Indian_Game_Back\n"
-                    "until-scene MyLevelSelection 6\n");
+    return s.Script(
+        "tap-op Indian_Game_Preview\n"
+        "until-active previewPanel 2\n"
+        "tap SubmitButton\n"
+        "until-active levelComplete 30\n"
+        "tap-op Indian_Game_Back\n"
+        "until-scene MyLevelSelection 6\n");
 }
 
 void Report(const char* what, const std::vector<double>& ms) {
@@ -109,7 +110,9 @@ int main() {
         if (pace.budget) allMet &= met;
         std::printf("%s update+draw: median %.2f ms (budget: under %.0f ms), p99 %.2f ms (budget: under %.0f ms): %s\n",
                     pace.budget ? "busiest scene" : "  stress", median, kMedianMs, p99, kP99Ms,
-                    pace.budget ? bench::Verdict(met) : met ? "within" : "over");
+                    pace.budget ? bench::Verdict(met)
+                    : met       ? "within"
+                                : "over");
     }
     return allMet ? 0 : 0;  // figures are reported, not enforced: a slow machine is not a failure
 }

@@ -43,8 +43,8 @@ int main() {
     {
         bench::PlaySession s(false, 11);
         DrawOn(canvas);
-        if (!s.Load("IndianRunwayModeFive") ||
-            !s.Script("frames 2\ntap-op Indian_Game_StartPlaying\nwait 3.2\n") || !bench::StyleEverything(s, 1)) {
+        if (!s.Load("IndianRunwayModeFive") || !s.Script("frames 2\ntap-op Indian_Game_StartPlaying\nwait 3.2\n") ||
+            !bench::StyleEverything(s, 1)) {
             std::printf("styling failed: %s\n", s.lastError().c_str());
             return 1;
         }
@@ -61,19 +61,21 @@ int main() {
     }
     textureMb = std::max(textureMb, PeakTextureMb(canvas.frames()));
     std::printf("graphics-card path, IndianRunwayModeFive styling, %zu frames (each drawn whole):\n", draws.size());
-    std::printf("  draws a frame            median %6.1f  max %6.1f\n", bench::Percentile(draws, 50), bench::Percentile(draws, 100));
+    std::printf("  draws a frame            median %6.1f  max %6.1f\n", bench::Percentile(draws, 50),
+                bench::Percentile(draws, 100));
     std::printf("  texture switches a frame median %6.1f  max %6.1f\n", bench::Percentile(switches, 50),
                 bench::Percentile(switches, 100));
     std::printf("  pixels filled a frame    median %6.2f M  max %6.2f M\n", bench::Percentile(pixels, 50),
                 bench::Percentile(pixels, 100));
     double maxDraws = bench::Percentile(draws, 100), maxSwitches = bench::Percentile(switches, 100);
-    std::printf("graphics-card draws: at most %.0f a frame (budget: at most %d: %s), texture switches at most %.0f "
-                "(budget: at most %d: %s)\n",
-                maxDraws, kMaxDraws, bench::Verdict(maxDraws <= kMaxDraws), maxSwitches, kMaxSwitches,
-                bench::Verdict(maxSwitches <= kMaxSwitches));
+    std::printf(
+        "graphics-card draws: at most %.0f a frame (budget: at most %d: %s), texture switches at most %.0f "
+        "(budget: at most %d: %s)\n",
+        maxDraws, kMaxDraws, bench::Verdict(maxDraws <= kMaxDraws), maxSwitches, kMaxSwitches,
+        bench::Verdict(maxSwitches <= kMaxSwitches));
     std::printf("graphics-card textures: at most %.1f MB (budget: under %.0f MB: %s)\n", textureMb, kTextureMb,
                 bench::Verdict(textureMb < kTextureMb));
-    std::printf("graphics-card play-through: peak resident size %.1f MB (budget: under %.0f MB: %s)\n",
-                peakKb / 1024.0, kPeakMb, bench::Verdict(peakKb < kPeakMb * 1024));
+    std::printf("graphics-card play-through: peak resident size %.1f MB (budget: under %.0f MB: %s)\n", peakKb / 1024.0,
+                kPeakMb, bench::Verdict(peakKb < kPeakMb * 1024));
     return 0;
 }

@@ -33,11 +33,17 @@ void WriteLooks(const std::string& dataDir) {
         for (int c = 0; c < 15; ++c)
             items.push_back({{"category", "Category" + std::to_string(c)},
                              {"item", "art/wardrobe/longdress/wedding_0" + std::to_string(c % 9 + 1) + ".svg"}});
-        looks.push_back({{"id", id}, {"mode", "IndianWeddingModeOne"}, {"date", "2025-01-01 12:00:00"},
-                         {"items", items}, {"playerScore", 26}, {"opponentScore", 21},
-                         {"winner", id % 3 ? "player" : "opponent"}, {"picture", name}});
+        looks.push_back({{"id", id},
+                         {"mode", "IndianWeddingModeOne"},
+                         {"date", "2025-01-01 12:00:00"},
+                         {"items", items},
+                         {"playerScore", 26},
+                         {"opponentScore", 21},
+                         {"winner", id % 3 ? "player" : "opponent"},
+                         {"picture", name}});
     }
-    std::ofstream(fs::path(dataDir) / Lookbook::kFileName) << nlohmann::json{{"nextId", kLooks + 1}, {"looks", looks}}.dump();
+    std::ofstream(fs::path(dataDir) / Lookbook::kFileName)
+        << nlohmann::json{{"nextId", kLooks + 1}, {"looks", looks}}.dump();
 }
 }  // namespace
 
@@ -87,8 +93,9 @@ int main() {
     session.SetTiming(false);
     auto ms = session.UpdateDrawMs();
     double p95 = bench::Percentile(ms, 95);
-    std::printf("scrolling %d frames              p50 %6.2f ms  p95 %6.2f ms  max %6.2f ms  (budget: p95 under 16.7 ms: %s)\n",
-                frames, bench::Percentile(ms, 50), p95, bench::Percentile(ms, 100), bench::Verdict(p95 < 16.7));
+    std::printf(
+        "scrolling %d frames              p50 %6.2f ms  p95 %6.2f ms  max %6.2f ms  (budget: p95 under 16.7 ms: %s)\n",
+        frames, bench::Percentile(ms, 50), p95, bench::Percentile(ms, 100), bench::Verdict(p95 < 16.7));
     std::printf("memory: RSS %.1f MB before opening, %.1f MB after scrolling all %d looks (peak %.1f MB)\n",
                 rssBefore / 1024.0, bench::StatusKb("VmRSS") / 1024.0, kLooks, bench::StatusKb("VmHWM") / 1024.0);
     Lookbook::Forget();

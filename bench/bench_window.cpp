@@ -65,7 +65,8 @@ struct WindowPlay {
             uint64_t shown = window.framesShown();
             window.Frame();
             double ms = bench::MsSince(start);
-            if (recording && window.framesShown() != shown) drawnMs.push_back(ms - (Sprite::RasterSeconds() - art) * 1000);
+            if (recording && window.framesShown() != shown)
+                drawnMs.push_back(ms - (Sprite::RasterSeconds() - art) * 1000);
             double rest = kFrameSeconds * 1000 - bench::MsSince(start);
             if (rest > 0) std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int>(rest * 1000)));
         }
@@ -111,8 +112,8 @@ int ChildStyling(bool trustSoftwareGl) {
     for (double ms : play.drawnMs) sum += ms;
     std::string path = window->pathName();
     std::replace(path.begin(), path.end(), ' ', '_');  // one word on the result line
-    std::printf("RESULT path=%s drawn=%zu mean=%.3f median=%.3f p99=%.3f cpu=%.2f wall=%.2f\n",
-                path.c_str(), play.drawnMs.size(), play.drawnMs.empty() ? 0 : sum / play.drawnMs.size(),
+    std::printf("RESULT path=%s drawn=%zu mean=%.3f median=%.3f p99=%.3f cpu=%.2f wall=%.2f\n", path.c_str(),
+                play.drawnMs.size(), play.drawnMs.empty() ? 0 : sum / play.drawnMs.size(),
                 bench::Percentile(play.drawnMs, 50), bench::Percentile(play.drawnMs, 99), cpu / wall * 100, wall);
     Engine::Instance().SetCanvas(nullptr);
     Engine::Reset();
@@ -254,9 +255,12 @@ int main(int argc, char** argv) {
                     f["drawn"].c_str(), mean, Number(f, "median"), Number(f, "p99"));
         if (server > 0) std::printf("  X server beside it: %.1f %% of a core\n", xCpu / wall * 100);
         bool met = mean < kDrawnFrameMs && cpu < kStylingCpu;
-        std::printf("%s: %.2f ms per drawn frame (budget: under %.0f ms), %.1f %% of a core (budget: under %.0f %%): %s\n",
-                    budget ? "window styling" : "  beside it", mean, kDrawnFrameMs, cpu, kStylingCpu,
-                    budget ? bench::Verdict(met) : met ? "within" : "over");
+        std::printf(
+            "%s: %.2f ms per drawn frame (budget: under %.0f ms), %.1f %% of a core (budget: under %.0f %%): %s\n",
+            budget ? "window styling" : "  beside it", mean, kDrawnFrameMs, cpu, kStylingCpu,
+            budget ? bench::Verdict(met)
+            : met  ? "within"
+                   : "over");
         std::fflush(stdout);
     }
     // 2. Idle, beside a bare SDL loop at the same time.
@@ -265,9 +269,10 @@ int main(int argc, char** argv) {
     Figures game = Parse(Finish(idle)), reference = Parse(Finish(bare));
     double g = Number(game, "cpu"), b = Number(reference, "cpu");
     bool met = g >= 0 && b > 0 && g <= kIdleRatio * b;
-    std::printf("idle window over %.0f s: %.2f %% of a core beside a bare SDL loop's %.2f %%: %.2f times (budget: at most "
-                "%.1f times: %s)\n",
-                kIdleSeconds, g, b, b > 0 ? g / b : 0, kIdleRatio, bench::Verdict(met));
+    std::printf(
+        "idle window over %.0f s: %.2f %% of a core beside a bare SDL loop's %.2f %%: %.2f times (budget: at most "
+        "%.1f times: %s)\n",
+        kIdleSeconds, g, b, b > 0 ? g / b : 0, kIdleRatio, bench::Verdict(met));
     if (server > 0) {
         kill(server, SIGTERM);
         waitpid(server, nullptr, 0);

@@ -27,23 +27,27 @@ struct Options {
 
 std::vector<GameObject*> ActiveButtons(const char* operation) {
     std::vector<GameObject*> found;
-    Engine::Instance().ForEachObject([&](GameObject* o) {
-        auto* b = o->GetComponent<Button>();
-        if (!b || !b->interactable || !o->activeInHierarchy()) return;
-        for (auto& binding : b->bindings())
-            if (!operation || binding.operation == operation) {
-                found.push_back(o);
-                return;
-            }
-    }, false);
+    Engine::Instance().ForEachObject(
+        [&](GameObject* o) {
+            auto* b = o->GetComponent<Button>();
+            if (!b || !b->interactable || !o->activeInHierarchy()) return;
+            for (auto& binding : b->bindings())
+                if (!operation || binding.operation == operation) {
+                    found.push_back(o);
+                    return;
+                }
+        },
+        false);
     return found;
 }
 
 std::vector<GameObject*> VisibleItems() {
     std::vector<GameObject*> found;
-    Engine::Instance().ForEachObject([&](GameObject* o) {
-        if (o->GetComponent<ItemInfo>() && o->GetComponent<Button>() && o->activeInHierarchy()) found.push_back(o);
-    }, false);
+    Engine::Instance().ForEachObject(
+        [&](GameObject* o) {
+            if (o->GetComponent<ItemInfo>() && o->GetComponent<Button>() && o->activeInHierarchy()) found.push_back(o);
+        },
+        false);
     return found;
 }
 
@@ -75,16 +79,18 @@ public:
         }
         std::printf("modes played:");
         for (auto& [mode, n] : modes_) std::printf(" %s %d,", mode.c_str(), n);
-        std::printf("\nunlocks: coins %d, rewards %d, videos watched %d, closed %d, not ready %d; gifts %d, doubles %d\n",
-                    coinUnlocks_, rewardUnlocks_, videosWatched_, videosClosed_, notReady_, gifts_, doubles_);
+        std::printf(
+            "\nunlocks: coins %d, rewards %d, videos watched %d, closed %d, not ready %d; gifts %d, doubles %d\n",
+            coinUnlocks_, rewardUnlocks_, videosWatched_, videosClosed_, notReady_, gifts_, doubles_);
         size_t n = rss_.size(), k = std::min<size_t>(10, n / 4 + 1);
         double early = 0, late = 0;
         for (size_t i = 0; i < k; ++i) early += rss_[std::min(n - 1, i + k)], late += rss_[n - 1 - i];
         early /= k, late /= k;
         long peak = bench::StatusKb("VmHWM");
         std::printf("save file checked after every contest: %d checks, %d failures\n", checks_, failures_);
-        std::printf("resident size: early %.1f MB, late %.1f MB, growth %.1f MB over %zu contests (budget: no growth: %s)\n",
-                    early / 1024, late / 1024, (late - early) / 1024, n, bench::Verdict(late - early < 2048));
+        std::printf(
+            "resident size: early %.1f MB, late %.1f MB, growth %.1f MB over %zu contests (budget: no growth: %s)\n",
+            early / 1024, late / 1024, (late - early) / 1024, n, bench::Verdict(late - early < 2048));
         std::printf("peak resident size %.1f MB (budget: under 150 MB: %s)\n", peak / 1024.0,
                     bench::Verdict(peak < 150 * 1024));
         return failures_ == 0 ? 0 : 1;
@@ -101,7 +107,9 @@ private:
     }
     bool Chance(int percent) { return std::uniform_int_distribution<int>(0, 99)(rng_) < percent; }
     template <class T>
-    T& Pick(std::vector<T>& v) { return v[std::uniform_int_distribution<size_t>(0, v.size() - 1)(rng_)]; }
+    T& Pick(std::vector<T>& v) {
+        return v[std::uniform_int_distribution<size_t>(0, v.size() - 1)(rng_)];
+    }
 
     // The next video: ready or not, watched to the end or closed. Returns whether it pays.
     bool ScriptVideo() {
@@ -175,7 +183,8 @@ private:
         }
         if (!s_.Script("tap SubmitButton\nuntil-active levelComplete 30")) return Stop("no result");
         int score = TextNumber("playerScore"), reward = TextNumber("rewardCoins");
-        if (score < 0 || reward != score * 20) return Stop("reward " + std::to_string(reward) + " for score " + std::to_string(score));
+        if (score < 0 || reward != score * 20)
+            return Stop("reward " + std::to_string(reward) + " for score " + std::to_string(score));
         expected_ += reward;
         if (Chance(30)) {
             ++doubles_;
@@ -201,7 +210,8 @@ private:
         if (!save.is_object()) problem = "SavedGame.json does not parse";
         else if (!save.contains("Coins") || save["Coins"] != coins) problem = "the file's coins differ from the game's";
         else if (coins < 0) problem = "negative balance";
-        else if (coins != expected_) problem = "balance " + std::to_string(coins) + ", expected " + std::to_string(expected_);
+        else if (coins != expected_)
+            problem = "balance " + std::to_string(coins) + ", expected " + std::to_string(expected_);
         if (problem.empty()) return;
         ++failures_;
         std::printf("contest %d: %s\n", index + 1, problem.c_str());

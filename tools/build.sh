@@ -41,9 +41,9 @@ build_web() {
     cmake --build build-web -j"$(( jobs > 8 ? 8 : jobs ))"
 }
 
-# Formatting is reported over the whole tree but fails only once the tree has been
-# formatted; until then DRESSUP_FORMAT_BASE=REV makes it fail for the files changed since REV.
-format_fails=false
+# The tree is formatted: any file that clang-format would change fails the lint.
+# DRESSUP_FORMAT_BASE=REV checks only the files changed since REV.
+format_fails=true
 
 # Warnings of clang-tidy (.clang-tidy), misspellings (.codespellrc) and formatting (.clang-format).
 lint() {

@@ -200,8 +200,9 @@ bool Driver::Execute(const std::string& rawLine) {
 
     if (cmd == "wait") {
         double s;
-        if (!need(2, "wait SECONDS") ) return false;
-        if (!ParseDecimal(words[1], kMaxSeconds, false, s)) return Fail("wait takes " + kSecondsRule + ", not " + words[1]);
+        if (!need(2, "wait SECONDS")) return false;
+        if (!ParseDecimal(words[1], kMaxSeconds, false, s))
+            return Fail("wait takes " + kSecondsRule + ", not " + words[1]);
         int n = Frames(static_cast<int>(std::lround(s * 60)));
         return Reply({{"frames", n}, {"scene", SceneManager::ActiveSceneName()}});
     }
@@ -220,10 +221,12 @@ bool Driver::Execute(const std::string& rawLine) {
         std::string target = words[1];
         if (cmd == "until-scene")
             return RunUntil([&] { return SceneManager::ActiveSceneName() == target; }, limit, "scene " + target);
-        return RunUntil([&] {
-            GameObject* o = engine.FindPath(target);
-            return o && o->activeInHierarchy();
-        }, limit, target + " to be active");
+        return RunUntil(
+            [&] {
+                GameObject* o = engine.FindPath(target);
+                return o && o->activeInHierarchy();
+            },
+            limit, target + " to be active");
     }
     if (cmd == "tap") {
         if (!need(2, "tap PATH")) return false;
@@ -243,15 +246,17 @@ bool Driver::Execute(const std::string& rawLine) {
         OpArg arg = ParseArg(words, 2);
         bool withArg = words.size() > 2;
         std::vector<Button*> matches;
-        engine.ForEachObject([&](GameObject* o) {
-            auto* b = o->GetComponent<Button>();
-            if (!b || !o->activeInHierarchy() || !b->interactable || !b->enabled()) return;
-            for (auto& binding : b->bindings())
-                if (binding.operation == words[1] && (!withArg || binding.argument == arg)) {
-                    matches.push_back(b);
-                    break;
-                }
-        }, false);
+        engine.ForEachObject(
+            [&](GameObject* o) {
+                auto* b = o->GetComponent<Button>();
+                if (!b || !o->activeInHierarchy() || !b->interactable || !b->enabled()) return;
+                for (auto& binding : b->bindings())
+                    if (binding.operation == words[1] && (!withArg || binding.argument == arg)) {
+                        matches.push_back(b);
+                        break;
+                    }
+            },
+            false);
         if (matches.empty()) return Fail("no active, interactable button is bound to " + words[1]);
         if (matches.size() > 1) return Fail(std::to_string(matches.size()) + " buttons are bound to " + words[1]);
         std::string path = matches[0]->gameObject()->Path();
@@ -290,7 +295,8 @@ bool Driver::Execute(const std::string& rawLine) {
         if (!object(words[1], o)) return false;
         for (auto* b : o->GetComponents<Behaviour>())
             if (b->HasOperation(words[2])) {
-                if (!b->CallOperation(words[2], ParseArg(words, 3))) return Fail("operation " + words[2] + " refused its argument");
+                if (!b->CallOperation(words[2], ParseArg(words, 3)))
+                    return Fail("operation " + words[2] + " refused its argument");
                 return Reply({{"called", words[2]}});
             }
         return Fail(o->Path() + " has no operation " + words[2]);
@@ -321,7 +327,8 @@ bool Driver::Execute(const std::string& rawLine) {
     if (cmd == "scene") return Reply({{"scene", SceneManager::ActiveSceneName()}});
     if (cmd == "pref") {
         if (!need(2, "pref KEY")) return false;
-        return Reply({{"key", words[1]}, {"value", PlayerPrefs::GetInt(words[1])}, {"present", PlayerPrefs::HasKey(words[1])}});
+        return Reply(
+            {{"key", words[1]}, {"value", PlayerPrefs::GetInt(words[1])}, {"present", PlayerPrefs::HasKey(words[1])}});
     }
     if (cmd == "log") {
         // Lines are counted from the start, so none is answered twice or skipped unsaid.
@@ -355,6 +362,7 @@ bool Driver::Execute(const std::string& rawLine) {
         quit_ = true;
         return Reply({});
     }
-    return Fail("unknown command " + cmd + " (wait, frames, until-scene, until-active, tap, tap-op, pointer, key, call, get, "
+    return Fail("unknown command " + cmd +
+                " (wait, frames, until-scene, until-active, tap, tap-op, pointer, key, call, get, "
                 "find, tree, scene, pref, log, ads, shot, quit)");
 }

@@ -51,8 +51,7 @@ void SetUpProcess(const Options& o) {
     std::string data = o.dataDir.empty() ? SdlSystem::PrefPath() : o.dataDir;
     if (!data.empty()) Application::SetPersistentDataPath(data);
     // A second copy on the same folder plays without writing there, its log included.
-    if (DataFolderLock::Take(Application::persistentDataPath()))
-        Log::OpenFile(LogFolder(o) + "/dressup.log");
+    if (DataFolderLock::Take(Application::persistentDataPath())) Log::OpenFile(LogFolder(o) + "/dressup.log");
     Assets::ChooseRoot(DesktopPaths::InstalledAssets());
     Random::InitState(o.seed.value_or(static_cast<uint64_t>(std::time(nullptr))));
     SceneManager::SetBuildOrder(SceneOrder::BuildOrder());
@@ -106,7 +105,9 @@ int RunHeadless(const Options& o) {
     }
     Driver::Hooks hooks;
     hooks.ads = adsHook;
-    hooks.screenshot = [&](const std::string& path, std::string* error) { return SaveScreenshot(offscreen, path, error); };
+    hooks.screenshot = [&](const std::string& path, std::string* error) {
+        return SaveScreenshot(offscreen, path, error);
+    };
     Driver driver(std::cout, hooks);
     if (o.script == "-") return driver.Run(std::cin);
     std::ifstream in(o.script, std::ios::binary);
@@ -119,10 +120,11 @@ int RunHeadless(const Options& o) {
 
 int RunWindow(const Options& o) {
     if (!SdlSystem::HasDisplay()) {
-        std::cerr << "dressup: there is no display here (DISPLAY and WAYLAND_DISPLAY are not set), so no window can open.\n"
-                     "  Play it headless instead:  build/dressup --headless --frames 600\n"
-                     "  or drive it by script:     build/dressup --headless --script FILE (see README)\n"
-                     "  or the engine demo:        build/dressup --headless --scene Demo --script -\n";
+        std::cerr
+            << "dressup: there is no display here (DISPLAY and WAYLAND_DISPLAY are not set), so no window can open.\n"
+               "  Play it headless instead:  build/dressup --headless --frames 600\n"
+               "  or drive it by script:     build/dressup --headless --script FILE (see README)\n"
+               "  or the engine demo:        build/dressup --headless --scene Demo --script -\n";
         return 1;
     }
     std::string error;

@@ -40,14 +40,21 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
         else if (a == "--version") o.version = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--demo") o.demo = true;
-        else if (a == "--script") { if (!value(o.script)) return fail("--script needs a file or -"); }
-        else if (a == "--data-dir") { if (!value(o.dataDir)) return fail("--data-dir needs a folder"); }
-        else if (a == "--pictures-dir") { if (!value(o.picturesDir)) return fail("--pictures-dir needs a folder"); }
-        else if (a == "--scene") { if (!value(o.scene)) return fail("--scene needs a scene name"); }
-        else if (a == "--catalogue-url") { if (!value(o.catalogueUrl)) return fail("--catalogue-url needs an address"); }
-        else if (a == "--icon-url") { if (!value(o.iconUrl)) return fail("--icon-url needs an address"); }
-        else if (a == "--ca-file") { if (!value(o.caFile)) return fail("--ca-file needs a file"); }
-        else if (a == "--ads") {
+        else if (a == "--script") {
+            if (!value(o.script)) return fail("--script needs a file or -");
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return fail("--data-dir needs a folder");
+        } else if (a == "--pictures-dir") {
+            if (!value(o.picturesDir)) return fail("--pictures-dir needs a folder");
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return fail("--scene needs a scene name");
+        } else if (a == "--catalogue-url") {
+            if (!value(o.catalogueUrl)) return fail("--catalogue-url needs an address");
+        } else if (a == "--icon-url") {
+            if (!value(o.iconUrl)) return fail("--icon-url needs an address");
+        } else if (a == "--ca-file") {
+            if (!value(o.caFile)) return fail("--ca-file needs a file");
+        } else if (a == "--ads") {
             if (!value(o.ads) || o.ads != "scripted") return fail("--ads takes the word scripted");
         } else if (a == "--seed" || a == "--frames") {
             if (!value(v)) return fail(std::string(a) + " needs a number");

@@ -70,4 +70,3 @@ bool SaveScreenshot(std::unique_ptr<Canvas>& offscreen, const std::string& path,
     }
     return true;
 }
-

@@ -61,7 +61,8 @@ void ContestModeController::StartLeaving(bool next) {
     Image* bar = uIElements.fillbar.get();
     if (!bar) {
         // No bar to fill: leave after the same two seconds.
-        Tweens::Value(this, 0, 1, 2.0f, [](float) {}, Ease::Linear, leave);
+        Tweens::Value(
+            this, 0, 1, 2.0f, [](float) {}, Ease::Linear, leave);
         return;
     }
     bar->fillAmount = 0;

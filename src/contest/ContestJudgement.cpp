@@ -36,8 +36,7 @@ void ContestModeController::Indian_Game_Submit() {
     };
     if (GameObject* player = uIElements.PlayerCharacter.get())
         Tweens::MoveLocal(player, kStepAside, 0.5f, Ease::Default, stepped);
-    else
-        stepped();
+    else stepped();
     ReleasePhoto();
 }
 

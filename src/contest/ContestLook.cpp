@@ -26,6 +26,8 @@ void ContestModeController::HandOverLook() {
     look.playerScore = playerScore;
     look.opponentScore = opponentScore;
     look.playerWon = playerScore >= opponentScore;  // a tie goes to the player
-    if (player) look.picture = ScreenCapture::CaptureObject(*player, kLookPictureWidth, kLookPictureHeight, kLookPictureBackground);
+    if (player)
+        look.picture =
+            ScreenCapture::CaptureObject(*player, kLookPictureWidth, kLookPictureHeight, kLookPictureBackground);
     SubmittedLooks::HandOver(std::move(look));
 }

@@ -186,9 +186,9 @@ private:
     int playerStarCount = 0, opponentStarCount = 0;
     bool IsTimeRunning = false;
     bool submitted = false;  // the look went to the judges; a second Submit does nothing
-    int rewardPaid = 0;  // the contest's reward and its doublings, shown on the result panel
-    SpritePtr _Taxture;  // the last photo; the sprite owns its pixels
+    int rewardPaid = 0;      // the contest's reward and its doublings, shown on the result panel
+    SpritePtr _Taxture;      // the last photo; the sprite owns its pixels
     RewardType rewardType = RewardType::None;
     std::deque<UndoStep> wearHistory_;  // newest last; one step per tap, one per surprise
-    bool surpriseStep_ = false;          // wears now join the step a surprise opened
+    bool surpriseStep_ = false;         // wears now join the step a surprise opened
 };

@@ -12,10 +12,10 @@ class Text;
 
 // A category's scene parts: its scroller of item buttons and its layer on each model.
 struct ContestCategoryRefs {
-    Ref<GameObject> scroller;  // "HairScroller"
-    Ref<Image> player;         // "PlayerHair"
-    Ref<Image> opponent;       // "OpponentHair"
-    Ref<GameObject> openFrame; // on the category's button, shown while its scroller is open
+    Ref<GameObject> scroller;   // "HairScroller"
+    Ref<Image> player;          // "PlayerHair"
+    Ref<Image> opponent;        // "OpponentHair"
+    Ref<GameObject> openFrame;  // on the category's button, shown while its scroller is open
 };
 
 // The scene references of a contest scene. Every mode has the same members; the

@@ -14,10 +14,8 @@
 
 void ContestModeController::Indian_Game_Preview() {
     SetStylingView(false);
-    if (readyCount >= kReadyThreshold)
-        Show(uIElements.previewPanel, true);
-    else
-        Show(uIElements.notReadyPanel, true);
+    if (readyCount >= kReadyThreshold) Show(uIElements.previewPanel, true);
+    else Show(uIElements.notReadyPanel, true);
     MovePlayer(kPreviewPosition, 1.0f);
 }
 

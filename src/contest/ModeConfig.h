@@ -37,7 +37,7 @@ struct OpponentGroup {
 struct ModeConfig {
     std::string modeName;  // the controller type, the scene and the LoadLevel value's name
     int loadLevel = 0;
-    std::string title = "Dress-up Contest";            // on its panels and its picker card
+    std::string title = "Dress-up Contest";             // on its panels and its picker card
     std::string card = "art/cards/mode_1_wedding.svg";  // the picture on its picker card
     std::string lockRecord;                             // the member of SaveData holding its locks
     std::vector<CategoryRow> categories;                // by value

@@ -104,8 +104,7 @@ ModeConfig Parse(const std::string& mode, const std::string& text, const std::st
             Log::Warning(source + ": skipping bad category row " + std::to_string(value));
         else if (config.Has(parsed.category))
             Log::Warning(source + ": skipping a second row for category " + NamesOf(parsed.category).name);
-        else
-            config.categories.push_back(parsed);
+        else config.categories.push_back(parsed);
     }
     config.dressing = Group(doc, "dressing", source);
     config.jewellery = Group(doc, "jewellery", source);

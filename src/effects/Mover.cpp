@@ -16,9 +16,13 @@ void Mover::MoveTo(Vec3 localTarget, float duration) {
     }
     Vec3 from = obj->transform.localPosition;
     Ref<GameObject> target(obj);
-    moveTween_ = Tweens::Value(this, 0, 1, duration, [target, from, localTarget](float k) {
-        if (GameObject* o = target.get()) o->transform.localPosition = k >= 1 ? localTarget : Vec3::Lerp(from, localTarget, k);
-    }, Ease::Linear);
+    moveTween_ = Tweens::Value(
+        this, 0, 1, duration,
+        [target, from, localTarget](float k) {
+            if (GameObject* o = target.get())
+                o->transform.localPosition = k >= 1 ? localTarget : Vec3::Lerp(from, localTarget, k);
+        },
+        Ease::Linear);
 }
 
 void Mover::ScaleTo(Vec3 localScale, float duration) {
@@ -32,9 +36,13 @@ void Mover::ScaleTo(Vec3 localScale, float duration) {
     }
     Vec3 from = obj->transform.localScale;
     Ref<GameObject> target(obj);
-    scaleTween_ = Tweens::Value(this, 0, 1, duration, [target, from, localScale](float k) {
-        if (GameObject* o = target.get()) o->transform.localScale = k >= 1 ? localScale : Vec3::Lerp(from, localScale, k);
-    }, Ease::Linear);
+    scaleTween_ = Tweens::Value(
+        this, 0, 1, duration,
+        [target, from, localScale](float k) {
+            if (GameObject* o = target.get())
+                o->transform.localScale = k >= 1 ? localScale : Vec3::Lerp(from, localScale, k);
+        },
+        Ease::Linear);
 }
 
 void Mover::RotateTo(float zDegrees, float duration) {
@@ -47,9 +55,12 @@ void Mover::RotateTo(float zDegrees, float duration) {
         return;
     }
     Ref<GameObject> target(obj);
-    rotateTween_ = Tweens::Value(this, obj->transform.localEulerAngles.z, zDegrees, duration, [target](float z) {
-        if (GameObject* o = target.get()) o->transform.localEulerAngles.z = z;
-    }, Ease::Linear);
+    rotateTween_ = Tweens::Value(
+        this, obj->transform.localEulerAngles.z, zDegrees, duration,
+        [target](float z) {
+            if (GameObject* o = target.get()) o->transform.localEulerAngles.z = z;
+        },
+        Ease::Linear);
 }
 
 void Mover::Stop() {

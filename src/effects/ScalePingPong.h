@@ -9,7 +9,7 @@ class ScalePingPong : public Behaviour {
 public:
     float MoveSpeed = 0.5f;  // scale distance per second of game time
     bool canWait = false;
-    float waitTime = 1.0f;   // seconds of real time
+    float waitTime = 1.0f;  // seconds of real time
     Vec3 InitialScale{1, 1, 1};
     Vec3 TargetScale{0.9f, 0.9f, 0.9f};
     bool isUp = false;

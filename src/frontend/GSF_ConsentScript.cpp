@@ -17,10 +17,8 @@ GSF_ConsentScript::GSF_ConsentScript() {
 void GSF_ConsentScript::Start() {
     StartScreen();
     if (!PlayerPrefs::HasKey(PrefKeys::kIsFirstTime)) PlayerPrefs::SetInt(PrefKeys::kIsFirstTime, 0);
-    if (PlayerPrefs::GetInt(PrefKeys::kIsFirstTime) == 0)
-        ShowDialog(true);
-    else
-        No();
+    if (PlayerPrefs::GetInt(PrefKeys::kIsFirstTime) == 0) ShowDialog(true);
+    else No();
 }
 
 void GSF_ConsentScript::Yes() {
@@ -40,10 +38,8 @@ void GSF_ConsentScript::openPrivacyPolicy() { OpenLink(PrivacyPolicyLink, "priva
 void GSF_ConsentScript::openTermPolicy() { OpenLink(TermConditionsLink, "terms"); }
 
 void GSF_ConsentScript::ShowDialog(bool shown) {
-    if (GameObject* d = dialog.get())
-        d->SetActive(shown);
-    else
-        Log::Warning("consent scene has no dialog to show or hide");
+    if (GameObject* d = dialog.get()) d->SetActive(shown);
+    else Log::Warning("consent scene has no dialog to show or hide");
 }
 
 void GSF_ConsentScript::OpenLink(const std::string& link, const char* what) {

@@ -166,7 +166,8 @@ void IndianGame_LevelSekection::BackFun() {
     auto leave = [] { SceneManager::LoadScene(1); };
     Image* bar = fillBar.get();
     if (!bar) {
-        Tweens::Value(this, 0, 1, 3.0f, [](float) {}, Ease::Linear, leave);
+        Tweens::Value(
+            this, 0, 1, 3.0f, [](float) {}, Ease::Linear, leave);
         return;
     }
     bar->fillAmount = 0;

@@ -187,10 +187,8 @@ void ModeSelection::OpenSelectedStyle() {
         Show(uIElements.modePanel, true);
         return;
     }
-    if (target == Scenes::RedCarpetStyle)
-        SceneManager::LoadScene(name);
-    else
-        SceneManager::LoadSceneAsync(name);
+    if (target == Scenes::RedCarpetStyle) SceneManager::LoadScene(name);
+    else SceneManager::LoadSceneAsync(name);
 }
 
 void ModeSelection::ShowCoins() {

@@ -88,14 +88,10 @@ void SettingsHandler::onSwitchClicked(GameObject* buttonName) {
     switchState = Sign(target);
     *stored = on;
 
-    if (buttonName == SoundBtn.get())
-        Log::Info(on ? "SoundOn" : "SoundOff");
-    else if (buttonName == MusicBtn.get())
-        Log::Info(on ? "MusicOn" : "MusicOff");
-    else if (buttonName == VibrationBtn.get())
-        Log::Info(on ? "VibrationOn" : "VibrationOff");
-    else
-        Log::Info(on ? "RightControls" : "LeftControls");
+    if (buttonName == SoundBtn.get()) Log::Info(on ? "SoundOn" : "SoundOff");
+    else if (buttonName == MusicBtn.get()) Log::Info(on ? "MusicOn" : "MusicOff");
+    else if (buttonName == VibrationBtn.get()) Log::Info(on ? "VibrationOn" : "VibrationOff");
+    else Log::Info(on ? "RightControls" : "LeftControls");
     if (buttonName == ControlsBtn.get()) ShowControlPictures(on);
     ApplyAudioSettings();
     GameSlicing_SaveLoad::SaveProgress();

@@ -25,7 +25,6 @@ constexpr Vec3 kModelArrived{-50, -150, 0};
 constexpr Vec3 kModelByTheBed{300, -300, 0};
 constexpr Vec3 kModelScale{0.6f, 0.6f, 0.6f};
 
-
 void PlaceModel(GameObject* model, Vec3 at) {
     if (!model) return;
     model->transform.localPosition = at;

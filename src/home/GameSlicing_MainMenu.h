@@ -58,7 +58,8 @@ private:
     void ShowRoom();
     // Shows the stored choice of one category and hides its other pictures; a choice
     // outside its pictures changes nothing.
-    void ShowChoice(size_t category, const char* flagKey, const char* choiceKey, const std::vector<Ref<Image>>& pictures);
+    void ShowChoice(size_t category, const char* flagKey, const char* choiceKey,
+                    const std::vector<Ref<Image>>& pictures);
     void OpenLink(const char* configKey);
 
     // One log line per category and visit for a stored choice that has no picture.

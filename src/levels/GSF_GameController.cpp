@@ -67,12 +67,9 @@ void GSF_GameController::Start() {
         totalSeconds = level->timeInSeconds % 60;
         BuildTimerText();
         if (setUpEveryLevel) LevelSetUp();
-        if (level->showInstruction)
-            StartCoroutine(ShowInstruction());
-        else if (level->isTimeBased)
-            StartCountdown();
-        else if (!setUpEveryLevel)
-            LevelSetUp();
+        if (level->showInstruction) StartCoroutine(ShowInstruction());
+        else if (level->isTimeBased) StartCountdown();
+        else if (!setUpEveryLevel) LevelSetUp();
         if (!level->isTimeBased)
             if (Text* timer = gameplay_UI.levelTime.get())
                 if (GameObject* holder = timer->gameObject()->parent()) holder->SetActive(false);
@@ -161,10 +158,8 @@ void GSF_GameController::LevelSetUp() {
     for (int i = 0; i < static_cast<int>(gameplay_Level_Props.size()); ++i) {
         GameObject* object = gameplay_Level_Props[i].gameLevel.get();
         if (!object) continue;
-        if (i == currentLevel)
-            object->SetActive(true);
-        else if (object != keepLevel)
-            GameObject::Destroy(object);
+        if (i == currentLevel) object->SetActive(true);
+        else if (object != keepLevel) GameObject::Destroy(object);
     }
 
     GameObject* keepPlayer = nullptr;
@@ -190,7 +185,8 @@ void GSF_GameController::LevelSetUp() {
         player->SetActive(true);
         if (!props.playerTextures.empty()) {
             GameManager& session = GameManager::Instance();
-            session.selectedTexture = CheckedIndex(session.selectedTexture, props.playerTextures.size(), "selectedTexture");
+            session.selectedTexture =
+                CheckedIndex(session.selectedTexture, props.playerTextures.size(), "selectedTexture");
             Helper::SetTextures(player, props.playerTextures[session.selectedTexture]);
         }
     }
@@ -287,7 +283,8 @@ void GSF_GameController::RevivePlayer() {
     if (currentPlayer >= 0 && currentPlayer < static_cast<int>(playerProps.size()))
         Show(playerProps[currentPlayer].playerControls, true);
     if (level->isTimeBased) {
-        const int left = SaturatingAdd(SaturatingAdd(SaturatingMultiply(totalMinutes, 60), totalSeconds), reviveSeconds);
+        const int left =
+            SaturatingAdd(SaturatingAdd(SaturatingMultiply(totalMinutes, 60), totalSeconds), reviveSeconds);
         totalMinutes = left / 60;
         totalSeconds = left % 60;
         BuildTimerText();

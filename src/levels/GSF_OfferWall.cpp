@@ -28,10 +28,8 @@ Routine GSF_OfferWall::SettleIn() { co_await WaitForSecondsRealtime(2); }
 
 void GSF_OfferWall::HideAll() {
     for (auto& offer : videosProperties) {
-        if (offer.rewardPanel)
-            offer.rewardPanel->SetActive(false);
-        else if (Button* button = offer.AdVideoBtn.get())
-            button->gameObject()->SetActive(false);
+        if (offer.rewardPanel) offer.rewardPanel->SetActive(false);
+        else if (Button* button = offer.AdVideoBtn.get()) button->gameObject()->SetActive(false);
     }
 }
 
@@ -44,10 +42,8 @@ void GSF_OfferWall::ShowOffer(int index) {
     // A skip on the last level would have nowhere to go: it is not offered.
     if (offer.rewardType == Rewarded_Videos_Properties::RewardType::skipLevel)
         if (GSF_GameController* controller = FindController(); controller && !controller->CanSkipLevel()) return;
-    if (offer.rewardPanel)
-        offer.rewardPanel->SetActive(true);
-    else if (Button* button = offer.AdVideoBtn.get())
-        button->gameObject()->SetActive(true);
+    if (offer.rewardPanel) offer.rewardPanel->SetActive(true);
+    else if (Button* button = offer.AdVideoBtn.get()) button->gameObject()->SetActive(true);
 }
 
 void GSF_OfferWall::WatchVideo() {

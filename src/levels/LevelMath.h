@@ -15,8 +15,8 @@ TimerHalves TimerText(int& totalMinutes, int& totalSeconds, const std::string& z
                       const std::string& colon = " : ");
 
 struct Reward {
-    int paid = 0;     // added to the coins now
-    double shown = 0; // what the result panels show, the win reward included
+    int paid = 0;      // added to the coins now
+    double shown = 0;  // what the result panels show, the win reward included
 };
 // The bonuses of a level for the time left and the session's kills and objectives.
 Reward Calculate(const Gameplay_Level_Props& level, int totalMinutes, int totalSeconds, int totalKills,

@@ -118,10 +118,8 @@ void TrendCatchLevel::PieceLanded(FallingPiece* piece) {
 // have zapped a faux pas too. Left alone, the faux pas get in and the level is lost.
 void TrendCatchLevel::FinishIfPacked() {
     if (caught_ < objectiveTarget) return;
-    if (zapped_ > 0)
-        Finish(true);
-    else
-        Say("Now zap a faux pas to finish!");
+    if (zapped_ > 0) Finish(true);
+    else Say("Now zap a faux pas to finish!");
 }
 
 void TrendCatchLevel::LoseLife(const std::string& why) {
@@ -138,7 +136,8 @@ void TrendCatchLevel::Finish(bool won) {
 
 void TrendCatchLevel::ShowProgress() {
     if (Text* t = progressText.get())
-        t->text = "Packed " + std::to_string(std::min(caught_, objectiveTarget)) + " / " + std::to_string(objectiveTarget);
+        t->text =
+            "Packed " + std::to_string(std::min(caught_, objectiveTarget)) + " / " + std::to_string(objectiveTarget);
 }
 
 void TrendCatchLevel::Say(const std::string& line) {

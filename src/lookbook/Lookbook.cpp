@@ -50,8 +50,8 @@ bool IntAt(const json& o, const char* key, int& out) {
 
 // A picture is a plain file name inside the pictures folder, nothing else.
 bool PlainName(const std::string& name) {
-    return name.empty() || (name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-                            name != "." && name != "..");
+    return name.empty() ||
+           (name.find('/') == std::string::npos && name.find('\\') == std::string::npos && name != "." && name != "..");
 }
 
 std::optional<LookEntry> FromJson(const json& o) {
@@ -125,8 +125,7 @@ void Lookbook::Load() {
             // Ids are unique: a second look under one id is refused with the other bad ones.
             if (look && std::none_of(taken.begin(), taken.end(), [&](const LookEntry& l) { return l.id == look->id; }))
                 taken.push_back(std::move(*look));
-            else
-                refused = true;
+            else refused = true;
         }
         looks_ = std::move(taken);
         nextId_ = 1;

@@ -143,8 +143,9 @@ SpritePtr LookbookView::Picture(const LookEntry& look, bool decodeNow) {
         why = "none was kept";
     } else if (auto bytes = AtomicFile::Read(path, kMaxPictureBytes, &why)) {
         why.clear();
-        PngDecodeResult png = PngCodec::Decode(
-            std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), kMaxPicturePixels);
+        PngDecodeResult png =
+            PngCodec::Decode(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()),
+                             kMaxPicturePixels);
         if (png.ok) sprite = Sprite::FromBitmap("look_" + std::to_string(look.id), std::move(png.pixels));
         else why = png.error;
     }
@@ -179,7 +180,8 @@ void LookbookView::ShowDetail(const LookEntry& look) {
     SetText(detailScores, Scores(look));
     SetText(detailWinner, look.playerWon ? "You won!" : "Your rival won");
     std::string items;
-    for (const auto& [category, item] : look.items) items += (items.empty() ? "" : "\n") + category + ": " + ItemTitle(item);
+    for (const auto& [category, item] : look.items)
+        items += (items.empty() ? "" : "\n") + category + ": " + ItemTitle(item);
     SetText(detailItems, items);
     Show(detailPanel, true);
 }
@@ -204,8 +206,9 @@ void LookbookView::SaveLook() {
     std::string name = "Look_" + look->date + ".png";
     std::replace(name.begin(), name.end(), ' ', '_');
     std::replace(name.begin(), name.end(), ':', '-');
-    GallerySaveResult saved = Gallery::Instance().SavePng(
-        std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), kAlbum, name);
+    GallerySaveResult saved =
+        Gallery::Instance().SavePng(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), kAlbum,
+                                    name);
     if (!saved.ok) Log::Warning("look " + std::to_string(look->id) + " not saved to the gallery: " + saved.error);
     Overlay::Notice(saved.ok ? "Saved to the gallery" : "The picture could not be saved");
 }

@@ -62,7 +62,9 @@ float Length(std::string_view tag, std::string_view name) {
     return number ? (*number)[0] : 0;
 }
 
-SpritePtr Placeholder(const std::string& path) { return Sprite::Solid("missing:" + path, 64, 64, Color(1, 0, 1, 0.6f)); }
+SpritePtr Placeholder(const std::string& path) {
+    return Sprite::Solid("missing:" + path, 64, 64, Color(1, 0, 1, 0.6f));
+}
 
 SpritePtr MakeSvgSprite(const std::string& path, std::string text, float scale) {
     std::string head = text.substr(0, std::min<size_t>(text.size(), 2048));
@@ -80,9 +82,8 @@ SpritePtr MakeSvgSprite(const std::string& path, std::string text, float scale) 
             frame = SpriteFrame{(*f)[0], (*f)[1], (*box)[0], (*box)[1]};
     }
     if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return nullptr;
-    auto sprite = Sprite::InParts(path, w, h, [text = std::move(text)](int pw, int ph) {
-        return Raster::SvgInParts(text, pw, ph);
-    }, scale);
+    auto sprite = Sprite::InParts(
+        path, w, h, [text = std::move(text)](int pw, int ph) { return Raster::SvgInParts(text, pw, ph); }, scale);
     sprite->frame = frame;
     return sprite;
 }

@@ -142,8 +142,17 @@ const AtlasCanvas::Entry* AtlasCanvas::EntryFor(const Sprite& sprite, int level)
     const Bitmap& b = sprite.pixels(level);
     const Sprite::Coverage* c = sprite.coverage(level);
     if (b.empty() || !c || c->x1 <= c->x0) return nullptr;
-    Entry e{kNone, 0, 0, std::max(0, c->x0 - kRim), std::max(0, c->y0 - kRim), std::min(b.width, c->x1 + kRim),
-            std::min(b.height, c->y1 + kRim), b.width, b.height, sprite.version(), frame_};
+    Entry e{kNone,
+            0,
+            0,
+            std::max(0, c->x0 - kRim),
+            std::max(0, c->y0 - kRim),
+            std::min(b.width, c->x1 + kRim),
+            std::min(b.height, c->y1 + kRim),
+            b.width,
+            b.height,
+            sprite.version(),
+            frame_};
     int w = e.x1 - e.x0, h = e.y1 - e.y0;
     if (!Place(w, h, &e.page, &e.u, &e.v)) return nullptr;
     // The stored part with its gap, in one upload.
@@ -165,8 +174,8 @@ void AtlasCanvas::Flush() {
 
 void AtlasCanvas::AddQuad(int page, const Rect* clip, const Vertex (&corners)[4]) {
     bool sameClip = clip ? batchClipped_ && batchClip_.x == clip->x && batchClip_.y == clip->y &&
-                                  batchClip_.w == clip->w && batchClip_.h == clip->h
-                          : !batchClipped_;
+                               batchClip_.w == clip->w && batchClip_.h == clip->h
+                         : !batchClipped_;
     if (page != batchPage_ || !sameClip) {
         Flush();
         batchPage_ = page;
@@ -199,8 +208,8 @@ void AtlasCanvas::DrawSprite(const Sprite& sprite, Rect source, Rect dst, float 
     if (x1 <= x0 || y1 <= y0) return;
     float kx = dst.w / sw, ky = dst.h / sh;
     Rect quad{dst.x + (x0 - sx) * kx, dst.y + (y0 - sy) * ky, (x1 - x0) * kx, (y1 - y0) * ky};
-    Rect uv{static_cast<float>(e->u + x0 - e->x0), static_cast<float>(e->v + y0 - e->y0),
-            static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+    Rect uv{static_cast<float>(e->u + x0 - e->x0), static_cast<float>(e->v + y0 - e->y0), static_cast<float>(x1 - x0),
+            static_cast<float>(y1 - y0)};
     // Unturned pictures are clipped here, so a clip does not break the batch.
     if (rotation == 0 && clip && !ClipQuad(*clip, quad, uv)) return;
     uint8_t r = Byte(tint.r), g = Byte(tint.g), b = Byte(tint.b), a = Byte(tint.a);

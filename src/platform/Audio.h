@@ -11,8 +11,8 @@ struct AudioClip {
     std::string name;
     std::vector<int16_t> samples;  // interleaved stereo
     int sampleRate = 44100;
-    std::string encoded;        // the file's bytes when not decoded here
-    float encodedSeconds = 0;   // its length, read from the file
+    std::string encoded;       // the file's bytes when not decoded here
+    float encodedSeconds = 0;  // its length, read from the file
     float length() const { return samples.empty() ? encodedSeconds : samples.size() / 2.0f / sampleRate; }
 };
 using AudioClipPtr = std::shared_ptr<AudioClip>;

@@ -24,7 +24,8 @@ void Behaviour::StopAllCoroutines() { Scheduler::StopAll(this); }
 
 void Behaviour::Invoke(const std::string& operation, float delay) {
     if (!HasOperation(operation)) {
-        Log::Error("Invoke: " + (gameObject() ? gameObject()->name : std::string("?")) + " has no operation " + operation);
+        Log::Error("Invoke: " + (gameObject() ? gameObject()->name : std::string("?")) + " has no operation " +
+                   operation);
         return;
     }
     Scheduler::Invoke(this, operation, delay, 0);
@@ -53,10 +54,14 @@ bool Behaviour::CallOperation(const std::string& name, const OpArg& arg) {
     OpArg actual = arg;
     bool fits = false;
     switch (op.arg) {
-        case Operation::Arg::None: fits = true; actual = {}; break;
+        case Operation::Arg::None:
+            fits = true;
+            actual = {};
+            break;
         case Operation::Arg::Int: fits = std::holds_alternative<int>(arg); break;
         case Operation::Arg::String: fits = std::holds_alternative<std::string>(arg); break;
-        case Operation::Arg::Object: fits = std::holds_alternative<GameObject*>(arg) || std::holds_alternative<std::monostate>(arg);
+        case Operation::Arg::Object:
+            fits = std::holds_alternative<GameObject*>(arg) || std::holds_alternative<std::monostate>(arg);
             if (std::holds_alternative<std::monostate>(arg)) actual = static_cast<GameObject*>(nullptr);
             break;
     }

@@ -31,8 +31,9 @@ void Walk(const GameObject* o, Rect clip, bool clipped, std::vector<DrawItem>& i
 }
 
 void SortByOrder(std::vector<DrawItem>& items) {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.graphic->sortingOrder < b.graphic->sortingOrder; });
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.graphic->sortingOrder < b.graphic->sortingOrder;
+    });
 }
 }  // namespace
 

@@ -26,11 +26,13 @@ PhysicsState& S() { return Engine::Instance().context().physics; }
 
 std::vector<Collider2D*> ActiveColliders() {
     std::vector<Collider2D*> out;
-    Engine::Instance().ForEachObject([&](GameObject* o) {
-        if (!o->activeInHierarchy()) return;
-        for (auto* c : o->GetComponents<Collider2D>())
-            if (c->enabled()) out.push_back(c);
-    }, false);
+    Engine::Instance().ForEachObject(
+        [&](GameObject* o) {
+            if (!o->activeInHierarchy()) return;
+            for (auto* c : o->GetComponents<Collider2D>())
+                if (c->enabled()) out.push_back(c);
+        },
+        false);
     return out;
 }
 
@@ -62,9 +64,11 @@ void Step() {
         if (!now.count(key)) exited.push_back(key);
     S().contacts = now;
     for (auto& [a, b] : entered)
-        if (a && b) Tell(a.get(), b.get(), &Behaviour::OnTriggerEnter2D), Tell(b.get(), a.get(), &Behaviour::OnTriggerEnter2D);
+        if (a && b)
+            Tell(a.get(), b.get(), &Behaviour::OnTriggerEnter2D), Tell(b.get(), a.get(), &Behaviour::OnTriggerEnter2D);
     for (auto& [a, b] : stayed)
-        if (a && b) Tell(a.get(), b.get(), &Behaviour::OnTriggerStay2D), Tell(b.get(), a.get(), &Behaviour::OnTriggerStay2D);
+        if (a && b)
+            Tell(a.get(), b.get(), &Behaviour::OnTriggerStay2D), Tell(b.get(), a.get(), &Behaviour::OnTriggerStay2D);
     for (auto& [ia, ib] : exited) {
         auto* a = dynamic_cast<Collider2D*>(Object::FindById(ia));
         auto* b = dynamic_cast<Collider2D*>(Object::FindById(ib));

@@ -6,7 +6,7 @@
 class Collider2D : public Component {
 public:
     bool isTrigger = false;
-    Vec2 size{0, 0};    // 0: the object's rectangle
+    Vec2 size{0, 0};  // 0: the object's rectangle
     Vec2 offset{0, 0};
 
     Rect ScreenRect() const;

@@ -109,8 +109,17 @@ void DrawList::Add(Command c) {
 
 void DrawList::DrawSprite(const Sprite& sprite, Rect source, Rect destination, float rotation, Color tint,
                           const Rect* clip) {
-    Add({&sprite, sprite.LevelFor(source.w, destination.w), source, destination, rotation, tint, clip != nullptr,
-         clip ? *clip : Rect{}, 0, {}, false});
+    Add({&sprite,
+         sprite.LevelFor(source.w, destination.w),
+         source,
+         destination,
+         rotation,
+         tint,
+         clip != nullptr,
+         clip ? *clip : Rect{},
+         0,
+         {},
+         false});
 }
 
 void DrawList::FillRect(Rect destination, Color color, const Rect* clip) {

@@ -12,7 +12,6 @@
 #include "platform/Time.h"
 #include "platform/Tweens.h"
 
-
 Engine::Engine() : context_(std::make_unique<EngineContext>()) {}
 Engine::~Engine() = default;
 
@@ -48,12 +47,14 @@ void Engine::Frame(double realSeconds) {
     // start and update from the next frame on.
     std::vector<Ref<Behaviour>> behaviours;
     std::vector<std::pair<Ref<Component>, Animated*>> animated;
-    ForEachObject([&](GameObject* o) {
-        for (auto& c : o->components_) {
-            if (Behaviour* b = c->AsBehaviour()) behaviours.emplace_back(b);
-            if (Animated* a = c->AsAnimated()) animated.push_back({Ref<Component>(c.get()), a});
-        }
-    }, false);
+    ForEachObject(
+        [&](GameObject* o) {
+            for (auto& c : o->components_) {
+                if (Behaviour* b = c->AsBehaviour()) behaviours.emplace_back(b);
+                if (Animated* a = c->AsAnimated()) animated.push_back({Ref<Component>(c.get()), a});
+            }
+        },
+        false);
 
     // Start runs once, before a behaviour's first Update.
     for (auto& ref : behaviours) {
@@ -64,7 +65,8 @@ void Engine::Frame(double realSeconds) {
         }
     }
     for (auto& ref : behaviours)
-        if (Behaviour* b = ref.get(); b && b->started_ && b->isActiveAndEnabled()) Guarded("Update", b, [b] { b->Update(); });
+        if (Behaviour* b = ref.get(); b && b->started_ && b->isActiveAndEnabled())
+            Guarded("Update", b, [b] { b->Update(); });
     for (auto& ref : behaviours)
         if (Behaviour* b = ref.get(); b && b->started_ && b->isActiveAndEnabled())
             Guarded("LateUpdate", b, [b] { b->LateUpdate(); });
@@ -78,7 +80,8 @@ void Engine::Frame(double realSeconds) {
     // Tweens and animators move things after game code has had its say this frame.
     Tweens::Step(Time::deltaTime());
     for (auto& [ref, a] : animated)
-        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) a->Animate(Time::deltaTime(), Time::unscaledDeltaTime());
+        if (Component* c = ref.get(); c && c->isActiveAndEnabled())
+            a->Animate(Time::deltaTime(), Time::unscaledDeltaTime());
 
     // Contacts are judged on the positions everything has reached this frame.
     Physics2D::Step();
@@ -123,9 +126,11 @@ void Engine::ForEachObject(const std::function<void(GameObject*)>& visit, bool i
 
 std::vector<GameObject*> Engine::FindAll(const std::string& name, bool includeInactive) const {
     std::vector<GameObject*> found;
-    ForEachObject([&](GameObject* o) {
-        if (o->name == name && !o->destroyPending_) found.push_back(o);
-    }, includeInactive);
+    ForEachObject(
+        [&](GameObject* o) {
+            if (o->name == name && !o->destroyPending_) found.push_back(o);
+        },
+        includeInactive);
     return found;
 }
 
@@ -178,11 +183,13 @@ void Engine::EndBuild() {
     if (building_ == 0 || --building_ > 0) return;
     // Objects made while building wake together, in hierarchy order, like a loaded scene.
     std::vector<Ref<Behaviour>> toWake;
-    ForEachObject([&](GameObject* o) {
-        for (auto& c : o->components_)
-            if (auto* b = c->AsBehaviour(); b && (!b->awoken_ || (b->enabled() && !b->enableDelivered_)))
-                toWake.emplace_back(b);
-    }, false);
+    ForEachObject(
+        [&](GameObject* o) {
+            for (auto& c : o->components_)
+                if (auto* b = c->AsBehaviour(); b && (!b->awoken_ || (b->enabled() && !b->enableDelivered_)))
+                    toWake.emplace_back(b);
+        },
+        false);
     for (auto& ref : toWake)
         if (Behaviour* b = ref.get(); b && b->gameObject()->activeInHierarchy()) WakeBehaviour(b);
 }

@@ -35,9 +35,9 @@ public:
     void SetAsLastSibling();
     void SetSiblingIndex(int index);
 
-    Vec3 position() const;           // world position
+    Vec3 position() const;  // world position
     void SetPosition(Vec3 world);
-    Vec3 lossyScale() const;         // world scale
+    Vec3 lossyScale() const;  // world scale
     float worldRotationZ() const;
 
 private:
@@ -114,7 +114,9 @@ public:
     bool isActiveAndEnabled() const;
 
     template <class T>
-    T* GetComponent() const { return gameObject_->GetComponent<T>(); }
+    T* GetComponent() const {
+        return gameObject_->GetComponent<T>();
+    }
 
     // The kinds the frame walks for, answered without a dynamic_cast per component per frame.
     virtual Behaviour* AsBehaviour() { return nullptr; }
@@ -163,10 +165,12 @@ std::vector<T*> GameObject::GetComponents() const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    ForEachInHierarchy([&](const GameObject* o) {
-        for (auto& c : o->components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    }, includeInactive);
+    ForEachInHierarchy(
+        [&](const GameObject* o) {
+            for (auto& c : o->components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        },
+        includeInactive);
     return out;
 }
 

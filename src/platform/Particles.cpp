@@ -21,8 +21,8 @@ void ParticleSystem::Emit(int count) {
         float angle = (90 + Random::Range(-spread / 2, spread / 2)) * 3.14159265f / 180;
         float speed = Random::Range(speedMin, speedMax);
         Color c = colors.empty() ? color : colors[Random::Range(0, static_cast<int>(colors.size()))];
-        particles_.push_back({{0, 0}, {std::cos(angle) * speed, std::sin(angle) * speed}, 0,
-                              lifetime * Random::Range(0.6f, 1.0f), c});
+        particles_.push_back(
+            {{0, 0}, {std::cos(angle) * speed, std::sin(angle) * speed}, 0, lifetime * Random::Range(0.6f, 1.0f), c});
     }
 }
 

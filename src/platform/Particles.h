@@ -18,7 +18,7 @@ public:
     float duration = 2;    // seconds of emission; looping ignores it
     bool loop = false;
     bool playOnAwake = false;
-    float spread = 360;    // degrees, centred on up
+    float spread = 360;  // degrees, centred on up
     std::vector<Color> colors{Color(1, 0.85f, 0.3f), Color(1, 0.4f, 0.7f), Color(0.6f, 0.8f, 1)};
 
     void Play();

@@ -23,8 +23,8 @@ void EnsureLoaded() {
 void Save() {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     for (auto& [k, v] : values) j[k] = v;
-    auto result = RecoverableFile::Write(Path(), j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace),
-                                         kMaxPrefsBytes);
+    auto result =
+        RecoverableFile::Write(Path(), j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace), kMaxPrefsBytes);
     if (!result.ok) Log::Error("preferences not saved: " + result.error);
 }
 

@@ -84,14 +84,12 @@ Outcome Load(const std::string& path, size_t maxBytes, const std::string& what, 
             MoveAside(path, what);
             outcome.refused = true;
             break;
-        case Attempt::Missing:
-            break;
+        case Attempt::Missing: break;
     }
 
     std::string backup = path + kBackupSuffix;
     switch (Try(backup, maxBytes, read, why)) {
-        case Attempt::Missing:
-            return outcome;
+        case Attempt::Missing: return outcome;
         case Attempt::Partly:
             MoveAside(backup, what + " backup");
             outcome.refused = true;

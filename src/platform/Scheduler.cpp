@@ -60,9 +60,8 @@ void StopAll(const Behaviour* owner) {
 void Release(const Behaviour* owner) {
     // Frames go while their owner's memory is still whole: a routine's locals may refer to it.
     auto& running = S().running;
-    std::erase_if(running, [owner](const std::unique_ptr<RunningRoutine>& r) {
-        return r->ownerKey == owner && !r->stepping;
-    });
+    std::erase_if(running,
+                  [owner](const std::unique_ptr<RunningRoutine>& r) { return r->ownerKey == owner && !r->stepping; });
     for (auto& r : running)
         if (r->ownerKey == owner) r->stopped = true;
 }

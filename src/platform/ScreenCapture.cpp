@@ -31,8 +31,10 @@ uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.
 void Shrink(const Bitmap& from, Rect part, Bitmap& to, Rect place) {
     for (int ty = 0; ty < static_cast<int>(place.h); ++ty)
         for (int tx = 0; tx < static_cast<int>(place.w); ++tx) {
-            int x0 = static_cast<int>(part.x + tx * part.w / place.w), x1 = static_cast<int>(part.x + (tx + 1) * part.w / place.w);
-            int y0 = static_cast<int>(part.y + ty * part.h / place.h), y1 = static_cast<int>(part.y + (ty + 1) * part.h / place.h);
+            int x0 = static_cast<int>(part.x + tx * part.w / place.w),
+                x1 = static_cast<int>(part.x + (tx + 1) * part.w / place.w);
+            int y0 = static_cast<int>(part.y + ty * part.h / place.h),
+                y1 = static_cast<int>(part.y + (ty + 1) * part.h / place.h);
             x1 = std::clamp(std::max(x1, x0 + 1), 1, from.width);
             y1 = std::clamp(std::max(y1, y0 + 1), 1, from.height);
             x0 = std::clamp(x0, 0, x1 - 1);

@@ -14,12 +14,15 @@ const Sprite& Shine::Glint(const SpritePtr& picture) {
             // The picture's own size nearest to the one asked for: the glint matches it pixel for pixel.
             int level = 0;
             for (int k = 1; k < Sprite::kLevels; ++k)
-                if (std::abs((picture->PixelWidth() >> k) - w) < std::abs((picture->PixelWidth() >> level) - w)) level = k;
+                if (std::abs((picture->PixelWidth() >> k) - w) < std::abs((picture->PixelWidth() >> level) - w))
+                    level = k;
             Bitmap white = picture->pixels(level);
-            for (size_t i = 0; i + 3 < white.rgba.size(); i += 4) white.rgba[i] = white.rgba[i + 1] = white.rgba[i + 2] = 255;
+            for (size_t i = 0; i + 3 < white.rgba.size(); i += 4)
+                white.rgba[i] = white.rgba[i + 1] = white.rgba[i + 2] = 255;
             return white;
         };
-        glint_ = std::make_shared<Sprite>(picture->name() + "#glint", picture->width(), picture->height(), raster, scale);
+        glint_ =
+            std::make_shared<Sprite>(picture->name() + "#glint", picture->width(), picture->height(), raster, scale);
         glintOf_ = picture->serial();
         glintVersion_ = picture->version();
     }

@@ -97,10 +97,15 @@ AudioClipPtr Make(const std::string& name) {
         return Render(name, {{0, 0.1f, 784, 0.5f}, {0.08f, 0.1f, 988, 0.5f}, {0.16f, 0.2f, 1319, 0.5f}}, 0.4f);
     if (name == "reward" || name == "coin")
         return Render(name, {{0, 0.08f, 1568, 0.4f}, {0.07f, 0.25f, 2093, 0.45f}}, 0.35f);
-    if (name == "video") return Render(name, {{0, 0.15f, 523, 0.4f}, {0.12f, 0.15f, 659, 0.4f}, {0.24f, 0.3f, 784, 0.45f}}, 0.6f);
+    if (name == "video")
+        return Render(name, {{0, 0.15f, 523, 0.4f}, {0.12f, 0.15f, 659, 0.4f}, {0.24f, 0.3f, 784, 0.45f}}, 0.6f);
     if (name == "star") return Render(name, {{0, 0.3f, 1175, 0.45f, 600}}, 0.32f);
     if (name == "win")
-        return Render(name, {{0, 0.15f, 523, 0.5f}, {0.15f, 0.15f, 659, 0.5f}, {0.3f, 0.15f, 784, 0.5f}, {0.45f, 0.5f, 1047, 0.55f}},
+        return Render(name,
+                      {{0, 0.15f, 523, 0.5f},
+                       {0.15f, 0.15f, 659, 0.5f},
+                       {0.3f, 0.15f, 784, 0.5f},
+                       {0.45f, 0.5f, 1047, 0.55f}},
                       1.0f);
     if (name == "lose") return Render(name, {{0, 0.25f, 392, 0.45f}, {0.22f, 0.45f, 330, 0.45f, -60}}, 0.7f);
     if (name == "whoosh") return Render(name, {{0, 0.35f, 300, 0.35f, 900}}, 0.36f, true);
@@ -133,8 +138,7 @@ AudioClipPtr Get(const std::string& name) {
 }
 
 std::vector<std::string> Names() {
-    return {"click",  "tap",  "select", "purchase", "reward", "video",         "coin",          "star",
-            "win",    "lose", "whoosh", "tick",     "camera", "music_home",    "music_styling", "music_judging",
-            "music"};
+    return {"click", "tap",    "select", "purchase", "reward",     "video",         "coin",          "star", "win",
+            "lose",  "whoosh", "tick",   "camera",   "music_home", "music_styling", "music_judging", "music"};
 }
 }  // namespace SoundBank

@@ -18,7 +18,7 @@ const bool bigBlocksMapped = [] {
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     return true;
 }();
-}
+}  // namespace
 
 Sprite::Sprite(std::string name, float width, float height, Rasterizer rasterizer, float rasterScale)
     : name_(std::move(name)), serial_(nextSerial++), width_(width), height_(height), rasterScale_(rasterScale) {

@@ -25,9 +25,11 @@ public:
 
     Sprite(std::string name, float width, float height, Rasterizer rasterizer, float rasterScale = 1);
     // A picture whose pixels may be made over several frames (see MakeSome).
-    static std::shared_ptr<Sprite> InParts(std::string name, float width, float height, Job start, float rasterScale = 1);
+    static std::shared_ptr<Sprite> InParts(std::string name, float width, float height, Job start,
+                                           float rasterScale = 1);
     static std::shared_ptr<Sprite> FromBitmap(std::string name, Bitmap bitmap);
-    static std::shared_ptr<Sprite> Solid(std::string name, float width, float height, Color color, float cornerRadius = 0);
+    static std::shared_ptr<Sprite> Solid(std::string name, float width, float height, Color color,
+                                         float cornerRadius = 0);
 
     const std::string& name() const { return name_; }
     // Unique for the process, so drawing backends can key their copies by it.

@@ -46,7 +46,8 @@ std::optional<Bitmap> Svg(const std::string& svgText, int width, int height, std
         return std::nullopt;
     }
     GError* gerror = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svgText.data()), svgText.size(), &gerror);
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svgText.data()), svgText.size(), &gerror);
     auto fail = [&](const char* what) -> std::optional<Bitmap> {
         if (error) *error = gerror ? gerror->message : what;
         if (gerror) g_error_free(gerror);

@@ -20,8 +20,9 @@ Tweens::TweenId Add(Object* owner, TweenProperty property, float duration, Ease 
     if (property != TweenProperty::None)
         for (auto& t : s.tweens)
             if (t->ownerKey == owner && t->property == property) t->dead = true;
-    s.tweens.push_back(std::make_unique<Tween>(Tween{s.nextId, Ref<Object>(owner), owner, property,
-                                                     std::max(0.0f, duration), 0, ease, std::move(apply), std::move(done)}));
+    s.tweens.push_back(
+        std::make_unique<Tween>(Tween{s.nextId, Ref<Object>(owner), owner, property, std::max(0.0f, duration), 0, ease,
+                                      std::move(apply), std::move(done)}));
     return s.nextId++;
 }
 }  // namespace
@@ -36,43 +37,56 @@ TweenId MoveLocal(GameObject* target, Vec3 to, float duration, Ease ease, Callba
     if (!target) return 0;
     Vec3 from = target->transform.localPosition;
     Ref<GameObject> ref(target);
-    return Add(target, TweenProperty::Position, duration, ease, [ref, from, to](float k) {
-        if (GameObject* o = ref.get()) o->transform.localPosition = k >= 1 ? to : Vec3::Lerp(from, to, k);
-    }, std::move(onComplete));
+    return Add(
+        target, TweenProperty::Position, duration, ease,
+        [ref, from, to](float k) {
+            if (GameObject* o = ref.get()) o->transform.localPosition = k >= 1 ? to : Vec3::Lerp(from, to, k);
+        },
+        std::move(onComplete));
 }
 
 TweenId MoveLocalX(GameObject* target, float x, float duration, Ease ease, Callback onComplete) {
     if (!target) return 0;
     float from = target->transform.localPosition.x;
     Ref<GameObject> ref(target);
-    return Add(target, TweenProperty::Position, duration, ease, [ref, from, x](float k) {
-        if (GameObject* o = ref.get()) o->transform.localPosition.x = k >= 1 ? x : from + (x - from) * k;
-    }, std::move(onComplete));
+    return Add(
+        target, TweenProperty::Position, duration, ease,
+        [ref, from, x](float k) {
+            if (GameObject* o = ref.get()) o->transform.localPosition.x = k >= 1 ? x : from + (x - from) * k;
+        },
+        std::move(onComplete));
 }
 
 TweenId ScaleLocal(GameObject* target, Vec3 to, float duration, Ease ease, Callback onComplete) {
     if (!target) return 0;
     Vec3 from = target->transform.localScale;
     Ref<GameObject> ref(target);
-    return Add(target, TweenProperty::Scale, duration, ease, [ref, from, to](float k) {
-        if (GameObject* o = ref.get()) o->transform.localScale = k >= 1 ? to : Vec3::Lerp(from, to, k);
-    }, std::move(onComplete));
+    return Add(
+        target, TweenProperty::Scale, duration, ease,
+        [ref, from, to](float k) {
+            if (GameObject* o = ref.get()) o->transform.localScale = k >= 1 ? to : Vec3::Lerp(from, to, k);
+        },
+        std::move(onComplete));
 }
 
 TweenId FillAmount(Image* target, float to, float duration, Ease ease, Callback onComplete) {
     if (!target) return 0;
     float from = target->fillAmount;
     Ref<Image> ref(target);
-    return Add(target, TweenProperty::Fill, duration, ease, [ref, from, to](float k) {
-        if (Image* i = ref.get()) i->fillAmount = k >= 1 ? to : from + (to - from) * k;
-    }, std::move(onComplete));
+    return Add(
+        target, TweenProperty::Fill, duration, ease,
+        [ref, from, to](float k) {
+            if (Image* i = ref.get()) i->fillAmount = k >= 1 ? to : from + (to - from) * k;
+        },
+        std::move(onComplete));
 }
 
 TweenId Value(Object* owner, float from, float to, float duration, std::function<void(float)> apply, Ease ease,
               Callback onComplete) {
-    return Add(owner, TweenProperty::None, duration, ease, [from, to, apply = std::move(apply)](float k) {
-        apply(k >= 1 ? to : from + (to - from) * k);
-    }, std::move(onComplete));
+    return Add(
+        owner, TweenProperty::None, duration, ease,
+        [from, to, apply = std::move(apply)](float k) { apply(k >= 1 ? to : from + (to - from) * k); },
+        std::move(onComplete));
 }
 
 void Cancel(TweenId id) {

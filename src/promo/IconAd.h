@@ -13,9 +13,9 @@ class IconAd : public Behaviour {
 public:
     Ref<GameObject> adIcon;  // marker shown together with the icon
     Ref<Image> iconImage;
-    Ref<Button> iconBtn;     // bound to OpenLink
+    Ref<Button> iconBtn;  // bound to OpenLink
     int iconIndex = 0;
-    std::string appLink;     // taken from the entry when the icon was shown
+    std::string appLink;  // taken from the entry when the icon was shown
 
     IconAd();
 

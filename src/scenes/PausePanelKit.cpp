@@ -17,8 +17,10 @@ constexpr Color kBlush = Color::Rgb(0xfde4ef);
 Button* Switch(const std::string& name, GameObject* card, const std::string& caption, const char* glyph, float x,
                PausePanel* pause, const std::string& operation, Ref<GameObject>& on, Ref<GameObject>& off) {
     Button* b = TextButton(name + "Btn", card, "", {180, 180}, {x, 130, 0}, kBlush, pause, operation);
-    Image* onGlyph = Picture(name + "On", b->gameObject(), std::string("art/home/glyph_") + glyph + "_on.svg", {110, 110});
-    Image* offGlyph = Picture(name + "Off", b->gameObject(), std::string("art/home/glyph_") + glyph + "_off.svg", {110, 110});
+    Image* onGlyph =
+        Picture(name + "On", b->gameObject(), std::string("art/home/glyph_") + glyph + "_on.svg", {110, 110});
+    Image* offGlyph =
+        Picture(name + "Off", b->gameObject(), std::string("art/home/glyph_") + glyph + "_off.svg", {110, 110});
     onGlyph->raycastTarget = offGlyph->raycastTarget = false;
     on = onGlyph->gameObject();
     off = offGlyph->gameObject();

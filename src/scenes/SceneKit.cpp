@@ -58,7 +58,9 @@ float Contrast(Color a, Color b) {
 }  // namespace
 
 // White on the fill, or ink where ink reads better (gold): tools/contrast.py checks it.
-Color LabelColourOn(Color fill) { return Contrast(Color(1, 1, 1), fill) >= Contrast(kInk, fill) ? Color(1, 1, 1) : kInk; }
+Color LabelColourOn(Color fill) {
+    return Contrast(Color(1, 1, 1), fill) >= Contrast(kInk, fill) ? Color(1, 1, 1) : kInk;
+}
 
 Button* TextButton(const std::string& name, GameObject* parent, const std::string& label, Vec2 size, Vec3 at,
                    Color color, Behaviour* target, const std::string& operation, OpArg argument) {
@@ -95,8 +97,9 @@ ScrollView* Scroller(const std::string& name, GameObject* parent, Vec2 size, Vec
 }
 
 Image* LoadingBar(const std::string& name, GameObject* parent, Vec2 size, Vec3 at, Color fill) {
-    GameObject* frame = Panel(name + "Frame", parent, {size.x + 16, size.y + 16}, at, Color(1, 1, 1, 0.85f),
-                              (size.y + 16) / 2)->gameObject();
+    GameObject* frame =
+        Panel(name + "Frame", parent, {size.x + 16, size.y + 16}, at, Color(1, 1, 1, 0.85f), (size.y + 16) / 2)
+            ->gameObject();
     Image* bar = Panel(name, frame, size, {}, fill, size.y / 2);
     bar->fillMethod = Image::FillMethod::Horizontal;
     bar->fillAmount = 0;

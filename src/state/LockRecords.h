@@ -15,26 +15,26 @@ struct LockListField {
 };
 
 struct IndianWeddingModeOneItems {
-    std::vector<bool> FlowersLock, MathPattiLock, DressLock, EarringsLock, EyesLock, HairLock, LipsLock,
-        NecklaceLock, BanglesLock, BindiLock, NoseRingLock, MangalSutarLock, DupattaLock, BagsLock, ShoesLock;
+    std::vector<bool> FlowersLock, MathPattiLock, DressLock, EarringsLock, EyesLock, HairLock, LipsLock, NecklaceLock,
+        BanglesLock, BindiLock, NoseRingLock, MangalSutarLock, DupattaLock, BagsLock, ShoesLock;
 
     using Self = IndianWeddingModeOneItems;
     static constexpr LockListField<Self> kLists[] = {
-        {"FlowersLock", &Self::FlowersLock},     {"MathPattiLock", &Self::MathPattiLock},
-        {"DressLock", &Self::DressLock},         {"EarringsLock", &Self::EarringsLock},
-        {"EyesLock", &Self::EyesLock},           {"HairLock", &Self::HairLock},
-        {"LipsLock", &Self::LipsLock},           {"NecklaceLock", &Self::NecklaceLock},
-        {"BanglesLock", &Self::BanglesLock},     {"BindiLock", &Self::BindiLock},
-        {"NoseRingLock", &Self::NoseRingLock},   {"MangalSutarLock", &Self::MangalSutarLock},
-        {"DupattaLock", &Self::DupattaLock},     {"BagsLock", &Self::BagsLock},
+        {"FlowersLock", &Self::FlowersLock},   {"MathPattiLock", &Self::MathPattiLock},
+        {"DressLock", &Self::DressLock},       {"EarringsLock", &Self::EarringsLock},
+        {"EyesLock", &Self::EyesLock},         {"HairLock", &Self::HairLock},
+        {"LipsLock", &Self::LipsLock},         {"NecklaceLock", &Self::NecklaceLock},
+        {"BanglesLock", &Self::BanglesLock},   {"BindiLock", &Self::BindiLock},
+        {"NoseRingLock", &Self::NoseRingLock}, {"MangalSutarLock", &Self::MangalSutarLock},
+        {"DupattaLock", &Self::DupattaLock},   {"BagsLock", &Self::BagsLock},
         {"ShoesLock", &Self::ShoesLock},
     };
     bool operator==(const IndianWeddingModeOneItems&) const = default;
 };
 
 struct IndianStylishSareeModeTwoItems {
-    std::vector<bool> MathPattiLock, DressLock, EarringsLock, EyesLock, HairLock, LipsLock, NecklaceLock,
-        BanglesLock, BindiLock, NoseRingLock, CrownLock, BagsLock, ShoesLock;
+    std::vector<bool> MathPattiLock, DressLock, EarringsLock, EyesLock, HairLock, LipsLock, NecklaceLock, BanglesLock,
+        BindiLock, NoseRingLock, CrownLock, BagsLock, ShoesLock;
 
     using Self = IndianStylishSareeModeTwoItems;
     static constexpr LockListField<Self> kLists[] = {
@@ -50,8 +50,8 @@ struct IndianStylishSareeModeTwoItems {
 };
 
 struct IndianStreetModeThreeItems {
-    std::vector<bool> MathPattiLock, DressLock, EarringsLock, EyesLock, HairLock, LipsLock, NecklaceLock,
-        BanglesLock, BindiLock, NoseRingLock, GlassesLock, BagsLock, ShoesLock;
+    std::vector<bool> MathPattiLock, DressLock, EarringsLock, EyesLock, HairLock, LipsLock, NecklaceLock, BanglesLock,
+        BindiLock, NoseRingLock, GlassesLock, BagsLock, ShoesLock;
 
     using Self = IndianStreetModeThreeItems;
     static constexpr LockListField<Self> kLists[] = {
@@ -67,8 +67,8 @@ struct IndianStreetModeThreeItems {
 };
 
 struct IndianMuslimGirlsModeFourItems {
-    std::vector<bool> MathPattiLock, DressLock, EarringsLock, EyesLock, HairLock, LipsLock, NecklaceLock,
-        BanglesLock, BindiLock, NoseRingLock, GlassesLock, BagsLock, ShoesLock;
+    std::vector<bool> MathPattiLock, DressLock, EarringsLock, EyesLock, HairLock, LipsLock, NecklaceLock, BanglesLock,
+        BindiLock, NoseRingLock, GlassesLock, BagsLock, ShoesLock;
 
     using Self = IndianMuslimGirlsModeFourItems;
     static constexpr LockListField<Self> kLists[] = {
@@ -84,8 +84,8 @@ struct IndianMuslimGirlsModeFourItems {
 };
 
 struct IndianRunwayModeFiveItems {
-    std::vector<bool> MathPattiLock, DressLock, EarringsLock, EyesLock, HairLock, LipsLock, NecklaceLock,
-        BanglesLock, BindiLock, NoseRingLock, CrownLock, BagsLock, ShoesLock, JeansLock, GlassesLock;
+    std::vector<bool> MathPattiLock, DressLock, EarringsLock, EyesLock, HairLock, LipsLock, NecklaceLock, BanglesLock,
+        BindiLock, NoseRingLock, CrownLock, BagsLock, ShoesLock, JeansLock, GlassesLock;
 
     using Self = IndianRunwayModeFiveItems;
     static constexpr LockListField<Self> kLists[] = {

@@ -32,9 +32,8 @@ inline constexpr const char* kIsFirstTime = "IsFirstTime";
 inline constexpr const char* kDailyGiftDay = "DailyGiftDay";
 
 inline constexpr std::array<const char*, 21> kAll = {
-    kLoadMode,     kOpponent,      kOpponentAvatar, kLevel,         kRoomClean,   kModelArrive,
-    kBed,          kRugs,          kWindows,        kWallDec,       kWalls,       kCurtains,
-    kSofa,         kManageBed,     kManageRugs,     kManageWindow,  kManageWallDec, kManageWalls,
-    kManageSofa,   kManageCurtain, kIsFirstTime,
+    kLoadMode,   kOpponent,     kOpponentAvatar, kLevel,       kRoomClean,  kModelArrive,   kBed,
+    kRugs,       kWindows,      kWallDec,        kWalls,       kCurtains,   kSofa,          kManageBed,
+    kManageRugs, kManageWindow, kManageWallDec,  kManageWalls, kManageSofa, kManageCurtain, kIsFirstTime,
 };
 }  // namespace PrefKeys

@@ -88,7 +88,8 @@ void ReadPlayer(const json& v, const std::string& name, PlayerProps& p, int& ref
     if (!v.is_object()) return Refused(name, "a player entry", "taking a locked entry", refused);
     auto member = [&](const char* key, auto& field, auto reader, const char* wanted) {
         auto it = v.find(key);
-        if (it != v.end() && !reader(*it, field)) Refused(name + "." + key, wanted, "taking the entry default", refused);
+        if (it != v.end() && !reader(*it, field))
+            Refused(name + "." + key, wanted, "taking the entry default", refused);
     };
     member("playerName", p.playerName, ReadString, "a string");
     member("playerHealth", p.playerHealth, ReadInt, "a 32-bit integer");

@@ -18,9 +18,9 @@ enum class Scenes : int {
 };
 
 inline constexpr std::array<Scenes, 9> kAllScenes = {
-    Scenes::MySplashScreen,   Scenes::MyMainMenu, Scenes::ModeSelection, Scenes::MyPlayerSelection,
-    Scenes::MyLevelSelection, Scenes::MyGamePlay, Scenes::FashionStyle,  Scenes::IndianStyle,
-    Scenes::RedCarpetStyle,
+    Scenes::MySplashScreen,    Scenes::MyMainMenu,       Scenes::ModeSelection,
+    Scenes::MyPlayerSelection, Scenes::MyLevelSelection, Scenes::MyGamePlay,
+    Scenes::FashionStyle,      Scenes::IndianStyle,      Scenes::RedCarpetStyle,
 };
 
 // The scene name of a value; empty for a value outside the enumeration.

@@ -71,8 +71,8 @@ TEST_F(ContestPhoto, SavingWithoutAPhotoDoesNothingHarmful) {
 
 struct FollowUpCase {
     const char* path;
-    bool secondSave;        // Save again half a second later instead of Close
-    const char* then;       // the preview's button tapped next
+    bool secondSave;   // Save again half a second later instead of Close
+    const char* then;  // the preview's button tapped next
     bool stylingShown;
 };
 

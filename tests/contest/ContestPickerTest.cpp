@@ -45,10 +45,8 @@ struct RotationCase {
 
 TEST_F(ContestPicker, RotationLoadsTheNextModeFromLoadMode) {
     const RotationCase cases[] = {
-        {std::nullopt, 0, "IndianWeddingModeOne"},
-        {1, 1, "IndianStylishSareeModeTwo"},
-        {3, 3, "IndianMuslimGirlsModeFour"},
-        {4, 0, "IndianWeddingModeOne"},
+        {std::nullopt, 0, "IndianWeddingModeOne"}, {1, 1, "IndianStylishSareeModeTwo"},
+        {3, 3, "IndianMuslimGirlsModeFour"},       {4, 0, "IndianWeddingModeOne"},
         {-5, 0, "IndianWeddingModeOne"},
     };
     for (const auto& t : cases) {

@@ -95,13 +95,16 @@ struct ModeTableCase {
 
 TEST(ContestModeTables, CategoryNumbersAndButtonsDifferPerMode) {
     const ModeTableCase cases[] = {
-        {IndianWeddingModeOne::Config(), Category::Flowers, Category::MathPatti, Framing::FaceCloseUp, Category::Eyes, 14},
+        {IndianWeddingModeOne::Config(), Category::Flowers, Category::MathPatti, Framing::FaceCloseUp, Category::Eyes,
+         14},
         {IndianStylishSareeModeTwo::Config(), Category::MathPatti, Category::MathPatti, Framing::FaceCloseUp,
          Category::Eyes, 12},
         {IndianStreetModeThree::Config(), Category::MathPatti, Category::Glasses, Framing::FaceCloseUp, Category::Eyes,
          12},
-        {IndianMuslimGirlsModeFour::Config(), Category::Dupatta, Category::Dupatta, Framing::FullView, Category::Eyes, 9},
-        {IndianRunwayModeFive::Config(), Category::Jeans, Category::Necklace, Framing::FaceCloseUp, Category::Jeans, 14},
+        {IndianMuslimGirlsModeFour::Config(), Category::Dupatta, Category::Dupatta, Framing::FullView, Category::Eyes,
+         9},
+        {IndianRunwayModeFive::Config(), Category::Jeans, Category::Necklace, Framing::FaceCloseUp, Category::Jeans,
+         14},
     };
     for (const auto& t : cases) {
         const std::string& mode = t.config.modeName;
@@ -146,8 +149,9 @@ TEST_F(ContestSetup, MalformedWardrobeLogsAndTheSceneStillOpens) {
     ASSERT_EQ(partial.categories["Hair"].size(), 1u);
     EXPECT_EQ(partial.categories["Hair"][0].price, 0);
 
-    ContestScene::Build(IndianWeddingModeOne::Config(), broken,
-                        [](GameObject* root) -> ContestModeController* { return root->AddComponent<IndianWeddingModeOne>(); });
+    ContestScene::Build(IndianWeddingModeOne::Config(), broken, [](GameObject* root) -> ContestModeController* {
+        return root->AddComponent<IndianWeddingModeOne>();
+    });
     Seconds(3.5);
     auto* c = Engine::Instance().Find("IndianWeddingModeOne")->GetComponent<IndianWeddingModeOne>();
     EXPECT_TRUE(c->Items(Category::Hair).empty());

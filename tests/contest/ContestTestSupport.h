@@ -80,7 +80,8 @@ protected:
     }
 
     template <class Mode>
-    Mode* BuildScene(const std::vector<TestLock>& items = {TestLock::Open, TestLock::Open}, bool opponentLayers = false) {
+    Mode* BuildScene(const std::vector<TestLock>& items = {TestLock::Open, TestLock::Open},
+                     bool opponentLayers = false) {
         GameObject* root = GameObject::Create("ContestRoot");
         auto* c = root->AddComponent<Mode>();
         ContestModeUI& ui = c->uIElements;

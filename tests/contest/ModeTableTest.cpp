@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "contest/ModeTable.h"
 #include "contest/modes/ContestModes.h"
 #include "frontend/IndianGame_LevelSekection.h"

@@ -18,20 +18,20 @@ TEST(BackKeyTest, BackPausesAContestAndLeaveGoesToThePickerWithCoinsUnchanged) {
     auto r = game.Run({"--scene", "IndianWeddingModeOne"},
                       "tap-op Indian_Game_StartPlaying\n"
                       "wait 1.9\n"
-                      "key back\n"                // 2: the model is walking in
-                      "get PausePanel\n"          // 3
-                      "get PlayerCharacter\n"     // 4
+                      "key back\n"             // 2: the model is walking in
+                      "get PausePanel\n"       // 3
+                      "get PlayerCharacter\n"  // 4
                       "wait 2\n"
-                      "get PlayerCharacter\n"     // 6: has not moved
-                      "key back\n"                // 7: back again resumes
-                      "get PausePanel\n"          // 8
+                      "get PlayerCharacter\n"  // 6: has not moved
+                      "key back\n"             // 7: back again resumes
+                      "get PausePanel\n"       // 8
                       "wait 2\n"
-                      "get PlayerCharacter\n"     // 10: arrived
+                      "get PlayerCharacter\n"  // 10: arrived
                       "key back\n"
-                      "tap PauseSoundBtn\n"       // 12
-                      "get PauseSoundOff\n"       // 13
-                      "tap PauseResumeBtn\n"      // 14
-                      "get PausePanel\n"          // 15
+                      "tap PauseSoundBtn\n"   // 12
+                      "get PauseSoundOff\n"   // 13
+                      "tap PauseResumeBtn\n"  // 14
+                      "get PausePanel\n"      // 15
                       "key back\n"
                       "tap PauseLeaveBtn\n"
                       "until-scene MyLevelSelection 5\n");
@@ -64,7 +64,7 @@ TEST(BackKeyTest, BackInTheHomeRoomAsksBeforeQuitting) {
                       "key back\n"
                       "get ExitDialogue\n"  // 7
                       "wait 1\n"
-                      "scene\n");           // 9
+                      "scene\n");  // 9
     ASSERT_EQ(r.exitCode, 0) << r.output;
     ASSERT_EQ(r.replies.size(), 10u) << r.output;
     EXPECT_EQ(r.replies[2]["activeSelf"], true);

@@ -7,9 +7,9 @@
 namespace {
 struct ModeRun {
     const char* scene;
-    const char* record;     // the mode's lock record in the save file
+    const char* record;  // the mode's lock record in the save file
     int earringsButton;
-    const char* leave;      // the result panel's way out
+    const char* leave;  // the result panel's way out
 };
 
 const ModeRun kRuns[] = {
@@ -37,7 +37,9 @@ TEST_P(ContestEndToEnd, PlaysFromItsSceneToTheResultAndBackToThePicker) {
         "until-active levelComplete 30\n"
         "get rewardCoins\n"
         "get playerScore\n"
-        "tap-op " + std::string(run.leave) + "\n"
+        "tap-op " +
+        std::string(run.leave) +
+        "\n"
         "until-scene MyLevelSelection 5\n";
     GameProcess game;
     auto result = game.Run({"--scene", run.scene}, script);

@@ -17,11 +17,13 @@ TEST(DriverTest, PlaysTheDemoSceneFromAScript) {
                         "until-active /DemoRoot/Star 1\n"
                         "find Label\n"
                         "pref LoadMode\n"
-                        "shot " + game.Dir() + "/demo.png\n"
-                        "tap NextButton\n"
-                        "until-scene Demo2 1\n"
-                        "tap /DemoRoot/#5\n"
-                        "scene\n");
+                        "shot " +
+                            game.Dir() +
+                            "/demo.png\n"
+                            "tap NextButton\n"
+                            "until-scene Demo2 1\n"
+                            "tap /DemoRoot/#5\n"
+                            "scene\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_EQ(run.replies.size(), 14u) << run.output;
     EXPECT_EQ(run.replies[0]["scene"], "Demo");

@@ -39,9 +39,11 @@ TEST(FrontendFlowTest, FirstStartThroughConsentSplashAndStylesToTheMenusPlay) {
     // The home room's button to the styles belongs to the room; the style selection is opened directly.
     bool hasLevelSelection = SceneManager::Exists("MyLevelSelection");
     auto styles = game.Run({"--scene", "ModeSelection"},
-                           std::string("frames 1\n") +
-                               "get " + kIndianCard + "/coinSlot\n"
-                               "get " + kRedCarpetCard + "/coinSlot\n"
+                           std::string("frames 1\n") + "get " + kIndianCard +
+                               "/coinSlot\n"
+                               "get " +
+                               kRedCarpetCard +
+                               "/coinSlot\n"
                                "ads ready yes\n"
                                "ads next close\n"
                                "tap FreeCoinsButton\n"
@@ -50,11 +52,17 @@ TEST(FrontendFlowTest, FirstStartThroughConsentSplashAndStylesToTheMenusPlay) {
                                "tap FreeCoinsButton\n"
                                "frames 2\n"
                                "get totalCoins\n"
-                               "tap " + kIndianCard + "\n"
+                               "tap " +
+                               kIndianCard +
+                               "\n"
                                "frames 1\n"
-                               "get " + kIndianCard + "/coinSlot\n"
+                               "get " +
+                               kIndianCard +
+                               "/coinSlot\n"
                                "get totalCoins\n"
-                               "tap " + kIndianCard + "\n"
+                               "tap " +
+                               kIndianCard +
+                               "\n"
                                "until-scene IndianStyle 6\n"
                                "frames 1\n"
                                "tap PlayButton\n"
@@ -64,10 +72,10 @@ TEST(FrontendFlowTest, FirstStartThroughConsentSplashAndStylesToTheMenusPlay) {
                                (hasLevelSelection ? "until-scene MyLevelSelection 6\n" : "wait 5\n") + "scene\n");
     ASSERT_EQ(styles.exitCode, 0) << styles.output;
     ASSERT_EQ(styles.replies.size(), 24u) << styles.output;
-    EXPECT_EQ(styles.replies[1]["activeSelf"], true);   // Indian: price badge
-    EXPECT_EQ(styles.replies[2]["activeSelf"], true);   // red carpet: price badge
-    EXPECT_EQ(styles.replies[7]["text"], "100000");     // free-coins video closed early: nothing paid
-    EXPECT_EQ(styles.replies[10]["text"], "103000");    // watched to the end: paid
+    EXPECT_EQ(styles.replies[1]["activeSelf"], true);    // Indian: price badge
+    EXPECT_EQ(styles.replies[2]["activeSelf"], true);    // red carpet: price badge
+    EXPECT_EQ(styles.replies[7]["text"], "100000");      // free-coins video closed early: nothing paid
+    EXPECT_EQ(styles.replies[10]["text"], "103000");     // watched to the end: paid
     EXPECT_EQ(styles.replies[13]["activeSelf"], false);  // bought
     EXPECT_EQ(styles.replies[14]["text"], "98000");
     // The second press did not start the bar again.
@@ -79,9 +87,11 @@ TEST(FrontendFlowTest, FirstStartThroughConsentSplashAndStylesToTheMenusPlay) {
     ASSERT_EQ(again.exitCode, 0) << again.output;
     ASSERT_EQ(again.replies.size(), 2u) << again.output;
     EXPECT_EQ(again.replies[1]["scene"], "MySplashScreen");
-    auto kept = game.Run({"--scene", "ModeSelection"}, std::string("frames 1\n") +
-                                                           "get " + kIndianCard + "/coinSlot\n"
-                                                           "get " + kRedCarpetCard + "/coinSlot\n"
+    auto kept = game.Run({"--scene", "ModeSelection"}, std::string("frames 1\n") + "get " + kIndianCard +
+                                                           "/coinSlot\n"
+                                                           "get " +
+                                                           kRedCarpetCard +
+                                                           "/coinSlot\n"
                                                            "get totalCoins\n");
     ASSERT_EQ(kept.exitCode, 0) << kept.output;
     ASSERT_EQ(kept.replies.size(), 4u) << kept.output;

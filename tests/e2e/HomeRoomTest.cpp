@@ -18,25 +18,25 @@ TEST(HomeRoomTest, CleanFurnishAndFindTheRoomAsLeftAfterARestart) {
     GameProcess game;
     auto first = game.Run(kHomeArgs,
                           "frames 2\n"
-                          "get dirtyRoom\n"                                   // 1
+                          "get dirtyRoom\n"  // 1
                           "tap CleanBtn\n"
                           "wait 3.5\n"
-                          "pref RoomClean\n"                                  // 4
-                          "pref ModelArrive\n"                                // 5
-                          "get dirtyRoom\n"                                   // 6
+                          "pref RoomClean\n"    // 4
+                          "pref ModelArrive\n"  // 5
+                          "get dirtyRoom\n"     // 6
                           "tap taskBtn\n"
                           "tap /MainMenu/TaskManager/Card/TaskBeds/SpendBtn\n"
-                          "pointer down 290 1683\n"                           // the first bed's piece
+                          "pointer down 290 1683\n"  // the first bed's piece
                           "pointer move 520 900\n"
-                          "get /MainMenu/BedsPanel/BedsDesign1/Piece\n"       // 11
+                          "get /MainMenu/BedsPanel/BedsDesign1/Piece\n"  // 11
                           "pointer up\n"
-                          "get /MainMenu/BedsPanel/BedsDesign1/Piece\n"       // 13
+                          "get /MainMenu/BedsPanel/BedsDesign1/Piece\n"  // 13
                           "tap BedsDesign3\n"
                           "frames 2\n"
-                          "pref Bed\n"                                        // 16
-                          "pref ManageBed\n"                                  // 17
-                          "get Beds3\n"                                       // 18
-                          "get model\n"                                       // 19
+                          "pref Bed\n"        // 16
+                          "pref ManageBed\n"  // 17
+                          "get Beds3\n"       // 18
+                          "get model\n"       // 19
                           "quit\n");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     ASSERT_TRUE(Ok(first)) << first.output;
@@ -61,7 +61,8 @@ TEST(HomeRoomTest, CleanFurnishAndFindTheRoomAsLeftAfterARestart) {
                            "get model\n"
                            "get taskBtn\n"
                            "get newGameBtn\n"
-                           "shot " + game.Dir() + "/room.png\n");
+                           "shot " +
+                               game.Dir() + "/room.png\n");
     ASSERT_EQ(second.exitCode, 0) << second.output;
     ASSERT_EQ(second.replies.size(), 8u) << second.output;
     EXPECT_EQ(second.replies[1]["activeSelf"], false);
@@ -95,14 +96,15 @@ TEST(HomeRoomTest, TheDesignJustChosenIsTheOneTheRoomShows) {
                         "frames 2\n"
                         "tap WallsDesign2\n"
                         "frames 2\n"
-                        "get Walls1\n"                                      // 8
-                        "get Walls2\n"                                      // 9
-                        "get Walls3\n"                                      // 10
-                        "get Walls4\n"                                      // 11
-                        "pref ManageWalls\n"                                // 12
+                        "get Walls1\n"        // 8
+                        "get Walls2\n"        // 9
+                        "get Walls3\n"        // 10
+                        "get Walls4\n"        // 11
+                        "pref ManageWalls\n"  // 12
                         "tap /MainMenu/WallsPanel/CloseBtn\n"
                         "frames 2\n"
-                        "shot " + game.Dir() + "/room.png\n");
+                        "shot " +
+                            game.Dir() + "/room.png\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_TRUE(Ok(run)) << run.output;
     ASSERT_EQ(run.replies.size(), 16u) << run.output;
@@ -118,12 +120,12 @@ TEST(HomeRoomTest, ASpentStarStaysSpentAfterARestart) {
     auto first = game.Run(kHomeArgs,
                           "tap CleanBtn\n"
                           "wait 3.5\n"
-                          "get numOfStarTxt\n"                                // 2
+                          "get numOfStarTxt\n"  // 2
                           "tap taskBtn\n"
                           "tap /MainMenu/TaskManager/Card/TaskBeds/SpendBtn\n"
                           "frames 2\n"
-                          "get numOfStarTxt\n"                                // 6
-                          "get BedsPanel\n"                                   // 7
+                          "get numOfStarTxt\n"  // 6
+                          "get BedsPanel\n"     // 7
                           "quit\n");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     ASSERT_EQ(first.replies.size(), 9u) << first.output;
@@ -133,13 +135,14 @@ TEST(HomeRoomTest, ASpentStarStaysSpentAfterARestart) {
 
     auto second = game.Run(kHomeArgs,
                            "frames 2\n"
-                           "get numOfStarTxt\n"                               // 1
+                           "get numOfStarTxt\n"  // 1
                            "tap taskBtn\n"
                            "tap /MainMenu/TaskManager/Card/TaskSofas/SpendBtn\n"
                            "frames 2\n"
-                           "get notEnoughStarsPanel\n"                        // 5
-                           "get SofasPanel\n"                                 // 6
-                           "shot " + game.Dir() + "/stars.png\n");
+                           "get notEnoughStarsPanel\n"  // 5
+                           "get SofasPanel\n"           // 6
+                           "shot " +
+                               game.Dir() + "/stars.png\n");
     ASSERT_EQ(second.exitCode, 0) << second.output;
     ASSERT_EQ(second.replies.size(), 8u) << second.output;
     EXPECT_EQ(second.replies[1]["text"], "0");

@@ -58,8 +58,9 @@ TEST(LevelsTest, FindThePieceWonByPickingTheRequestedPieces) {
     }
     GameProcess game;
     auto run = game.Run({"--scene", "QueenDressUpModeOne"},
-                        script + "until-active levelCompletePanel 3\nget levelCompleteCoins\ntap NextButton\n"
-                                 "wait 1.5\nuntil-active instructionPanel 2\nget gameLevel\n");
+                        script +
+                            "until-active levelCompletePanel 3\nget levelCompleteCoins\ntap NextButton\n"
+                            "wait 1.5\nuntil-active instructionPanel 2\nget gameLevel\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const size_t n = run.replies.size();
     EXPECT_NE(run.replies[n - 5]["text"], "0");  // the coins won
@@ -77,19 +78,20 @@ TEST(LevelsTest, AWatchedReviveResumesTheLevelWithMoreTime) {
     GameProcess game;
     auto run = game.Run({"--scene", "BeachDressupModeThree"},
                         kFailFirstLevel +
-                        "get levelTime\n"                         // 3
-                        "get totalCoins\n"                        // 4
-                        "ads next complete\n"
-                        "tap ReviveButton\n"
-                        "frames 3\n"
-                        "get levelFailPanel\n"                    // 8
-                        "get levelTime\n"                         // 9
-                        "wait 2\n"
-                        "get levelTime\n"                         // 11
-                        "get totalCoins\n"                        // 12
-                        "get /GameplayRoot/Levels/Level1/Rail/Option0\n"  // 13
-                        "until-active levelFailPanel 20\n"
-                        "shot " + game.Dir() + "/fail.png\n");
+                            "get levelTime\n"   // 3
+                            "get totalCoins\n"  // 4
+                            "ads next complete\n"
+                            "tap ReviveButton\n"
+                            "frames 3\n"
+                            "get levelFailPanel\n"  // 8
+                            "get levelTime\n"       // 9
+                            "wait 2\n"
+                            "get levelTime\n"                                 // 11
+                            "get totalCoins\n"                                // 12
+                            "get /GameplayRoot/Levels/Level1/Rail/Option0\n"  // 13
+                            "until-active levelFailPanel 20\n"
+                            "shot " +
+                            game.Dir() + "/fail.png\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_EQ(run.replies.size(), 16u) << run.output;
     EXPECT_EQ(run.replies[3]["text"], "00 : 00");
@@ -104,13 +106,13 @@ TEST(LevelsTest, AWatchedSkipOpensTheNextLevelAndPaysNothing) {
     GameProcess game;
     auto run = game.Run({"--scene", "BeachDressupModeThree"},
                         kFailFirstLevel +
-                        "get totalCoins\n"                        // 3
-                        "ads next complete\n"
-                        "tap SkipButton\n"
-                        "until-active loadingPanel 2\n"
-                        "until-active instructionPanel 5\n"
-                        "get gameLevel\n"                         // 8
-                        "get totalCoins\n");                      // 9
+                            "get totalCoins\n"  // 3
+                            "ads next complete\n"
+                            "tap SkipButton\n"
+                            "until-active loadingPanel 2\n"
+                            "until-active instructionPanel 5\n"
+                            "get gameLevel\n"     // 8
+                            "get totalCoins\n");  // 9
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_EQ(run.replies.size(), 10u) << run.output;
     EXPECT_EQ(run.replies[8]["text"], "2");
@@ -122,14 +124,13 @@ TEST(LevelsTest, AWatchedSkipOpensTheNextLevelAndPaysNothing) {
 // suitcase before the third faux pas gets in, yet a level is never won without the player.
 TEST(LevelsTest, TheSuitcaseLevelIsNotWonWithoutAZap) {
     GameProcess game;
-    auto run = game.Run({"--scene", "BeachDressupModeThree", "--seed", "2"},
-                        kFailFirstLevel +
-                        "ads next complete\n"
-                        "tap SkipButton\n"
-                        "until-active instructionPanel 5\n"
-                        "tap StartButton\n"
-                        "until-active levelFailPanel 60\n"
-                        "get levelCompletePanel\n");
+    auto run = game.Run({"--scene", "BeachDressupModeThree", "--seed", "2"}, kFailFirstLevel +
+                                                                                 "ads next complete\n"
+                                                                                 "tap SkipButton\n"
+                                                                                 "until-active instructionPanel 5\n"
+                                                                                 "tap StartButton\n"
+                                                                                 "until-active levelFailPanel 60\n"
+                                                                                 "get levelCompletePanel\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_FALSE(run.replies.back()["activeSelf"].get<bool>());
 }
@@ -139,9 +140,11 @@ TEST(LevelsTest, TheLastLevelOffersNoSkip) {
     // Three skips from the first level reach the last one.
     std::string script = kFailFirstLevel;
     for (int level = 2; level <= 3; ++level)
-        script += "ads next complete\ntap SkipButton\nuntil-active instructionPanel 5\ntap StartButton\n"
-                  "until-active levelFailPanel 90\n";
-    auto run = game.Run({"--scene", "BeachDressupModeThree"}, script + "get gameLevel\nget SkipButton\nget ReviveButton\n");
+        script +=
+            "ads next complete\ntap SkipButton\nuntil-active instructionPanel 5\ntap StartButton\n"
+            "until-active levelFailPanel 90\n";
+    auto run =
+        game.Run({"--scene", "BeachDressupModeThree"}, script + "get gameLevel\nget SkipButton\nget ReviveButton\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const size_t n = run.replies.size();
     EXPECT_EQ(run.replies[n - 3]["text"], "3");

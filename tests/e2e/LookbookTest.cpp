@@ -85,7 +85,8 @@ TEST(LookbookTest, KeepsAJudgedLookShowsItAndDeletesItAfterAsking) {
     EXPECT_EQ(png.substr(1, 3), "PNG");
     // Width and height in the header: the small picture of the model.
     auto be32 = [&](size_t at) {
-        return (uint8_t(png[at]) << 24) | (uint8_t(png[at + 1]) << 16) | (uint8_t(png[at + 2]) << 8) | uint8_t(png[at + 3]);
+        return (uint8_t(png[at]) << 24) | (uint8_t(png[at + 1]) << 16) | (uint8_t(png[at + 2]) << 8) |
+               uint8_t(png[at + 3]);
     };
     EXPECT_EQ(be32(16), 200u);
     EXPECT_EQ(be32(20), 400u);
@@ -147,18 +148,21 @@ TEST(LookbookTest, ADamagedFileIsMovedAsideAndAMissingPictureShowsThePlaceholder
     for (auto& entry : fs::directory_iterator(data))
         if (entry.path().filename().string().starts_with("Lookbook.json.corrupt-")) {
             ++aside;
-            EXPECT_EQ(game.ReadFile("data/" + entry.path().filename().string()), "{\"looks\": [ this is not a lookbook");
+            EXPECT_EQ(game.ReadFile("data/" + entry.path().filename().string()),
+                      "{\"looks\": [ this is not a lookbook");
         }
     EXPECT_EQ(aside, 1);
 
-    nlohmann::json book = {{"nextId", 5}, {"looks", {Look(1, true, "missing.png"), {{"id", "two"}}, Look(3, false, "")}}};
+    nlohmann::json book = {{"nextId", 5},
+                           {"looks", {Look(1, true, "missing.png"), {{"id", "two"}}, Look(3, false, "")}}};
     fs::remove_all(data);
     fs::create_directories(data);
     Write(data / "Lookbook.json", book.dump());
     auto second = game.Run(kHomeArgs,
                            "frames 1\nget LookLongDress\n"
                            "tap LookbookBtn\nuntil-scene Lookbook 5\nframes 3\n"
-                           "get /LookbookRoot/grid/Content/LookCard0/Title\nget /LookbookRoot/grid/Content/LookCard1/Picture\nget LookCard2\n"
+                           "get /LookbookRoot/grid/Content/LookCard0/Title\nget "
+                           "/LookbookRoot/grid/Content/LookCard1/Picture\nget LookCard2\n"
                            "frames 30\nquit\n");
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(second.replies[1]["sprite"], "art/wardrobe/longdress/street_01.svg");  // look 1 is the last win

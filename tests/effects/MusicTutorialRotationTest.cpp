@@ -131,7 +131,7 @@ TEST_F(EffectsRotationTest, RotatorTurnsOneAxisAndKeepsTheOthers) {
         {ObjectRotator::Axis::X, 90, 1, {90, 20, 30}},
         {ObjectRotator::Axis::Y, 90, 1, {10, 90, 30}},
         {ObjectRotator::Axis::Z, 90, 1, {10, 20, 90}},
-        {ObjectRotator::Axis::Y, 90, 5, {10, 90, 30}},   // kept within one turn
+        {ObjectRotator::Axis::Y, 90, 5, {10, 90, 30}},    // kept within one turn
         {ObjectRotator::Axis::Z, -90, 1, {10, 20, -90}},  // the remainder keeps the sign
         {static_cast<ObjectRotator::Axis>(7), 90, 1, {90, 20, 30}},
     };

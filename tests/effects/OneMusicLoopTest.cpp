@@ -35,8 +35,8 @@ TEST_F(OneMusicLoopTest, EveryScenePlaysOneLoopWhetherItsOwnOrTheHolders) {
     EXPECT_TRUE(holder->isPlaying());
 
     // Scenes with music of their own, each entered from one without.
-    for (const char* scene : {"MyPlayerSelection", "QueenDressUpModeOne", "PartyNightModeTwo",
-                              "BeachDressupModeThree", "WeddingDressUpModeFour", "MyGamePlay"}) {
+    for (const char* scene : {"MyPlayerSelection", "QueenDressUpModeOne", "PartyNightModeTwo", "BeachDressupModeThree",
+                              "WeddingDressUpModeFour", "MyGamePlay"}) {
         Open("FashionStyle");
         EXPECT_EQ(PlayingMusic(), 1) << "FashionStyle";
         EXPECT_TRUE(holder->isPlaying());
@@ -61,7 +61,9 @@ TEST_F(OneMusicLoopTest, ThePieceFollowsTheMenusTheStylingAndTheJudging) {
     EXPECT_EQ(holder->clip, SoundBank::Get("music_styling"));
     EXPECT_TRUE(holder->isPlaying());
     GameObject* judging = nullptr;
-    Engine::Instance().ForEachObject([&](GameObject* o) { if (o->name == "JudgingArea") judging = o; });
+    Engine::Instance().ForEachObject([&](GameObject* o) {
+        if (o->name == "JudgingArea") judging = o;
+    });
     ASSERT_NE(judging, nullptr);
     judging->SetActive(true);
     Frames(1);

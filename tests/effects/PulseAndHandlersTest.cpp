@@ -164,8 +164,11 @@ TEST_F(EffectsHandlersTest, SpawnUsesTemplatesInTurnAndCarriesOnWithTheSpawnPoin
         const char* name;
         float x, angle;
     };
-    const Expected expected[] = {{"robot0", 100, 10}, {"robot1", 200, 20}, {"robot0", 300, 30},
-                                 {"animal0", 100, 10}, {"animal1", 200, 20}};
+    const Expected expected[] = {{"robot0", 100, 10},
+                                 {"robot1", 200, 20},
+                                 {"robot0", 300, 30},
+                                 {"animal0", 100, 10},
+                                 {"animal1", 200, 20}};
     auto copies = CopiesAfter(before);
     ASSERT_EQ(copies.size(), std::size(expected));
     for (size_t i = 0; i < copies.size(); ++i) {

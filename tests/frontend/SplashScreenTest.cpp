@@ -23,10 +23,8 @@ TEST_F(SplashScreenTest, BarFillsOverItsWaitThenTheMainMenuOpensOneFrameLater) {
     EXPECT_NEAR(frames, 180, 1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MySplashScreen");
     Frames(1);
-    if (SceneManager::Exists("MyMainMenu"))
-        EXPECT_EQ(SceneManager::ActiveSceneName(), "MyMainMenu");
-    else
-        EXPECT_TRUE(Log::Contains("no scene named \"MyMainMenu\""));
+    if (SceneManager::Exists("MyMainMenu")) EXPECT_EQ(SceneManager::ActiveSceneName(), "MyMainMenu");
+    else EXPECT_TRUE(Log::Contains("no scene named \"MyMainMenu\""));
 }
 
 TEST_F(SplashScreenTest, StartsTheServicesAndWritesTheFirstSave) {

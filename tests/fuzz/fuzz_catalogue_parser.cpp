@@ -23,8 +23,7 @@ bool Same(const GamesInfo& a, const GamesInfo& b) {
     if (!(a.adsData == b.adsData) || a.gamesData.size() != b.gamesData.size()) return false;
     for (std::size_t i = 0; i < a.gamesData.size(); ++i) {
         const GamesData &x = a.gamesData[i], &y = b.gamesData[i];
-        if (x.appVersion != y.appVersion || x.appName != y.appName || x.appLink != y.appLink ||
-            x.appIcon != y.appIcon)
+        if (x.appVersion != y.appVersion || x.appName != y.appName || x.appLink != y.appLink || x.appIcon != y.appIcon)
             return false;
     }
     return true;

@@ -102,7 +102,7 @@ struct MiniRoom {
 
     // The picture arrays in the order of the room's categories.
     static std::vector<std::vector<Ref<Image>> MainMenu_UI::*> Members() {
-        return {&MainMenu_UI::Beds,  &MainMenu_UI::Rugs,           &MainMenu_UI::Windows, &MainMenu_UI::Walls,
+        return {&MainMenu_UI::Beds,           &MainMenu_UI::Rugs,  &MainMenu_UI::Windows, &MainMenu_UI::Walls,
                 &MainMenu_UI::Walldecoration, &MainMenu_UI::Sofas, &MainMenu_UI::Curtain};
     }
     std::vector<int> Shown(std::vector<Ref<Image>> MainMenu_UI::*member) const {

@@ -109,8 +109,12 @@ TEST_F(MainMenuTest, EachCategoryShowsItsStoredChoice) {
 }
 
 TEST_F(MainMenuTest, AStoredChoiceOutsideItsPicturesShowsNothingAndLogsOnce) {
-    SetPrefs({{"Rugs", 1}, {"ManageRugs", MiniRoom::kDesigns}, {"Sofa", 1}, {"ManageSofa", -1},
-              {"Windows", 1}, {"ManageWindow", 2}});
+    SetPrefs({{"Rugs", 1},
+              {"ManageRugs", MiniRoom::kDesigns},
+              {"Sofa", 1},
+              {"ManageSofa", -1},
+              {"Windows", 1},
+              {"ManageWindow", 2}});
     MiniRoom room;
     Frames(30);
     EXPECT_TRUE(room.Shown(&MainMenu_UI::Rugs).empty());
@@ -227,7 +231,9 @@ TEST_F(MainMenuTest, PlayLoadsTheLevelsOnTheFirstFrameTheBarIsFull) {
     EXPECT_TRUE(room.menu->menu_UI.LoadingPanel->activeSelf());
     Ref<Image> bar = room.menu->menu_UI.fillBar;
     // The levels scene may not be built yet: asking for it is then a log line.
-    auto asked = [] { return SceneManager::ActiveSceneName() == "MyLevelSelection" || Log::Contains("MyLevelSelection"); };
+    auto asked = [] {
+        return SceneManager::ActiveSceneName() == "MyLevelSelection" || Log::Contains("MyLevelSelection");
+    };
     int frames = 0;
     int framesStartedFull = 0;
     while (!asked() && frames < 120) {

@@ -278,7 +278,8 @@ TEST_F(GameControllerTest, OfferWallPaysTheCoinOfferAndLogsTheOthers) {
     for (int i = 0; i < 3; ++i)
         buttons.push_back(GameObject::Create("Offer" + std::to_string(i), s.c->gameObject())->AddComponent<Button>());
     using RT = Rewarded_Videos_Properties::RewardType;
-    wall->videosProperties = {{RT::coinsBoost, {}, buttons[0]}, {RT::revivePlayer, {}, buttons[1]},
+    wall->videosProperties = {{RT::coinsBoost, {}, buttons[0]},
+                              {RT::revivePlayer, {}, buttons[1]},
                               {RT::skipLevel, {}, buttons[2]}};
     Frames(1);
     for (auto* b : buttons) EXPECT_FALSE(b->gameObject()->activeSelf());

@@ -13,9 +13,11 @@ namespace {
 template <class T>
 T* Active() {
     T* found = nullptr;
-    Engine::Instance().ForEachObject([&](GameObject* o) {
-        if (!found && o->activeInHierarchy() && !o->destroyed()) found = o->GetComponent<T>();
-    }, false);
+    Engine::Instance().ForEachObject(
+        [&](GameObject* o) {
+            if (!found && o->activeInHierarchy() && !o->destroyed()) found = o->GetComponent<T>();
+        },
+        false);
     return found;
 }
 
@@ -31,10 +33,12 @@ protected:
     }
     std::vector<FallingPiece*> Falling() {
         std::vector<FallingPiece*> out;
-        Engine::Instance().ForEachObject([&](GameObject* o) {
-            if (auto* p = o->GetComponent<FallingPiece>(); p && o->activeInHierarchy() && !o->destroyed())
-                out.push_back(p);
-        }, false);
+        Engine::Instance().ForEachObject(
+            [&](GameObject* o) {
+                if (auto* p = o->GetComponent<FallingPiece>(); p && o->activeInHierarchy() && !o->destroyed())
+                    out.push_back(p);
+            },
+            false);
         return out;
     }
 };
@@ -80,7 +84,7 @@ TEST_F(LevelContentTest, CatchCountsZappedFauxPasAndPackedPieces) {
         if (!p->onTheme) p->GetComponent<Button>()->Click();
     EXPECT_EQ(GameManager::Instance().totalKills, 1);
     level->fauxPasPerWave = 0;  // later waves bring no faux pas that could land
-    Seconds(8);  // the theme pieces land
+    Seconds(8);                 // the theme pieces land
     EXPECT_EQ(GameManager::Instance().objectivesAchieved, 2);
     EXPECT_EQ(level->livesLeft(), 3);
     EXPECT_TRUE(c->gameplay_UI.levelCompletePanel->activeSelf());
@@ -109,8 +113,10 @@ TEST_F(LevelContentTest, ARevivedCatchGivesTheStarsBackAndTheRainGoesOn) {
 
 // Left alone, no challenge level is ever won: each needs the player to act.
 TEST_F(LevelContentTest, NoLevelIsWonWithoutThePlayer) {
-    const std::pair<const char*, int> scenes[] = {{"QueenDressUpModeOne", 3}, {"PartyNightModeTwo", 3},
-                                                  {"BeachDressupModeThree", 3}, {"WeddingDressUpModeFour", 3},
+    const std::pair<const char*, int> scenes[] = {{"QueenDressUpModeOne", 3},
+                                                  {"PartyNightModeTwo", 3},
+                                                  {"BeachDressupModeThree", 3},
+                                                  {"WeddingDressUpModeFour", 3},
                                                   {"MyGamePlay", 4}};
     for (auto [scene, levels] : scenes)
         for (int level = 0; level < levels; ++level) {

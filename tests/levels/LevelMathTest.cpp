@@ -13,11 +13,8 @@ struct TimerCase {
 
 TEST(LevelMathTest, TimerTextOpensEachLevelLength) {
     const TimerCase cases[] = {
-        {75, "01 : 15", 1, 15},
-        {120, "01 : 00", 1, 60},  // borrowed: one minute and 60 seconds
-        {600, "09 : 00", 9, 60},
-        {0, "00 : 00", 0, 0},
-        {9, "00 : 09", 0, 9},
+        {75, "01 : 15", 1, 15},  {120, "01 : 00", 1, 60},  // borrowed: one minute and 60 seconds
+        {600, "09 : 00", 9, 60}, {0, "00 : 00", 0, 0},    {9, "00 : 09", 0, 9},
     };
     for (const auto& c : cases) {
         int minutes = c.seconds / 60, seconds = c.seconds % 60;

@@ -19,7 +19,10 @@ TEST(AssetsTest, ASvgSizeAndFrameComeFromItsOpeningTag) {
     };
     const Case cases[] = {
         {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="270 220 360 600" width="360" height="600" data-frame="900 1800">)",
-         360, 600, true, {900, 1800, 270, 220}},
+         360,
+         600,
+         true,
+         {900, 1800, 270, 220}},
         {R"(<svg viewBox="0,0,120,80">)", 120, 80, false, {}},
         {R"(<svg viewBox="-10 -20 50 40" stroke-width="9">)", 50, 40, false, {}},
         {R"(<svg width="64" height="32" viewBox="0 0 -5 40">)", 64, 32, false, {}},

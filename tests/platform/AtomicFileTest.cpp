@@ -23,7 +23,9 @@ void PrintTo(const PlantedTemp& p, std::ostream* os) { *os << p.name; }
 
 const PlantedTemp kPlanted[] = {
     {"LinkToAFileElsewhere",
-     [](const std::string& temp, const std::string& outside) { ASSERT_EQ(::symlink(outside.c_str(), temp.c_str()), 0); }},
+     [](const std::string& temp, const std::string& outside) {
+         ASSERT_EQ(::symlink(outside.c_str(), temp.c_str()), 0);
+     }},
     {"Directory", [](const std::string& temp, const std::string&) { fs::create_directory(temp); }},
     {"StaleFile", [](const std::string& temp, const std::string&) { std::ofstream(temp) << "{ half"; }},
 };

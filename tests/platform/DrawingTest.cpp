@@ -38,14 +38,16 @@ SpritePtr Pattern(const std::string& name, float w, float h, Sizes* made = nullp
 // The same pattern made a band of `rows` rows at each step; every step is counted.
 class BandedPattern : public PictureJob {
 public:
-    BandedPattern(SpritePtr whole, int width, int rows, int* steps) : whole_(std::move(whole)), width_(width), rows_(rows), steps_(steps) {}
+    BandedPattern(SpritePtr whole, int width, int rows, int* steps)
+        : whole_(std::move(whole)), width_(width), rows_(rows), steps_(steps) {}
     bool Continue(double ms) override {
         const Bitmap& all = whole_->pixels(whole_->LevelFor(1, static_cast<float>(width_)));
         if (made_.empty()) made_ = Bitmap{all.width, all.height, std::vector<uint8_t>(all.rgba.size())};
         do {
             int end = std::min(all.height, next_ + rows_);
             size_t stride = static_cast<size_t>(all.width) * 4;
-            std::copy(all.rgba.begin() + next_ * stride, all.rgba.begin() + end * stride, made_.rgba.begin() + next_ * stride);
+            std::copy(all.rgba.begin() + next_ * stride, all.rgba.begin() + end * stride,
+                      made_.rgba.begin() + next_ * stride);
             next_ = end;
             ++*steps_;
         } while (ms <= 0 && next_ < all.height);
@@ -108,14 +110,24 @@ void DrawingTest::RedrawsLikeAWholeRedraw(bool opaqueBackdrop) {
     };
     const std::vector<Step> steps = {
         {"nothing", [] {}},
-        {"move over another", [&] { a->transform().localPosition = {10, 40, 0}; }},
+        {"move over another",
+         [&] {
+             a->transform().localPosition = {10, 40, 0};
+         }},
         {"tint", [&] { b->color = Color(1, 0.5f, 0.5f, 0.6f); }},
         {"hide", [&] { c->gameObject()->SetActive(false); }},
-        {"show elsewhere", [&] { c->gameObject()->SetActive(true), c->transform().localPosition = {-20, 30, 0}; }},
+        {"show elsewhere",
+         [&] {
+             c->gameObject()->SetActive(true), c->transform().localPosition = {-20, 30, 0};
+         }},
         {"reorder", [&] { b->transform().SetSiblingIndex(1); }},
-        {"grow", [&] { a->transform().localScale = {1.3f, 1.3f, 1}; }},
+        {"grow",
+         [&] {
+             a->transform().localScale = {1.3f, 1.3f, 1};
+         }},
         // Growing frame after frame, as in a camera move: drawn quickly, then properly once it rests.
-        {"grow on", [&] {
+        {"grow on",
+         [&] {
              for (float k : {1.5f, 1.7f, 2.0f}) {
                  a->transform().localScale = {k, k, 1};
                  ASSERT_TRUE(Draw(*kept));
@@ -123,7 +135,10 @@ void DrawingTest::RedrawsLikeAWholeRedraw(bool opaqueBackdrop) {
              a->transform().localScale = {2.3f, 2.3f, 1};
          }},
         {"new picture", [&] { b->sprite = Pattern("b2", 200, 300); }},
-        {"off screen", [&] { a->transform().localPosition = {900, 0, 0}; }},
+        {"off screen",
+         [&] {
+             a->transform().localPosition = {900, 0, 0};
+         }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -142,11 +157,14 @@ void DrawingTest::RedrawsLikeAWholeRedraw(bool opaqueBackdrop) {
 }
 
 TEST_F(DrawingTest, RedrawingOnlyWhatChangedLooksLikeAWholeRedraw) { RedrawsLikeAWholeRedraw(false); }
-TEST_F(DrawingTest, RedrawingOnlyWhatChangedOverAnOpaqueBackdropLooksLikeAWholeRedraw) { RedrawsLikeAWholeRedraw(true); }
+TEST_F(DrawingTest, RedrawingOnlyWhatChangedOverAnOpaqueBackdropLooksLikeAWholeRedraw) {
+    RedrawsLikeAWholeRedraw(true);
+}
 
 TEST_F(DrawingTest, AFrameWaitsUntilItsPicturesAreMadeAFewAtATime) {
     Sizes made;
-    for (int i = 0; i < 3; ++i) Layer("L" + std::to_string(i), Pattern("p", 200, 200, &made), {200, 200}, {i * 50.0f, 0, 0});
+    for (int i = 0; i < 3; ++i)
+        Layer("L" + std::to_string(i), Pattern("p", 200, 200, &made), {200, 200}, {i * 50.0f, 0, 0});
     auto canvas = CreateOffscreenCanvas();
     canvas->LimitArtPerFrame(1e-9);  // any picture uses the allowance up: one per frame
     EXPECT_FALSE(Draw(*canvas));
@@ -236,7 +254,8 @@ TEST_F(DrawingTest, AThumbnailOfAPairShowsItsLeftOneFillingTheBox) {
         Bitmap b{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
         for (int y = h / 3; y < h * 2 / 3; ++y)
             for (int x = 0; x < w; ++x)
-                if ((x > w / 10 && x < w / 5) || (x > w * 4 / 5 && x < w * 9 / 10)) b.rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] = 255;
+                if ((x > w / 10 && x < w / 5) || (x > w * 4 / 5 && x < w * 9 / 10))
+                    b.rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] = 255;
         return b;
     });
     Image* thumb = Layer("Thumb", pair, {150, 150}, {});
@@ -301,7 +320,10 @@ TEST_F(DrawingTest, AWindowWithoutAGraphicsCardShowsWhatItsCanvasDrew) {
     };
     const std::vector<Step> steps = {
         {"first frame", [] {}},
-        {"move", [&] { a->transform().localPosition = {60, -300, 0}; }},
+        {"move",
+         [&] {
+             a->transform().localPosition = {60, -300, 0};
+         }},
         {"tint", [&] { b->color = Color(1, 0.4f, 0.4f, 0.7f); }},
         {"hide", [&] { a->gameObject()->SetActive(false); }},
     };
@@ -318,7 +340,8 @@ TEST_F(DrawingTest, AWindowWithoutAGraphicsCardShowsWhatItsCanvasDrew) {
         size_t differing = 0;
         for (int y = 0; y < shown->h; ++y)
             for (int x = 0; x < shown->w; ++x) {
-                uint32_t px = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(shown->pixels) + y * shown->pitch)[x];
+                uint32_t px =
+                    reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(shown->pixels) + y * shown->pitch)[x];
                 uint8_t r, g, bl;
                 SDL_GetRGB(px, shown->format, &r, &g, &bl);
                 const uint8_t* want = &drawn.rgba[(static_cast<size_t>(y) * drawn.width + x) * 4];

@@ -12,7 +12,9 @@ struct Busy : Behaviour {
         for (;;) co_await NextFrame();
     }
     // A last fade started on the way out, as a scene's outro might.
-    void OnDestroy() override { Tweens::Value(this, 0, 1, 5, [](float) {}); }
+    void OnDestroy() override {
+        Tweens::Value(this, 0, 1, 5, [](float) {});
+    }
 };
 }  // namespace
 

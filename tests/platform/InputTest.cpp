@@ -76,7 +76,8 @@ TEST_F(InputTest, DragScrollsAndIsNotATap) {
     auto* layout = content->AddComponent<LayoutGroup>();
     layout->spacing = 0;
     layout->padding = 0;
-    for (int i = 0; i < 6; ++i) Box("item", content, {200, 200}, {})->AddComponent<Button>()->AddListener([&] { ++clicks; });
+    for (int i = 0; i < 6; ++i)
+        Box("item", content, {200, 200}, {})->AddComponent<Button>()->AddListener([&] { ++clicks; });
     scroll->content = content;
     Frames(2);
     scroll->ScrollToStart();

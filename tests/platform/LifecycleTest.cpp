@@ -47,8 +47,8 @@ TEST_F(LifecycleTest, StepsComeInEngineOrder) {
     o->SetActive(false);
     GameObject::Destroy(o);
     Frames(1);
-    std::vector<std::string> expected{"p:Awake", "p:OnEnable", "p:Start", "p:Update", "p:Update", "p:OnDisable",
-                                      "p:OnDestroy"};
+    std::vector<std::string> expected{"p:Awake",  "p:OnEnable",  "p:Start",    "p:Update",
+                                      "p:Update", "p:OnDisable", "p:OnDestroy"};
     EXPECT_EQ(events, expected);
 }
 
@@ -117,7 +117,8 @@ TEST_F(LifecycleTest, InstantiateCopiesTreeAndComponentsAsNewObjects) {
     ASSERT_NE(copy, original);
     EXPECT_EQ(copy->transform.localPosition, (Vec3{10, 20, 0}));
     ASSERT_EQ(copy->transform.childCount(), 1);
-    EXPECT_NE(copy->transform.GetChild(0)->GetComponent<Probe>(), original->transform.GetChild(0)->GetComponent<Probe>());
+    EXPECT_NE(copy->transform.GetChild(0)->GetComponent<Probe>(),
+              original->transform.GetChild(0)->GetComponent<Probe>());
     EXPECT_EQ(events, (std::vector<std::string>{"copy:Awake", "copy:OnEnable"}));
 }
 
@@ -177,9 +178,9 @@ TEST_F(LifecycleTest, AThrowingStepIsLoggedAndTheGameGoesOn) {
         std::vector<std::string> neighbour;
         for (auto& e : events)
             if (e.rfind("n:", 0) == 0) neighbour.push_back(e);
-        EXPECT_EQ(neighbour, (std::vector<std::string>{"n:Awake", "n:OnEnable", "n:Start", "n:Update", "n:Update",
-                                                       "n:OnDisable", "n:OnEnable", "n:Update", "n:OnDisable",
-                                                       "n:OnDestroy"}));
+        EXPECT_EQ(neighbour,
+                  (std::vector<std::string>{"n:Awake", "n:OnEnable", "n:Start", "n:Update", "n:Update", "n:OnDisable",
+                                            "n:OnEnable", "n:Update", "n:OnDisable", "n:OnDestroy"}));
         EXPECT_EQ(std::count(events.begin(), events.end(), "t:OnDestroy"), 1);
     }
 }

@@ -38,7 +38,8 @@ int ZombieChildren() {
         if (close == std::string::npos) continue;
         char state = 0;
         long parent = 0;
-        if (std::sscanf(stat.c_str() + close + 1, " %c %ld", &state, &parent) == 2 && state == 'Z' && parent == getpid())
+        if (std::sscanf(stat.c_str() + close + 1, " %c %ld", &state, &parent) == 2 && state == 'Z' &&
+            parent == getpid())
             ++count;
     }
     return count;

@@ -75,12 +75,12 @@ TEST_P(RefScriptTest, EachRefFindsItsOwnThingOnlyWhileItLives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Refs, RefScriptTest,
-    testing::Values(Script{"DestroyedTargetReadsNull", "+a -a"},
-                    Script{"ReusedSlotKeepsTheOldRefNull", "+a -a +b"},
-                    Script{"SameKeyMadeAgainIsANewThing", "+a -a +a"},
-                    Script{"OneSlotReusedOverAndOver", "+a -a +b -b +c -c +d"},
-                    Script{"Interleaved", "+a +b +c -b +d -a +e -d -c +f +b"}),
-    [](const testing::TestParamInfo<Script>& info) { return info.param.name; });
+                         testing::Values(Script{"DestroyedTargetReadsNull", "+a -a"},
+                                         Script{"ReusedSlotKeepsTheOldRefNull", "+a -a +b"},
+                                         Script{"SameKeyMadeAgainIsANewThing", "+a -a +a"},
+                                         Script{"OneSlotReusedOverAndOver", "+a -a +b -b +c -c +d"},
+                                         Script{"Interleaved", "+a +b +c -b +d -a +e -d -c +f +b"}),
+                         [](const testing::TestParamInfo<Script>& info) { return info.param.name; });
 
 TEST(RefTest, ManyThingsMadeAndDestroyedInRounds) {
     Ledger ledger;

@@ -63,7 +63,7 @@ TEST_F(TweenTest, StopsAtTimeScaleZero) {
 struct ReplaceCase {
     const char* second;
     std::function<void(GameObject* o, GameObject* other, Image* bar, Tweens::Callback done)> start;
-    Vec3 position;       // where `o` ends
+    Vec3 position;        // where `o` ends
     bool firstCompletes;  // the first move's callback runs
 };
 
@@ -73,32 +73,39 @@ TEST_F(TweenTest, ANewMoveOfTheSamePropertyOfTheSameObjectReplacesTheEarlierOne)
          [](GameObject* o, GameObject*, Image*, Tweens::Callback done) {
              Tweens::MoveLocal(o, {-10, -20, 0}, 0.25f, Ease::Linear, done);
          },
-         {-10, -20, 0}, false},
+         {-10, -20, 0},
+         false},
         {"MoveLocalX of the same object",
          [](GameObject* o, GameObject*, Image*, Tweens::Callback done) {
              Tweens::MoveLocalX(o, -10, 0.25f, Ease::Linear, done);
          },
-         {-10, 100, 0}, false},  // y stays where the replaced move left it
+         {-10, 100, 0},
+         false},  // y stays where the replaced move left it
         {"MoveLocal of another object",
          [](GameObject*, GameObject* other, Image*, Tweens::Callback done) {
              Tweens::MoveLocal(other, {-10, -20, 0}, 0.25f, Ease::Linear, done);
          },
-         {100, 200, 0}, true},
+         {100, 200, 0},
+         true},
         {"ScaleLocal of the same object",
          [](GameObject* o, GameObject*, Image*, Tweens::Callback done) {
              Tweens::ScaleLocal(o, {2, 2, 1}, 0.25f, Ease::Linear, done);
          },
-         {100, 200, 0}, true},
+         {100, 200, 0},
+         true},
         {"FillAmount of another object",
          [](GameObject*, GameObject*, Image* bar, Tweens::Callback done) {
              Tweens::FillAmount(bar, 1, 0.25f, Ease::Linear, done);
          },
-         {100, 200, 0}, true},
+         {100, 200, 0},
+         true},
         {"Value owned by the same object",  // an arbitrary value names no property
          [](GameObject* o, GameObject*, Image*, Tweens::Callback done) {
-             Tweens::Value(o, 0, 1, 0.25f, [](float) {}, Ease::Linear, done);
+             Tweens::Value(
+                 o, 0, 1, 0.25f, [](float) {}, Ease::Linear, done);
          },
-         {100, 200, 0}, true},
+         {100, 200, 0},
+         true},
     };
     for (const auto& t : cases) {
         Engine::Reset();
@@ -120,9 +127,8 @@ TEST_F(TweenTest, ANewMoveOfTheSamePropertyOfTheSameObjectReplacesTheEarlierOne)
 TEST_F(TweenTest, AMoveStartedByTheCompletionOfTheSameObjectsMoveRuns) {
     GameObject* o = GameObject::Create("o");
     int landed = 0;
-    Tweens::MoveLocalX(o, 100, 0.5f, Ease::Linear, [&] {
-        Tweens::MoveLocalX(o, -100, 0.5f, Ease::Linear, [&] { ++landed; });
-    });
+    Tweens::MoveLocalX(o, 100, 0.5f, Ease::Linear,
+                       [&] { Tweens::MoveLocalX(o, -100, 0.5f, Ease::Linear, [&] { ++landed; }); });
     Frames(61);
     EXPECT_EQ(o->transform.localPosition.x, -100);
     EXPECT_EQ(landed, 1);

@@ -64,9 +64,15 @@ TEST(CatalogueJson, RefusesTextThatIsNotACatalogueAndChangesNothing) {
 
 TEST(IconAddress, EncodesTheNameAsOneSegment) {
     const std::pair<std::string, std::string> cases[] = {
-        {"Game_1-b.c~", "Game_1-b.c~"}, {"Space Game", "Space%20Game"}, {"a/b\\c", "a%2Fb%5Cc"},
-        {".", "%2E"},           {"..", "%2E%2E"},           {"...", "..."},
-        {"?q=1#f%", "%3Fq%3D1%23f%25"}, {"\xc3\xa9\r\n", "%C3%A9%0D%0A"}, {"", ""},
+        {"Game_1-b.c~", "Game_1-b.c~"},
+        {"Space Game", "Space%20Game"},
+        {"a/b\\c", "a%2Fb%5Cc"},
+        {".", "%2E"},
+        {"..", "%2E%2E"},
+        {"...", "..."},
+        {"?q=1#f%", "%3Fq%3D1%23f%25"},
+        {"\xc3\xa9\r\n", "%C3%A9%0D%0A"},
+        {"", ""},
     };
     for (const auto& [name, encoded] : cases) EXPECT_EQ(IconAddress::EncodeSegment(name), encoded) << name;
     EXPECT_EQ(IconAddress::For("https://h.example/icons/", "../x"), "https://h.example/icons/..%2Fx.png");

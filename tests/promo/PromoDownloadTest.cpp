@@ -22,7 +22,6 @@
 #include "scenes/promo/PromoStrip.h"
 #include "support/EngineFixture.h"
 
-
 namespace {
 HttpsServer* server = nullptr;
 
@@ -65,11 +64,14 @@ void WriteFiles(const HttpsServer& s) {
     s.Write("five.json", Catalogue({Game("Game0", "market://details?id=game.zero"), Game("Game1", "file:///etc/passwd"),
                                     Game("Game2", "https://games.example/2"), Game("Game3", "https://games.example/3"),
                                     Game("Game4", "https://games.example/4")}));
-    s.Write("mixed.json", Catalogue({Game("Missing", "https://games.example/0"), Game("Huge", "https://games.example/1"),
-                                     Game("Text", "https://games.example/2"), Game("Noisy", "https://games.example/3"),
-                                     Game("Game4", ""), Game("Game5", "https://games.example/5")}));
-    s.Write("broken.json", Catalogue({Game("Broken", "https://games.example/b"), Game("Game1", "https://games.example/1")}));
-    s.Write("names.json", Catalogue({Game("Space Game/../x", "https://games.example/s"), Game("..", "https://g.example/")}));
+    s.Write("mixed.json",
+            Catalogue({Game("Missing", "https://games.example/0"), Game("Huge", "https://games.example/1"),
+                       Game("Text", "https://games.example/2"), Game("Noisy", "https://games.example/3"),
+                       Game("Game4", ""), Game("Game5", "https://games.example/5")}));
+    s.Write("broken.json",
+            Catalogue({Game("Broken", "https://games.example/b"), Game("Game1", "https://games.example/1")}));
+    s.Write("names.json",
+            Catalogue({Game("Space Game/../x", "https://games.example/s"), Game("..", "https://g.example/")}));
     s.Write("not-json.json", std::string(R"({"gamesData": [)"));
     s.Write("wrong-type.json", std::string(R"({"gamesData": [{"appName": 5}]})"));
     s.Write("not-object.json", std::string(R"(["Game0"])"));
@@ -272,7 +274,8 @@ TEST_P(PromoCatalogueFailure, LogsAndKeepsEveryIconHidden) {
     const CatalogueFailure& c = GetParam();
     Config::Override("promo.catalogueUrl", c.url());
     if (!c.trustTestCa) WebClient::SetExtraCaFile("");
-    GameObject* strip = AddStrip(PromoStrip::kIcons, [&](CrossPromotionManager& m) { m.totalTimeoutMs = c.totalTimeoutMs; });
+    GameObject* strip =
+        AddStrip(PromoStrip::kIcons, [&](CrossPromotionManager& m) { m.totalTimeoutMs = c.totalTimeoutMs; });
     ASSERT_TRUE(RunDownloads());
 
     EXPECT_EQ(web->texts.size(), 1u);
@@ -284,27 +287,27 @@ TEST_P(PromoCatalogueFailure, LogsAndKeepsEveryIconHidden) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PromoCatalogueFailure,
-    ::testing::Values(
-        CatalogueFailure{"NoServer", [] { return "https://127.0.0.1:" + std::to_string(FreePort()) + "/games.json"; },
-                         true, 20'000, "promo: catalogue download failed"},
-        CatalogueFailure{"UntrustedCertificate", [] { return server->Url("/files/five.json"); }, false, 20'000,
-                         "promo: catalogue download failed"},
-        CatalogueFailure{"RedirectToHttp", [] { return server->Url("/redirect-http"); }, true, 20'000,
-                         "promo: catalogue download failed"},
-        CatalogueFailure{"Stalled", [] { return server->Url("/stall"); }, true, 1'000,
-                         "promo: catalogue download failed"},
-        CatalogueFailure{"Oversized", [] { return server->Url("/big-unannounced?bytes=400000"); }, true, 20'000,
-                         "promo: catalogue download failed: response larger than 262144 bytes"},
-        CatalogueFailure{"NotFound", [] { return server->Url("/files/none.json"); }, true, 20'000,
-                         "promo: catalogue download failed: HTTP status 404"},
-        CatalogueFailure{"NotJson", [] { return server->Url("/files/not-json.json"); }, true, 20'000,
-                         "promo: catalogue refused: not valid JSON"},
-        CatalogueFailure{"WrongType", [] { return server->Url("/files/wrong-type.json"); }, true, 20'000,
-                         "promo: catalogue refused: gamesData[0].appName is not a text"},
-        CatalogueFailure{"NotAnObject", [] { return server->Url("/files/not-object.json"); }, true, 20'000,
-                         "promo: catalogue refused: not a JSON object"},
-        CatalogueFailure{"TooDeep", [] { return server->Url("/files/too-deep.json"); }, true, 20'000,
-                         "promo: catalogue refused: nested deeper than"}),
+    ::testing::Values(CatalogueFailure{"NoServer",
+                                       [] { return "https://127.0.0.1:" + std::to_string(FreePort()) + "/games.json"; },
+                                       true, 20'000, "promo: catalogue download failed"},
+                      CatalogueFailure{"UntrustedCertificate", [] { return server->Url("/files/five.json"); }, false,
+                                       20'000, "promo: catalogue download failed"},
+                      CatalogueFailure{"RedirectToHttp", [] { return server->Url("/redirect-http"); }, true, 20'000,
+                                       "promo: catalogue download failed"},
+                      CatalogueFailure{"Stalled", [] { return server->Url("/stall"); }, true, 1'000,
+                                       "promo: catalogue download failed"},
+                      CatalogueFailure{"Oversized", [] { return server->Url("/big-unannounced?bytes=400000"); }, true,
+                                       20'000, "promo: catalogue download failed: response larger than 262144 bytes"},
+                      CatalogueFailure{"NotFound", [] { return server->Url("/files/none.json"); }, true, 20'000,
+                                       "promo: catalogue download failed: HTTP status 404"},
+                      CatalogueFailure{"NotJson", [] { return server->Url("/files/not-json.json"); }, true, 20'000,
+                                       "promo: catalogue refused: not valid JSON"},
+                      CatalogueFailure{"WrongType", [] { return server->Url("/files/wrong-type.json"); }, true, 20'000,
+                                       "promo: catalogue refused: gamesData[0].appName is not a text"},
+                      CatalogueFailure{"NotAnObject", [] { return server->Url("/files/not-object.json"); }, true,
+                                       20'000, "promo: catalogue refused: not a JSON object"},
+                      CatalogueFailure{"TooDeep", [] { return server->Url("/files/too-deep.json"); }, true, 20'000,
+                                       "promo: catalogue refused: nested deeper than"}),
     [](const ::testing::TestParamInfo<CatalogueFailure>& info) { return std::string(info.param.name); });
 
 // A scene change while requests are in flight: the requests go with the manager.

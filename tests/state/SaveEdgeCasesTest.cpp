@@ -37,7 +37,7 @@ struct LoadCase {
     std::function<std::string(std::string)> editFile;
     std::function<void(SaveData&)> beforeLoad;  // what memory holds when the file is read
     std::function<void(const SaveData&)> expect;
-    const char* logged;                                       // nullptr: no complaint expected
+    const char* logged;                                     // nullptr: no complaint expected
     std::function<void(const std::string&)> afterNextSave;  // the file text after the next save
 };
 
@@ -71,16 +71,15 @@ const LoadCase kCases[] = {
          return Replace(squeezed, "\"Coins\":100000,", "\r\n\t\"Coins\" :\t 12 ,\r\n");
      },
      nullptr, [](const SaveData& d) { EXPECT_EQ(d.Coins, 12); }, nullptr, nullptr},
-    {"PlayerEntryMissingMembersTakesEntryDefaults",
-     Swap("\"Players\": []", "\"Players\": [{\"isLocked\": false}, {}]"), nullptr,
+    {"PlayerEntryMissingMembersTakesEntryDefaults", Swap("\"Players\": []", "\"Players\": [{\"isLocked\": false}, {}]"),
+     nullptr,
      [](const SaveData& d) {
          ASSERT_EQ(d.Players.size(), 2u);
          EXPECT_FALSE(d.Players[0].isLocked);
          EXPECT_TRUE(d.Players[1].isLocked);
      },
      nullptr, nullptr},
-    {"Int32BoundsAreAccepted",
-     EditJson([](ordered_json& j) {
+    {"Int32BoundsAreAccepted", EditJson([](ordered_json& j) {
          j["Coins"] = 2147483647;
          j["Star"] = -2147483648LL;
      }),
@@ -105,9 +104,8 @@ const LoadCase kCases[] = {
      "\"LevelsUnlocked\" is not a 32-bit integer", nullptr},
     {"SwitchAsNumber", Swap("\"isMusic\": true", "\"isMusic\": 0"), [](SaveData& d) { d.isMusic = true; },
      [](const SaveData& d) { EXPECT_TRUE(d.isMusic); }, "\"isMusic\" is not true or false", nullptr},
-    {"NameAsNull", Swap("\"ProfileName\": \"\"", "\"ProfileName\": null"),
-     [](SaveData& d) { d.ProfileName = "Mira"; }, [](const SaveData& d) { EXPECT_EQ(d.ProfileName, "Mira"); },
-     "\"ProfileName\" is not a string", nullptr},
+    {"NameAsNull", Swap("\"ProfileName\": \"\"", "\"ProfileName\": null"), [](SaveData& d) { d.ProfileName = "Mira"; },
+     [](const SaveData& d) { EXPECT_EQ(d.ProfileName, "Mira"); }, "\"ProfileName\" is not a string", nullptr},
     {"PlayersAsObject", Swap("\"Players\": []", "\"Players\": {}"), [](SaveData& d) { d.Players = kOnePlayer; },
      [](const SaveData& d) { EXPECT_EQ(d.Players, kOnePlayer); }, "\"Players\" is not a list", nullptr},
     // One bad element of a list: the others are kept, the bad one takes the entry
@@ -117,12 +115,15 @@ const LoadCase kCases[] = {
           "\"Players\": [{\"isLocked\": false}, {\"isLocked\": \"no\", \"playerHealth\": 3}, {\"isLocked\": false}]"),
      [](SaveData& d) { d.Players = kOnePlayer; },
      [](const SaveData& d) {
-         EXPECT_EQ(d.Players, (std::vector<PlayerProps>{{"", 0, 0, 0, false}, {"", 3, 0, 0, true}, {"", 0, 0, 0, false}}));
+         EXPECT_EQ(d.Players,
+                   (std::vector<PlayerProps>{{"", 0, 0, 0, false}, {"", 3, 0, 0, true}, {"", 0, 0, 0, false}}));
      },
      "\"Players[1].isLocked\" is not true or false", nullptr},
     {"PlayerThatIsNotAnObject", Swap("\"Players\": []", "\"Players\": [3, {\"isLocked\": false}]"),
      [](SaveData& d) { d.Players = kOnePlayer; },
-     [](const SaveData& d) { EXPECT_EQ(d.Players, (std::vector<PlayerProps>{{}, {"", 0, 0, 0, false}})); },
+     [](const SaveData& d) {
+         EXPECT_EQ(d.Players, (std::vector<PlayerProps>{{}, {"", 0, 0, 0, false}}));
+     },
      "\"Players[0]\" is not a player entry", nullptr},
     {"LockListWithNonBoolean", Swap("\"DressLock\": []", "\"DressLock\": [false, 1, false]"),
      [](SaveData& d) { d.IndianWeddingModeOneItems.DressLock = {true}; },
@@ -134,8 +135,7 @@ const LoadCase kCases[] = {
      [](SaveData& d) { d.IndianWeddingModeOneItems.DressLock = {false}; },
      [](const SaveData& d) { EXPECT_EQ(d.IndianWeddingModeOneItems.DressLock, std::vector<bool>{false}); },
      "\"IndianWeddingModeOneItems.DressLock\" is not a list", nullptr},
-    {"LockRecordNotAnObjectOthersStillLoad",
-     EditJson([](ordered_json& j) {
+    {"LockRecordNotAnObjectOthersStillLoad", EditJson([](ordered_json& j) {
          j["IndianRunwayModeFiveItems"] = 7;
          j["IndianStreetModeThreeItems"]["BagsLock"] = {false, true};
      }),

@@ -43,7 +43,8 @@ TEST_F(SaveFileFormat, NonEmptyListsPutEachElementOnItsOwnLine) {
                         "    ],\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("        \"FlowersLock\": [\n            true,\n            false\n        ],\n"), std::string::npos)
+    EXPECT_NE(text.find("        \"FlowersLock\": [\n            true,\n            false\n        ],\n"),
+              std::string::npos)
         << text;
 }
 

@@ -20,7 +20,9 @@ namespace savetest {
 using textfiles::ReadText;
 using textfiles::WriteText;
 
-inline std::string GoldenDefault() { return ReadText(std::string(DRESSUP_TESTS_DIR) + "/state/golden/default_save.json"); }
+inline std::string GoldenDefault() {
+    return ReadText(std::string(DRESSUP_TESTS_DIR) + "/state/golden/default_save.json");
+}
 
 // Each test gets its own data folder, a fresh record and session, and a quiet log.
 class SaveFolderTest : public ::testing::Test {

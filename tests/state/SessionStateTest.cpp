@@ -13,8 +13,8 @@
 
 namespace {
 TEST(Scenes, ValuesAndNamesInBuildOrder) {
-    const char* names[] = {"MySplashScreen", "MyMainMenu",  "ModeSelection", "MyPlayerSelection", "MyLevelSelection",
-                           "MyGamePlay",     "FashionStyle", "IndianStyle",  "RedCarpetStyle"};
+    const char* names[] = {"MySplashScreen", "MyMainMenu",   "ModeSelection", "MyPlayerSelection", "MyLevelSelection",
+                           "MyGamePlay",     "FashionStyle", "IndianStyle",   "RedCarpetStyle"};
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(static_cast<int>(kAllScenes[i]), i);
         EXPECT_EQ(SceneName(kAllScenes[i]), names[i]);
@@ -28,11 +28,11 @@ TEST(SafeMath, NeverWrapsPast32Bits) {
     struct Case {
         int got, want;
     } cases[] = {
-        {SaturatingAdd(INT_MAX, 1), INT_MAX},          {SaturatingAdd(2000000000, 2000000000), INT_MAX},
-        {SaturatingAdd(INT_MIN, -1), INT_MIN},         {SaturatingAdd(100000, 250), 100250},
-        {SaturatingSubtract(INT_MIN, 1), INT_MIN},     {SaturatingSubtract(0, INT_MIN), INT_MAX},
-        {SaturatingSubtract(500, 200), 300},           {SaturatingMultiply(1500000000, 2), INT_MAX},
-        {SaturatingMultiply(INT_MIN, -1), INT_MAX},    {SaturatingMultiply(-1500000000, 2), INT_MIN},
+        {SaturatingAdd(INT_MAX, 1), INT_MAX},       {SaturatingAdd(2000000000, 2000000000), INT_MAX},
+        {SaturatingAdd(INT_MIN, -1), INT_MIN},      {SaturatingAdd(100000, 250), 100250},
+        {SaturatingSubtract(INT_MIN, 1), INT_MIN},  {SaturatingSubtract(0, INT_MIN), INT_MAX},
+        {SaturatingSubtract(500, 200), 300},        {SaturatingMultiply(1500000000, 2), INT_MAX},
+        {SaturatingMultiply(INT_MIN, -1), INT_MAX}, {SaturatingMultiply(-1500000000, 2), INT_MIN},
         {SaturatingMultiply(250, 2), 500},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want);

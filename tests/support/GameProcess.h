@@ -41,8 +41,8 @@ public:
         if (fileSizeLimit_) cmd = "trap '' XFSZ; ulimit -f " + std::to_string(fileSizeLimit_ / 512) + "; ";
         cmd += std::string("'") + DRESSUP_BINARY + "'";
         if (headless)
-            cmd += " --headless --seed 7 --ads scripted --data-dir '" + DataDir() + "' --pictures-dir '" + PicturesDir() +
-                   "' --script '" + scriptPath + "'";
+            cmd += " --headless --seed 7 --ads scripted --data-dir '" + DataDir() + "' --pictures-dir '" +
+                   PicturesDir() + "' --script '" + scriptPath + "'";
         for (auto& a : args) cmd += " '" + a + "'";
         cmd += " 2>&1";
         Result r;

@@ -62,7 +62,7 @@ struct HttpsServer {
         std::string python = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
         std::string script = std::string(DRESSUP_TESTS_DIR) + "/platform/services/https_server.py";
         std::string dirArg = "--dir", dirValue = dir.string(), rootArg = "--root", rootValue = Files().string();
-        char* argv[] = {python.data(), script.data(), dirArg.data(), dirValue.data(),
+        char* argv[] = {python.data(),  script.data(),    dirArg.data(), dirValue.data(),
                         rootArg.data(), rootValue.data(), nullptr};
         const int rc = posix_spawnp(&pid, python.c_str(), &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);

@@ -47,7 +47,8 @@ Page* page = nullptr;
 void Start() {
     Application::SetPersistentDataPath(WebPage::kDataFolder);
     std::string seed = WebPage::Query("seed");
-    Random::InitState(seed.empty() ? static_cast<uint64_t>(std::time(nullptr)) : std::strtoull(seed.c_str(), nullptr, 10));
+    Random::InitState(seed.empty() ? static_cast<uint64_t>(std::time(nullptr))
+                                   : std::strtoull(seed.c_str(), nullptr, 10));
     SceneManager::SetBuildOrder(SceneOrder::BuildOrder());
     if (auto url = WebPage::Query("catalogue"); !url.empty()) Config::Override("promo.catalogueUrl", url);
     if (auto url = WebPage::Query("icon"); !url.empty()) Config::Override("promo.iconUrl", url);

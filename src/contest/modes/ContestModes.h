@@ -20,8 +20,7 @@ struct ModeList {
     // Their tables, in the order of the picker's LoadLevel.
     static std::vector<const ModeConfig*> Configs() {
         std::vector<const ModeConfig*> configs{&Modes::Config()...};
-        std::stable_sort(configs.begin(), configs.end(),
-                         [](auto* a, auto* b) { return a->loadLevel < b->loadLevel; });
+        std::stable_sort(configs.begin(), configs.end(), [](auto* a, auto* b) { return a->loadLevel < b->loadLevel; });
         return configs;
     }
 };

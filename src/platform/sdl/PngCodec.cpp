@@ -130,8 +130,7 @@ PngEncodeResult Encode(const Pixels& pixels) {
     }
     // SDL only reads from the pixels here, despite the non-const pointer it asks for.
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.rgba.data()), pixels.width,
-                                                          pixels.height, 32, pixels.width * 4,
-                                                          SDL_PIXELFORMAT_RGBA32));
+                                                          pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {
         result.error = std::string("cannot wrap the pixels: ") + SDL_GetError();
         return result;

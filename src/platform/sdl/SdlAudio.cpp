@@ -28,7 +28,9 @@ public:
     }
     void Stop(int channel) override { Mix_HaltChannel(channel); }
     bool Playing(int channel) const override { return Mix_Playing(channel) != 0; }
-    void SetVolume(int channel, float volume) override { Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME)); }
+    void SetVolume(int channel, float volume) override {
+        Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
+    }
     void SetPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
 
 private:

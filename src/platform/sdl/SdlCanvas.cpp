@@ -34,7 +34,8 @@ SoftCompositor::Target SdlRenderTarget::Direct() {
     return {static_cast<uint8_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch};
 }
 
-SdlRenderTarget::SdlRenderTarget(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
+SdlRenderTarget::SdlRenderTarget(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -101,8 +102,7 @@ void SdlRenderTarget::DrawSprite(const Sprite& sprite, Rect source, Rect dst, fl
         if (rotation != 0)
             soft_.DrawRotated(Direct(), picture, src, {dst.x, dst.y, dst.w, dst.h}, rotation, clip ? &c : nullptr,
                               TintOf(tint));
-        else
-            soft_.Draw(Direct(), picture, src, Truncated(dst), clip ? &c : nullptr, TintOf(tint), Interactive());
+        else soft_.Draw(Direct(), picture, src, Truncated(dst), clip ? &c : nullptr, TintOf(tint), Interactive());
         return;
     }
     Entry* e = EntryFor(sprite, level);

@@ -26,7 +26,8 @@ std::optional<Bitmap> FromSurface(SDL_Surface* surface) {
     if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
     Bitmap b{rgba->w, rgba->h, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&b.rgba[static_cast<size_t>(y) * rgba->w * 4], static_cast<uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
+        std::memcpy(&b.rgba[static_cast<size_t>(y) * rgba->w * 4],
+                    static_cast<uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
                     static_cast<size_t>(rgba->w) * 4);
     if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
@@ -81,8 +82,9 @@ Bitmap Text(const std::string& utf8, const TextStyle& style) {
                 static_cast<Uint8>(style.color.b * 255), 255};
     SDL_Surface* s = nullptr;
     if (style.wrapWidth > 0) {
-        TTF_SetFontWrappedAlign(font, style.align == 0 ? TTF_WRAPPED_ALIGN_LEFT
-                                      : style.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
+        TTF_SetFontWrappedAlign(font, style.align == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                      : style.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                         : TTF_WRAPPED_ALIGN_CENTER);
         s = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), c, static_cast<Uint32>(style.wrapWidth));
     } else {
         s = TTF_RenderUTF8_Blended(font, utf8.c_str(), c);

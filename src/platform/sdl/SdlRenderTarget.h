@@ -41,7 +41,6 @@ private:
     SoftCompositor::Target Direct();
     void Queued() { queued_ = true; }
 
-
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
     bool ownsRenderer_ = false;

@@ -101,7 +101,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error, const Options& op
         }
     } else {
         if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-        window->pathName_ = software ? "SDL's renderer without a graphics card" : "SDL's renderer with the graphics card";
+        window->pathName_ =
+            software ? "SDL's renderer without a graphics card" : "SDL's renderer with the graphics card";
     }
     if (!window->canvas_) {
         if (!r) {
@@ -142,9 +143,7 @@ bool SdlWindow::HandleEvents() {
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) Input::Queue({K::Up, ToCanvas(e.button.x, e.button.y)});
                 break;
-            case SDL_MOUSEMOTION:
-                Input::Queue({K::Move, ToCanvas(e.motion.x, e.motion.y)});
-                break;
+            case SDL_MOUSEMOTION: Input::Queue({K::Move, ToCanvas(e.motion.x, e.motion.y)}); break;
             case SDL_MOUSEWHEEL: {
                 int x = 0, y = 0;
                 SDL_GetMouseState(&x, &y);

@@ -29,7 +29,9 @@ public:
     // The next step is timed from now (after the loop was paused).
     void ResetClock();
     Canvas* canvas() const { return canvas_.get(); }
-    struct SDL_Window* handle() const { return window_; }
+    struct SDL_Window* handle() const {
+        return window_;
+    }
     // Frames drawn and shown so far (unchanged frames are not).
     uint64_t framesShown() const { return framesShown_; }
     // How frames reach the screen, for the log and the benchmarks.
@@ -42,8 +44,8 @@ private:
     Vec2 ToCanvas(int x, int y) const;
     struct SDL_Window* window_ = nullptr;
     struct SDL_Renderer* renderer_ = nullptr;  // owned by the canvas
-    bool still_ = false;   // the last frame changed nothing and nothing tweens
-    bool exposed_ = true;  // the window was uncovered or resized: its picture must be drawn again
+    bool still_ = false;                       // the last frame changed nothing and nothing tweens
+    bool exposed_ = true;                      // the window was uncovered or resized: its picture must be drawn again
     uint64_t lastSignature_ = 0;
     uint64_t lastCounter_ = 0;
     uint64_t framesShown_ = 0;

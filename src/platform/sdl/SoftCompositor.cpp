@@ -58,8 +58,9 @@ void BlendRow(uint32_t* __restrict dst, const uint32_t* __restrict src, int n) {
             __m128i s16 = h ? _mm_unpackhi_epi8(s, zero) : _mm_unpacklo_epi8(s, zero);
             __m128i d16 = h ? _mm_unpackhi_epi8(d, zero) : _mm_unpacklo_epi8(d, zero);
             __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xff), 0xff);
-            __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s16, a),
-                                                    _mm_mullo_epi16(d16, _mm_sub_epi16(full, a))), half);
+            __m128i x =
+                _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, _mm_sub_epi16(full, a))),
+                              half);
             out[h] = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
         }
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(out[0], out[1]));
@@ -195,7 +196,8 @@ SoftCompositor::Prepared& SoftCompositor::PreparedFor(const Picture& picture, In
             // Output columns with a tap inside [s0, s1).
             auto a = std::partition_point(columns.begin(), columns.end(), [&](const Tap& t) { return t.i1 < s0; });
             auto e = std::partition_point(columns.begin(), columns.end(), [&](const Tap& t) { return t.i0 < s1; });
-            return a < e ? Span{static_cast<int>(a - columns.begin()), static_cast<int>(e - columns.begin())} : Span{0, 0};
+            return a < e ? Span{static_cast<int>(a - columns.begin()), static_cast<int>(e - columns.begin())}
+                         : Span{0, 0};
         };
         // Separable: each source row needed is stretched across once (kept while the
         // next output rows still use it), then two such rows are mixed per output row.
@@ -225,8 +227,9 @@ SoftCompositor::Prepared& SoftCompositor::PreparedFor(const Picture& picture, In
         int64_t packed = 0;
         for (int y = 0; y < crop.h; ++y) {
             Span a = reach(rows[y].i0), c = reach(rows[y].i1);
-            Span span = a.first == a.second ? c : c.first == c.second ? a
-                      : Span{std::min(a.first, c.first), std::max(a.second, c.second)};
+            Span span = a.first == a.second   ? c
+                        : c.first == c.second ? a
+                                              : Span{std::min(a.first, c.first), std::max(a.second, c.second)};
             spans[y] = span;
             p.rowBase[y] = packed - span.first;
             packed += span.second - span.first;
@@ -283,7 +286,8 @@ void SoftCompositor::Draw(const Target& target, const Picture& picture, IntRect 
     if (visible.w <= 0 || visible.h <= 0) return;
     // A plain shape (one colour stretched) is a filled rectangle: nothing to prepare.
     if (src.w * src.h <= 64) {
-        const auto* first = reinterpret_cast<const uint32_t*>(&b.rgba[(static_cast<size_t>(src.y) * b.width + src.x) * 4]);
+        const auto* first =
+            reinterpret_cast<const uint32_t*>(&b.rgba[(static_cast<size_t>(src.y) * b.width + src.x) * 4]);
         bool uniform = true;
         for (int y = 0; y < src.h && uniform; ++y)
             for (int x = 0; x < src.w && uniform; ++x) uniform = first[static_cast<size_t>(y) * b.width + x] == *first;
@@ -382,9 +386,11 @@ void SoftCompositor::DrawStretched(const Target& target, const Picture& picture,
         const auto* in = reinterpret_cast<const uint32_t*>(&b.rgba[static_cast<size_t>(sy) * b.width * 4]);
         auto* line = reinterpret_cast<uint32_t*>(target.pixels + static_cast<size_t>(y) * target.pitch) + visible.x;
         // A magnified row repeats the one above: its opaque stretches are already drawn there.
-        const uint32_t* above = sy == lastSy
-            ? reinterpret_cast<const uint32_t*>(target.pixels + static_cast<size_t>(y - 1) * target.pitch) + visible.x
-            : nullptr;
+        const uint32_t* above =
+            sy == lastSy
+                ? reinterpret_cast<const uint32_t*>(target.pixels + static_cast<size_t>(y - 1) * target.pitch) +
+                      visible.x
+                : nullptr;
         lastSy = sy;
         for (uint32_t r = own.rowRuns[sy]; r < own.rowRuns[sy + 1]; ++r) {
             const Run& run = own.runs[r];
@@ -394,7 +400,8 @@ void SoftCompositor::DrawStretched(const Target& target, const Picture& picture,
             if (a >= e) continue;
             if (run.opaque && white) {
                 if (above) std::memcpy(line + a, above + a, static_cast<size_t>(e - a) * 4);
-                else for (int x = a; x < e; ++x) line[x] = in[columns[x]];
+                else
+                    for (int x = a; x < e; ++x) line[x] = in[columns[x]];
                 continue;
             }
             for (int x = a; x < e; ++x) sampled[x] = white ? in[columns[x]] : (*tinted)(in[columns[x]]);
@@ -413,7 +420,8 @@ void SoftCompositor::DrawRotated(const Target& target, const Picture& picture, I
     // Screen y points down: turning anticlockwise by `degrees` is turning clockwise by -degrees.
     double a = -degrees * 3.14159265358979 / 180, c = std::cos(a), s = std::sin(a);
     double cx = dst.x + dst.w / 2.0, cy = dst.y + dst.h / 2.0;
-    double hw = std::abs(dst.w * c) / 2 + std::abs(dst.h * s) / 2, hh = std::abs(dst.w * s) / 2 + std::abs(dst.h * c) / 2;
+    double hw = std::abs(dst.w * c) / 2 + std::abs(dst.h * s) / 2,
+           hh = std::abs(dst.w * s) / 2 + std::abs(dst.h * c) / 2;
     if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(hw) || !std::isfinite(hh)) return;
     // Clamped to the target before turning into whole pixels, however far off a picture lies.
     auto clampX = [&](double v) { return static_cast<int>(std::clamp(v, -1.0, target.width + 1.0)); };

@@ -86,7 +86,8 @@ private:
     };
 
     // Nearest-pixel stretch straight from the source, sampling only its visible runs; nothing kept.
-    void DrawStretched(const Target& target, const Picture& picture, IntRect src, IntRect dst, IntRect visible, Tint tint);
+    void DrawStretched(const Target& target, const Picture& picture, IntRect src, IntRect dst, IntRect visible,
+                       Tint tint);
     bool Resizing(const Picture& picture, IntRect dst);
 
     static Key KeyFor(const Picture& picture, IntRect src, IntRect dst, IntRect crop, Tint tint);

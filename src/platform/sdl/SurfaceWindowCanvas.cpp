@@ -84,7 +84,8 @@ void SurfaceWindowCanvas::Show(SDL_Surface* screen, const Fit& fit, const Rect& 
     auto* out = static_cast<uint8_t*>(screen->pixels);
     if (f->BytesPerPixel != 4) {  // an unusual screen: SDL converts (without smoothing)
         SDL_Rect src{static_cast<int>((ax0 - fit.left) / fit.scale), static_cast<int>((ay0 - fit.top) / fit.scale),
-                     static_cast<int>(std::ceil(shown->w / fit.scale)), static_cast<int>(std::ceil(shown->h / fit.scale))};
+                     static_cast<int>(std::ceil(shown->w / fit.scale)),
+                     static_cast<int>(std::ceil(shown->h / fit.scale))};
         SDL_Rect dst = *shown;
         SDL_BlitScaled(surface(), &src, screen, &dst);
         return;

@@ -13,10 +13,8 @@ IAdverts& Instance() {
 }
 
 void SetInstance(std::unique_ptr<IAdverts> adverts) {
-    if (adverts)
-        current = std::shared_ptr<IAdverts>(std::move(adverts));
-    else
-        current = std::make_shared<DesktopAdverts>();
+    if (adverts) current = std::shared_ptr<IAdverts>(std::move(adverts));
+    else current = std::make_shared<DesktopAdverts>();
 }
 
 void Pump() {

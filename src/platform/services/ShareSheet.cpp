@@ -5,7 +5,9 @@
 namespace {
 std::unique_ptr<IShareSheet> current;
 
-void LogClipboard(const std::string& text) { Log::Info("share: no clipboard; text of " + std::to_string(text.size()) + " bytes"); }
+void LogClipboard(const std::string& text) {
+    Log::Info("share: no clipboard; text of " + std::to_string(text.size()) + " bytes");
+}
 void LogNotice(const std::string& notice) { Log::Info("share: notice: " + notice); }
 
 DesktopShareSheet::Hook clipboardSetter = LogClipboard;

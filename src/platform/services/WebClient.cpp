@@ -23,16 +23,16 @@ void EnsureCurlGlobal() {
 
 WebError KindOf(CURLcode code) {
     switch (code) {
-    case CURLE_OPERATION_TIMEDOUT: return WebError::Timeout;
-    case CURLE_FILESIZE_EXCEEDED: return WebError::TooLarge;
-    case CURLE_UNSUPPORTED_PROTOCOL: return WebError::NotAllowed;
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_CIPHER:
-    case CURLE_SSL_ISSUER_ERROR: return WebError::Tls;
-    default: return WebError::Network;
+        case CURLE_OPERATION_TIMEDOUT: return WebError::Timeout;
+        case CURLE_FILESIZE_EXCEEDED: return WebError::TooLarge;
+        case CURLE_UNSUPPORTED_PROTOCOL: return WebError::NotAllowed;
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_ISSUER_ERROR: return WebError::Tls;
+        default: return WebError::Network;
     }
 }
 }  // namespace

@@ -28,9 +28,9 @@ enum class WebError {
 
 struct WebResult {
     bool ok = false;
-    long status = 0;   // HTTP status; 0 when no response arrived
-    std::string body;  // text, or raw bytes for GetBytes
-    std::string error; // one line, empty when ok; never carries the address
+    long status = 0;    // HTTP status; 0 when no response arrived
+    std::string body;   // text, or raw bytes for GetBytes
+    std::string error;  // one line, empty when ok; never carries the address
     WebError kind = WebError::None;
 
     std::span<const std::uint8_t> bytes() const {

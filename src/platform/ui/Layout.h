@@ -8,7 +8,7 @@ class GameObject;
 // screen centre by kCameraDistance / (kCameraDistance + z).
 struct ScreenBox {
     Vec2 center;
-    Vec2 size;       // after scale and perspective, before rotation
+    Vec2 size;           // after scale and perspective, before rotation
     float rotation = 0;  // degrees, counter-clockwise as in the world
     float scale = 1;     // perspective times world scale (x)
     Rect rect() const { return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y}; }

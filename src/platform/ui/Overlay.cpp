@@ -68,8 +68,7 @@ void Overlay::Show(int secondsLeft, bool rewarded) {
     }
     panel->SetActive(true);
     if (GameObject* c = panel->FindChild("Countdown"))
-        c->GetComponent<Text>()->text =
-            (rewarded ? "Reward in " : "Closes in ") + std::to_string(secondsLeft) + " s";
+        c->GetComponent<Text>()->text = (rewarded ? "Reward in " : "Closes in ") + std::to_string(secondsLeft) + " s";
 }
 
 void Overlay::Hide() {

@@ -38,10 +38,8 @@ std::vector<Category> LayerOrder(const ModeConfig& config, const WardrobeManifes
     std::vector<Category> order;
     for (const std::string& name : wardrobe.layers) {
         auto c = CategoryFromName(name);
-        if (c && config.Has(*c) && std::find(order.begin(), order.end(), *c) == order.end())
-            order.push_back(*c);
-        else
-            Log::Warning("wardrobe " + config.modeName + ": layer " + name + " is not a category of the mode");
+        if (c && config.Has(*c) && std::find(order.begin(), order.end(), *c) == order.end()) order.push_back(*c);
+        else Log::Warning("wardrobe " + config.modeName + ": layer " + name + " is not a category of the mode");
     }
     for (const auto& row : config.categories)
         if (std::find(order.begin(), order.end(), row.category) == order.end()) order.push_back(row.category);
@@ -140,10 +138,10 @@ void BuildItem(GameObject* content, const std::string& name, const WardrobeItem&
     icon->raycastTarget = false;
     info->itemIcon = icon;
 
-    GameObject* video = Picture("videoBtn", face->gameObject(), "art/ui/video_badge.svg", {64, 64}, {56, 56})
-                            ->gameObject();
-    GameObject* coins = Panel("coinSlot", face->gameObject(), {150, 48}, {0, -62}, Color::Rgb(0x4a1942, 0.85f), 24)
-                            ->gameObject();
+    GameObject* video =
+        Picture("videoBtn", face->gameObject(), "art/ui/video_badge.svg", {64, 64}, {56, 56})->gameObject();
+    GameObject* coins =
+        Panel("coinSlot", face->gameObject(), {150, 48}, {0, -62}, Color::Rgb(0x4a1942, 0.85f), 24)->gameObject();
     Picture("Coin", coins, "art/ui/coin.svg", {36, 36}, {-52, 0});
     info->unlockCoins = Label("unlockCoins", coins, "0", {100, 44}, {16, 0}, 30, kGold, true);
     GameObject* reward = Panel("RewardedSlot", face->gameObject(), {150, 48}, {0, -62}, kPink, 24)->gameObject();
@@ -165,7 +163,8 @@ void BuildItem(GameObject* content, const std::string& name, const WardrobeItem&
     coins->SetActive(info->coinsUnlock);
     reward->SetActive(info->RewardedUnlock);
 
-    Image* frame = Picture("Selected", face->gameObject(), "art/ui/selected_item.svg", {kItemSize + 16, kItemSize + 16});
+    Image* frame =
+        Picture("Selected", face->gameObject(), "art/ui/selected_item.svg", {kItemSize + 16, kItemSize + 16});
     frame->raycastTarget = false;
     frame->gameObject()->SetActive(false);
     info->selectedFrame = frame->gameObject();
@@ -210,7 +209,8 @@ void BuildCategoryButton(GameObject* content, const CategoryRow& row, ContestMod
     icon->raycastTarget = false;
     Text* label = Label("Label", holder, ShortLabel(row.category), {kFace + 10, 36}, {0, -72}, 26, kInk, true);
     label->raycastTarget = true;
-    Image* frame = Picture("Selected", holder, "art/ui/selected_category.svg", {kFace + 14, kFace + 14}, {0, kFaceLift});
+    Image* frame =
+        Picture("Selected", holder, "art/ui/selected_category.svg", {kFace + 14, kFace + 14}, {0, kFaceLift});
     frame->raycastTarget = false;
     frame->gameObject()->SetActive(false);
     c.uIElements.categories[row.category].openFrame = frame->gameObject();
@@ -263,15 +263,15 @@ void BuildStylingBar(GameObject* root, ContestModeController& c, const ModeConfi
     root->AddComponent<SideControls>()->controls = {done->gameObject(), backdrop->gameObject(), undo->gameObject(),
                                                     surprise->gameObject()};
 
-    GameObject* coinSlot = Panel("coinSlot", root, {300, 90}, {-360, 880}, Color::Rgb(0x4a1942, 0.8f), 45)
-                               ->gameObject();
+    GameObject* coinSlot =
+        Panel("coinSlot", root, {300, 90}, {-360, 880}, Color::Rgb(0x4a1942, 0.8f), 45)->gameObject();
     Picture("Coin", coinSlot, "art/ui/coin.svg", {64, 64}, {-105, 0});
     c.uIElements.totalCoins = Label("totalCoins", coinSlot, "0", {200, 70}, {30, 0}, 40, kGold, true);
     c.uIElements.coinSlot = coinSlot;
     coinSlot->SetActive(false);
 
-    GameObject* videoSlot = Panel("videoSlot", root, {300, 90}, {360, 880}, Color::Rgb(0x7b5cd6, 0.9f), 45)
-                                ->gameObject();
+    GameObject* videoSlot =
+        Panel("videoSlot", root, {300, 90}, {360, 880}, Color::Rgb(0x7b5cd6, 0.9f), 45)->gameObject();
     Picture("Video", videoSlot, "art/ui/video_badge.svg", {64, 64}, {-105, 0});
     Label("Gift", videoSlot, "+" + std::to_string(ContestModeController::kCoinGift), {200, 70}, {30, 0}, 40,
           Color(1, 1, 1), true);

@@ -31,10 +31,11 @@ std::vector<Ref<GameObject>> StarRow(const std::string& name, GameObject* parent
     GameObject* row = Node(name, parent, {300, 90}, at);
     std::vector<Ref<GameObject>> stars;
     for (int i = 0; i < 3; ++i) {
-        GameObject* slot = Picture("Slot" + std::to_string(i + 1), row, "art/ui/star_empty.svg", {84, 84},
-                                   {-100.0f + 100.0f * i, 0})->gameObject();
-        GameObject* star = Picture(name + std::to_string(i + 1), slot, "art/ui/star_filled.svg", {84, 84})
-                               ->gameObject();
+        GameObject* slot =
+            Picture("Slot" + std::to_string(i + 1), row, "art/ui/star_empty.svg", {84, 84}, {-100.0f + 100.0f * i, 0})
+                ->gameObject();
+        GameObject* star =
+            Picture(name + std::to_string(i + 1), slot, "art/ui/star_filled.svg", {84, 84})->gameObject();
         ChimeOnShow(star, "star");
         star->SetActive(false);
         stars.emplace_back(star);
@@ -80,8 +81,7 @@ void BuildJudging(GameObject* root, ContestModeController& c) {
     };
     const Side sides[] = {
         {"PlayerPlaque", "You", -270, kPink, "player", &ui.playerScore, &ui.playerPoints, &ui.playerStars},
-        {"OpponentPlaque", "Rival", 270, kPurple, "opponent", &ui.opponentScore, &ui.opponentPoints,
-         &ui.opponentStars},
+        {"OpponentPlaque", "Rival", 270, kPurple, "opponent", &ui.opponentScore, &ui.opponentPoints, &ui.opponentStars},
     };
     for (const Side& side : sides) {
         GameObject* plaque =
@@ -114,7 +114,8 @@ void BuildStartPanel(GameObject* root, ContestModeController& c, const ModeConfi
     Label("Title", panel, config.title, {800, 100}, {0, 440}, 64, kInk, true);
     Label("Versus", panel, "Your rival today", {800, 60}, {0, 330}, 40, kGrey);
     Picture("AvatarFrame", panel, "art/ui/avatar_frame.svg", {320, 320}, {0, 120});
-    c.uIElements.opponentAvatar_2 = Picture("opponentAvatar_2", panel, "art/avatars/avatar_2.svg", {280, 280}, {0, 120});
+    c.uIElements.opponentAvatar_2 =
+        Picture("opponentAvatar_2", panel, "art/avatars/avatar_2.svg", {280, 280}, {0, 120});
     Label("Hint", panel, "Style your model, then let the judges decide!", {760, 120}, {0, -110}, 38, kInk);
     TextButton("StartButton", panel, "Start", {380, 130}, {0, -300}, kPink, &c, "Indian_Game_StartPlaying");
     c.uIElements.StartPanel = panel;
@@ -153,7 +154,8 @@ void BuildNotices(GameObject* root, ContestModeController& c) {
     ContestModeUI& ui = c.uIElements;
     ui.notEnoughPanel = Notice("notEnoughPanel", root, "Not enough coins yet!");
     ui.notAvailablePanel = Notice("notAvailablePanel", root, "No video is ready right now. Try again soon.");
-    ui.nothingToWearPanel = Notice("nothingToWearPanel", root, "Nothing is unlocked to wear yet. Unlock an item first!");
+    ui.nothingToWearPanel =
+        Notice("nothingToWearPanel", root, "Nothing is unlocked to wear yet. Unlock an item first!");
     GameObject* notReady = Notice("notReadyPanel", root, "Your look is not finished yet. Keep styling!");
     // Keep styling both closes the notice and brings the styling bar back.
     notReady->FindChild("CloseButton")->GetComponent<Button>()->Bind(&c, "Indian_Game_Restyle");
@@ -189,11 +191,14 @@ void BuildCoinsAndLoading(GameObject* root, ContestModeController& c, const Mode
         std::string name = "Coin" + std::to_string(i + 1);
         Picture(name, coins, "art/ui/coin.svg", {80, 80}, {-120.0f + 60 * i, -300});
         float delay = 0.08f * i;
-        fly.tracks.push_back({name, AnimationTrack::Property::Position,
-                              {{0, {-120.0f + 60 * i, -300, 0}}, {delay, {-120.0f + 60 * i, -300, 0}},
+        fly.tracks.push_back({name,
+                              AnimationTrack::Property::Position,
+                              {{0, {-120.0f + 60 * i, -300, 0}},
+                               {delay, {-120.0f + 60 * i, -300, 0}},
                                {0.9f + delay * 0.3f, {-440, 880, 0}}}});
     }
-    fly.tracks.push_back({"", AnimationTrack::Property::Active, {{0, {1, 0, 0}}, {1.15f, {1, 0, 0}}, {1.2f, {0, 0, 0}}}});
+    fly.tracks.push_back(
+        {"", AnimationTrack::Property::Active, {{0, {1, 0, 0}}, {1.15f, {1, 0, 0}}, {1.2f, {0, 0, 0}}}});
     animator->clips.push_back(std::move(fly));
     coins->SetActive(false);
     ui.Coins = coins;

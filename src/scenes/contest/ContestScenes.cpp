@@ -7,7 +7,8 @@
 
 namespace {
 bool RegisterAll() {
-    ContestModes::ForEach([]<class Mode>() { SceneManager::Register(Mode::kName, [] { ContestScene::Build<Mode>(); }); });
+    ContestModes::ForEach(
+        []<class Mode>() { SceneManager::Register(Mode::kName, [] { ContestScene::Build<Mode>(); }); });
     return SceneManager::Register(std::string(SceneName(Scenes::RedCarpetStyle)),
                                   [] { ContestScene::Build<IndianRunwayModeFive>(); });
 }

@@ -42,7 +42,8 @@ void BuildVersus(GameObject* uiPanel, IndianGame_LevelSekection& picker) {
     AnimationClip in{"VersusIn", 0.8f, false, {}, {}};
     in.tracks.push_back({"PlayerSide", AnimationTrack::Property::Position, {{0, {-900, 0, 0}}, {0.5f, {-260, 0, 0}}}});
     in.tracks.push_back({"OpponentSide", AnimationTrack::Property::Position, {{0, {900, 0, 0}}, {0.5f, {260, 0, 0}}}});
-    in.tracks.push_back({"VsEmblem", AnimationTrack::Property::Scale,
+    in.tracks.push_back({"VsEmblem",
+                         AnimationTrack::Property::Scale,
                          {{0, {0, 0, 1}}, {0.5f, {0, 0, 1}}, {0.65f, {1.25f, 1.25f, 1}}, {0.8f, {1, 1, 1}}}});
     animator->clips.push_back(std::move(in));
     picker.vsPanelAnim = vs;
@@ -57,8 +58,9 @@ void BuildModes(GameObject* uiPanel, IndianGame_LevelSekection& picker) {
         Image* card = Picture(name, panel, mode->card, {560, 784}, {0, 0});
         card->preserveAspect = true;
         // The mode's name on a ribbon across the card's foot (pictures carry no text).
-        GameObject* ribbon = Panel("NameRibbon", card->gameObject(), {540, 100}, {0, -290},
-                                   Color::Rgb(0x4a1942, 0.92f), 50)->gameObject();
+        GameObject* ribbon =
+            Panel("NameRibbon", card->gameObject(), {540, 100}, {0, -290}, Color::Rgb(0x4a1942, 0.92f), 50)
+                ->gameObject();
         Label("ModeName", ribbon, mode->title, {520, 90}, {0, 0}, 40, kGold, true);
         picker.modesInfo.emplace_back(card->gameObject()->AddComponent<Mover>());
         card->gameObject()->SetActive(false);

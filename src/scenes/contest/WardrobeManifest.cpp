@@ -18,10 +18,8 @@ std::vector<std::string> Paths(const Json& doc, const char* key, const std::stri
     auto it = doc.find(key);
     if (it == doc.end() || !it->is_array()) return out;
     for (const auto& p : *it) {
-        if (p.is_string() && SafeArtPath(p.get<std::string>()))
-            out.push_back(p.get<std::string>());
-        else
-            Log::Warning(source + ": skipping a bad entry in " + key);
+        if (p.is_string() && SafeArtPath(p.get<std::string>())) out.push_back(p.get<std::string>());
+        else Log::Warning(source + ": skipping a bad entry in " + key);
     }
     return out;
 }
@@ -97,10 +95,8 @@ WardrobeManifest WardrobeManifest::Parse(const std::string& text, const std::str
         }
         for (const auto& item : items) {
             WardrobeItem parsed;
-            if (ParseItem(item, parsed))
-                list.push_back(std::move(parsed));
-            else
-                Log::Warning("wardrobe " + source + ": skipping a bad item in " + name);
+            if (ParseItem(item, parsed)) list.push_back(std::move(parsed));
+            else Log::Warning("wardrobe " + source + ": skipping a bad item in " + name);
         }
     }
     return m;

@@ -55,7 +55,7 @@ void Build(const std::string& title, const std::string& next, Color background) 
     controller->bar = fill;
 }
 
-const bool registered = SceneManager::Register(SceneOrder::kDemoScene, [] {
-    Build("Engine demo", "Demo2", Color::Rgb(0xffe4f0));
-}) && SceneManager::Register("Demo2", [] { Build("Second scene", SceneOrder::kDemoScene, Color::Rgb(0xe4f0ff)); });
+const bool registered =
+    SceneManager::Register(SceneOrder::kDemoScene, [] { Build("Engine demo", "Demo2", Color::Rgb(0xffe4f0)); }) &&
+    SceneManager::Register("Demo2", [] { Build("Second scene", SceneOrder::kDemoScene, Color::Rgb(0xe4f0ff)); });
 }  // namespace

@@ -24,8 +24,8 @@ void Build() {
     Picture("Badge", dialog, "art/frontend/consent_badge.svg", {230, 230}, {0, 440, 0});
     Label("Title", dialog, "Welcome!", {800, 110}, {0, 260, 0}, 76, kInk, true);
     Label("Body", dialog,
-          "Before you start styling, please read and accept our Privacy Policy and our Terms & Conditions.",
-          {760, 260}, {0, 80, 0}, 44, kInk);
+          "Before you start styling, please read and accept our Privacy Policy and our Terms & Conditions.", {760, 260},
+          {0, 80, 0}, 44, kInk);
     TextButton("PrivacyButton", dialog, "Privacy Policy", {620, 110}, {0, -110, 0}, kPurple, consent,
                "openPrivacyPolicy");
     TextButton("TermsButton", dialog, "Terms & Conditions", {620, 110}, {0, -240, 0}, kPurple, consent,

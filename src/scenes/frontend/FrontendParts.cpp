@@ -44,8 +44,8 @@ SwitchRow ControlsRow(GameObject* parent, SettingsHandler* handler, Vec3 at) {
     knob->raycastTarget = false;
     row.knob = knob->gameObject();
     auto hand = [&](const std::string& pictureName, const char* side, float x, float alpha) {
-        Image* picture = Picture(pictureName, row.track, std::string("art/home/glyph_hand_") + side + ".svg",
-                                 {70, 70}, {x, 0, 0});
+        Image* picture =
+            Picture(pictureName, row.track, std::string("art/home/glyph_hand_") + side + ".svg", {70, 70}, {x, 0, 0});
         picture->color.a = alpha;
         picture->raycastTarget = false;
         return picture->gameObject();
@@ -68,7 +68,8 @@ SettingsSwitches BuildSettingsSwitches(GameObject* parent, Vec3 firstRow, float 
     s.handler = parent->AddComponent<SettingsHandler>();
     s.sound = Row(parent, s.handler, "Sound", "SoundBtn", firstRow);
     s.music = Row(parent, s.handler, "Music", "MusicBtn", {firstRow.x, firstRow.y - rowGap, firstRow.z});
-    s.vibration = Row(parent, s.handler, "Vibration", "VibrationBtn", {firstRow.x, firstRow.y - 2 * rowGap, firstRow.z});
+    s.vibration =
+        Row(parent, s.handler, "Vibration", "VibrationBtn", {firstRow.x, firstRow.y - 2 * rowGap, firstRow.z});
     s.handler->SoundBtn = s.sound.knob;
     s.handler->MusicBtn = s.music.knob;
     s.handler->VibrationBtn = s.vibration.knob;
@@ -114,8 +115,8 @@ void Pulse(GameObject* object, float amount, float period) {
     clip.length = period;
     clip.loop = true;
     float big = 1 + amount;
-    clip.tracks.push_back({"", AnimationTrack::Property::Scale,
-                           {{0, {1, 1, 1}}, {period / 2, {big, big, 1}}, {period, {1, 1, 1}}}});
+    clip.tracks.push_back(
+        {"", AnimationTrack::Property::Scale, {{0, {1, 1, 1}}, {period / 2, {big, big, 1}}, {period, {1, 1, 1}}}});
     animator->clips.push_back(clip);
 }
 }  // namespace FrontendParts

@@ -48,8 +48,8 @@ GameObject* ResetPanel(GameObject* root, IndianDressup_MainMenu* menu) {
     GameObject* panel = Backdrop("resetPanel", root, kDim)->gameObject();
     Picture("Card", panel, "art/ui/panel.svg", {860, 700}, {0, 0, 0});
     Label("Title", panel, "Reset progress?", {760, 110}, {0, 210, 0}, 68, kInk, true);
-    Label("Body", panel, "Coins, unlocked styles and items go back to the start. This cannot be undone.",
-          {700, 220}, {0, 30, 0}, 42, kInk);
+    Label("Body", panel, "Coins, unlocked styles and items go back to the start. This cannot be undone.", {700, 220},
+          {0, 30, 0}, 42, kInk);
     TextButton("ConfirmResetButton", panel, "Reset", {320, 130}, {-180, -210, 0}, kPink, menu, "ConfirmReset");
     TextButton("CancelResetButton", panel, "Keep", {320, 130}, {180, -210, 0}, kGreen, menu, "CancelReset");
     panel->SetActive(false);
@@ -62,7 +62,8 @@ void Build() {
     auto* menu = root->AddComponent<IndianDressup_MainMenu>();
     menu->NextScene = Scenes::MyLevelSelection;
     menu->loadTime = 4;
-    for (int i = 1; i <= 6; ++i) menu->playerAvatars.push_back(Assets::LoadSprite("art/avatars/avatar_" + std::to_string(i) + ".svg"));
+    for (int i = 1; i <= 6; ++i)
+        menu->playerAvatars.push_back(Assets::LoadSprite("art/avatars/avatar_" + std::to_string(i) + ".svg"));
 
     GameObject* ui = Node("uiPanel", root, {1080, 1920});
     menu->menu_UI.uiPanel = ui;
@@ -85,8 +86,8 @@ void Build() {
 
     auto* settingsOpener = root->AddComponent<PanelSwitch>();
     TextButton("SettingsButton", ui, "Settings", {400, 120}, {200, -670, 0}, kPurple, settingsOpener, "Open");
-    Button* giftButton = PictureButton("GiftButton", ui, "art/frontend/gift.svg", {190, 190}, {-260, -660, 0},
-                                       nullptr, "");
+    Button* giftButton =
+        PictureButton("GiftButton", ui, "art/frontend/gift.svg", {190, 190}, {-260, -660, 0}, nullptr, "");
     Label("GiftText", giftButton->gameObject(), "Daily gift", {300, 60}, {0, -120, 0}, 42, Color(1, 1, 1), true);
 
     Image* taken = Picture("GiftTaken", ui, "art/frontend/gift.svg", {150, 150}, {-260, -640, 0});

@@ -69,8 +69,8 @@ ItemValues Card(GameObject* panel, size_t index, float y) {
     info->itemBtn = button;
     info->itemIcon = frame;
     GameObject* coinSlot = Badge("coinSlot", card, kGold, "art/ui/coin.svg");
-    info->unlockCoins = Label("unlockCoins", coinSlot->transform.GetChild(0), "0", {260, 90}, {40, 0, 0}, 50,
-                              Color(1, 1, 1), true);
+    info->unlockCoins =
+        Label("unlockCoins", coinSlot->transform.GetChild(0), "0", {260, 90}, {40, 0, 0}, 50, Color(1, 1, 1), true);
     info->coinSlot = coinSlot;
     // Seen with the price: the model that the same unlock opens.
     Label("Note", coinSlot, PlayerEntries::StyleCardNote(index), {520, 56}, {170, -40, 0}, 34, kInk, true);
@@ -111,10 +111,11 @@ void Build() {
     free->gameObject()->FindChild("Label")->transform.localPosition.x = 40;
     Picture("VideoIcon", free->gameObject(), "art/ui/video_badge.svg", {90, 90}, {-250, 0, 0})->raycastTarget = false;
 
-    selection->uIElements.notEnoughPanel = FrontendParts::Notice(
-        "notEnoughPanel", root, "Not enough coins", "Win contests or watch a video to earn more coins.", "OK");
-    selection->uIElements.noVideoPanel = FrontendParts::Notice(
-        "noVideoPanel", root, "No video right now", "Please try again in a little while.", "OK");
+    selection->uIElements.notEnoughPanel =
+        FrontendParts::Notice("notEnoughPanel", root, "Not enough coins",
+                              "Win contests or watch a video to earn more coins.", "OK");
+    selection->uIElements.noVideoPanel =
+        FrontendParts::Notice("noVideoPanel", root, "No video right now", "Please try again in a little while.", "OK");
     Image* bar = nullptr;
     selection->uIElements.loadingPanel = FrontendParts::LoadingScreen("loadingPanel", root, "fillBar", &bar);
     selection->uIElements.fillBar = bar;

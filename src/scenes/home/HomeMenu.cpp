@@ -80,7 +80,8 @@ void BuildTopBar(GameObject* ui, MainMenu_UI& refs, GameObject* settings) {
 }
 
 void BuildBottom(GameObject* ui, GameSlicing_MainMenu* menu, MainMenu_UI& refs, GameObject* tasks) {
-    Button* play = SceneKit::TextButton("PlayBtn", ui, "PLAY", {420, 150}, {0, -800, 0}, SceneKit::kPink, menu, "PlayBtn");
+    Button* play =
+        SceneKit::TextButton("PlayBtn", ui, "PLAY", {420, 150}, {0, -800, 0}, SceneKit::kPink, menu, "PlayBtn");
     auto* pulse = play->gameObject()->AddComponent<ScalePingPong>();
     pulse->MoveSpeed = 0.3f;
     pulse->canWait = true;
@@ -111,8 +112,9 @@ void FillTasks(GameObject* card, GameSlicing_MainMenu* menu, const std::vector<G
     for (size_t i = 0; i < categories.size(); ++i) {
         const Category& c = categories[i];
         float y = 290 - static_cast<float>(i) * 118;
-        GameObject* row = SceneKit::Picture(std::string("Task") + c.key, card, "art/home/task_row.svg", {780, 108},
-                                            {0, y, 0})->gameObject();
+        GameObject* row =
+            SceneKit::Picture(std::string("Task") + c.key, card, "art/home/task_row.svg", {780, 108}, {0, y, 0})
+                ->gameObject();
         Image* icon = SceneKit::Picture("Icon", row, DesignAsset(c, 0), {90, 80}, {-320, 0, 0});
         icon->preserveAspect = true;
         icon->raycastTarget = false;
@@ -184,10 +186,11 @@ void ControlsSwitch(GameObject* card, SettingsHandler* handler, float y, Setting
     Text* label = SceneKit::Label("ControlsLabel", card, "Hand", {300, 70}, {-170, y, 0}, 46, SceneKit::kInk, true);
     label->align = Text::Align::Left;
     Image* track = SceneKit::Picture("ControlsSwitch", card, "art/home/switch_track.svg", {240, 100}, {190, y, 0});
-    Image* knob = SceneKit::Picture("ControlsBtn", track->gameObject(), "art/home/switch_knob.svg", {96, 96}, {62, 0, 0});
+    Image* knob =
+        SceneKit::Picture("ControlsBtn", track->gameObject(), "art/home/switch_knob.svg", {96, 96}, {62, 0, 0});
     auto hand = [&](const std::string& name, const char* side, float x, float alpha) {
-        Image* picture = SceneKit::Picture(name, track->gameObject(), std::string("art/home/glyph_hand_") + side + ".svg",
-                                           {64, 64}, {x, 0, 0});
+        Image* picture = SceneKit::Picture(name, track->gameObject(),
+                                           std::string("art/home/glyph_hand_") + side + ".svg", {64, 64}, {x, 0, 0});
         picture->color.a = alpha;
         picture->raycastTarget = false;
         return picture->gameObject();
@@ -230,8 +233,9 @@ GameObject* BuildReset(GameObject* root, GameSlicing_MainMenu* menu) {
     GameObject* card = Dialog("ResetConfirm", root, {820, 700}, "Reset progress?");
     GameObject* panel = card->parent();
     panel->AddComponent<PanelAppear>();
-    SceneKit::Label("Text", card, "Coins, stars and unlocked styles go back to a fresh start. Your room stays as it is.",
-                    {660, 200}, {0, 30, 0}, 38, SceneKit::kInk);
+    SceneKit::Label("Text", card,
+                    "Coins, stars and unlocked styles go back to a fresh start. Your room stays as it is.", {660, 200},
+                    {0, 30, 0}, 38, SceneKit::kInk);
     Button* yes = SceneKit::TextButton("ConfirmResetBtn", card, "Reset", {260, 110}, {-150, -220, 0},
                                        Color::Rgb(0xef5350), menu, "ResetSaveData");
     BindPanel(yes, panel, false);
@@ -247,7 +251,8 @@ GameObject* BuildExit(GameObject* root, GameSlicing_MainMenu* menu) {
     panel->AddComponent<PanelAppear>();
     SceneKit::Label("Text", card, "Your room will be waiting for you.", {660, 100}, {0, 20, 0}, 40, SceneKit::kInk);
     SceneKit::TextButton("ConfirmExitBtn", card, "Quit", {260, 110}, {-150, -170, 0}, SceneKit::kGrey, menu, "Exit");
-    Button* stay = SceneKit::TextButton("StayBtn", card, "Stay", {260, 110}, {150, -170, 0}, SceneKit::kPink, nullptr, "");
+    Button* stay =
+        SceneKit::TextButton("StayBtn", card, "Stay", {260, 110}, {150, -170, 0}, SceneKit::kPink, nullptr, "");
     BindPanel(stay, panel, false);
     // Back in the home room asks before quitting; back again stays.
     SceneKit::AddBackKey(root, {stay}, panel);

@@ -24,7 +24,8 @@ void BuildPictures(GameObject* room, MainMenu_UI& ui) {
         GameObject* group = SceneKit::Node(c.key, room, {1080, 1920});
         auto& pictures = ui.*(c.pictures);
         for (int i = 0; i < c.designs; ++i) {
-            Image* picture = SceneKit::Picture(std::string(c.key) + std::to_string(i + 1), group, DesignAsset(c, i), c.size, c.at);
+            Image* picture =
+                SceneKit::Picture(std::string(c.key) + std::to_string(i + 1), group, DesignAsset(c, i), c.size, c.at);
             picture->raycastTarget = false;
             picture->gameObject()->SetActive(false);
             pictures.push_back(picture);
@@ -57,8 +58,8 @@ void BuildModel(GameObject* root, MainMenu_UI& ui) {
     auto* animator = arrival->AddComponent<Animator>();
     AnimationClip clip{"ModelArrive", 1.8f, false, {}, {}};
     clip.tracks.push_back(Track("model", P::Position, {{0, {-820, -230, 0}}, {1.3f, kModelWaiting}}));
-    clip.tracks.push_back(Track("model/Prompt", P::Scale, {{0, {0, 0, 0}}, {1.3f, {0, 0, 0}}, {1.6f, {1.1f, 1.1f, 1}},
-                                                           {1.8f, {1, 1, 1}}}));
+    clip.tracks.push_back(Track("model/Prompt", P::Scale,
+                                {{0, {0, 0, 0}}, {1.3f, {0, 0, 0}}, {1.6f, {1.1f, 1.1f, 1}}, {1.8f, {1, 1, 1}}}));
     animator->clips.push_back(clip);
     ui.ModelandPrompt = arrival;
     ui.model = model->gameObject();
@@ -75,20 +76,30 @@ AnimationClip CleaningClip() {
     clip.tracks.push_back(Track("CleanBtn", P::Active, {{0, {0, 0, 0}}}));
     clip.tracks.push_back(Track("CleanHint", P::Active, {{0, {0, 0, 0}}}));
     clip.tracks.push_back(Track("Broom", P::Active, {{0, {1, 0, 0}}}));
-    clip.tracks.push_back(Track("Broom", P::Position, {{0, {-620, -420, 0}}, {0.7f, {-150, -560, 0}},
-                                                       {1.4f, {320, -430, 0}}, {2.1f, {-80, -680, 0}},
-                                                       {2.7f, {650, -520, 0}}}));
-    clip.tracks.push_back(Track("Broom", P::RotationZ, {{0, {20, 0, 0}}, {0.35f, {-15, 0, 0}}, {0.7f, {20, 0, 0}},
-                                                        {1.05f, {-15, 0, 0}}, {1.4f, {20, 0, 0}}, {1.75f, {-15, 0, 0}},
-                                                        {2.1f, {20, 0, 0}}, {2.7f, {-15, 0, 0}}}));
+    clip.tracks.push_back(Track("Broom", P::Position,
+                                {{0, {-620, -420, 0}},
+                                 {0.7f, {-150, -560, 0}},
+                                 {1.4f, {320, -430, 0}},
+                                 {2.1f, {-80, -680, 0}},
+                                 {2.7f, {650, -520, 0}}}));
+    clip.tracks.push_back(Track("Broom", P::RotationZ,
+                                {{0, {20, 0, 0}},
+                                 {0.35f, {-15, 0, 0}},
+                                 {0.7f, {20, 0, 0}},
+                                 {1.05f, {-15, 0, 0}},
+                                 {1.4f, {20, 0, 0}},
+                                 {1.75f, {-15, 0, 0}},
+                                 {2.1f, {20, 0, 0}},
+                                 {2.7f, {-15, 0, 0}}}));
     clip.tracks.push_back(Track("Grime", P::Alpha, {{0.2f, {1, 0, 0}}, {2.4f, {0, 0, 0}}}));
     for (int i = 0; i < 2; ++i)
-        clip.tracks.push_back(Track("Cobweb" + std::to_string(i + 1), P::Alpha, {{1.0f, {1, 0, 0}}, {2.2f, {0, 0, 0}}}));
+        clip.tracks.push_back(
+            Track("Cobweb" + std::to_string(i + 1), P::Alpha, {{1.0f, {1, 0, 0}}, {2.2f, {0, 0, 0}}}));
     const char* pieces[] = {"Box", "Clothes", "Papers", "Bag", "Bottles", "Stain", "Dust1", "Dust2"};
     for (int i = 0; i < 8; ++i) {
         float t = 0.3f + 0.28f * i;
-        clip.tracks.push_back(Track(pieces[i], P::Scale, {{t, {1, 1, 1}}, {t + 0.15f, {1.15f, 1.15f, 1}},
-                                                          {t + 0.45f, {0, 0, 0}}}));
+        clip.tracks.push_back(
+            Track(pieces[i], P::Scale, {{t, {1, 1, 1}}, {t + 0.15f, {1.15f, 1.15f, 1}}, {t + 0.45f, {0, 0, 0}}}));
     }
     clip.tracks.push_back(Track("Shine", P::Active, {{0, {0, 0, 0}}, {2.5f, {1, 0, 0}}}));
     clip.tracks.push_back(Track("Shine", P::Scale, {{2.5f, {0, 0, 0}}, {2.8f, {1.2f, 1.2f, 1}}, {3.1f, {1, 1, 1}}}));

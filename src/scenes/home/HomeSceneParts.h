@@ -12,16 +12,16 @@ class GameSlicing_MainMenu;
 namespace HomeScene {
 // One decoration category: its pictures in the room and its sheet of designs.
 struct Category {
-    const char* key;          // object names: "<key>1", "<key>Panel"
-    const char* asset;        // art/home/<asset>_<n>.svg
+    const char* key;    // object names: "<key>1", "<key>Panel"
+    const char* asset;  // art/home/<asset>_<n>.svg
     int designs;
     Vec2 size;
     Vec3 at;
     const char* flagOperation;
     const char* choiceOperation;
     std::vector<Ref<Image>> MainMenu_UI::*pictures;
-    const char* task;         // task panel line
-    const char* title;        // sheet title
+    const char* task;   // task panel line
+    const char* title;  // sheet title
 };
 const std::vector<Category>& Categories();
 std::string DesignAsset(const Category& c, int index);

@@ -29,14 +29,13 @@ void Build() {
     Panel("Shade", root, {1080, 1920}, {}, Color(0.15f, 0.05f, 0.2f, 0.35f));
     auto* carousel = root->AddComponent<GameSlicing_LevelSelection>();
     Label("Heading", root, "Fashion Challenges", {1000, 120}, {0, 760, 0}, 76, Color(1, 1, 1), true);
-    Label("Subheading", root, "Pick a theme and show your style", {1000, 70}, {0, 670, 0}, 40,
-          Color(1, 0.9f, 0.96f));
+    Label("Subheading", root, "Pick a theme and show your style", {1000, 70}, {0, 670, 0}, 40, Color(1, 0.9f, 0.96f));
 
     GameObject* cards = Node("Cards", root, {1080, 1200}, {0, 0, 0});
     for (int i = 0; i < GameSlicing_LevelSelection::kLoadLevelCount; ++i) {
         const float x = i == 0 ? 0 : GameSlicing_LevelSelection::kOffstageX;
-        GameObject* card = Node("Card" + std::to_string(i + 1), cards, {640, 1100},
-                                {x, GameSlicing_LevelSelection::kCardY, 0});
+        GameObject* card =
+            Node("Card" + std::to_string(i + 1), cards, {640, 1100}, {x, GameSlicing_LevelSelection::kCardY, 0});
         Picture("Art", card, kCards[i].art, {640, 900}, {0, 80, 0});
         Panel("Ribbon", card, {560, 110}, {0, -300, 0}, Color(1, 1, 1, 0.92f), 55);
         Label("Name", card, kCards[i].title, {540, 60}, {0, -285, 0}, 46, kInk, true);

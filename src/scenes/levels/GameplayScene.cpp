@@ -86,8 +86,8 @@ void Panels(GameObject* root, GSF_GameController* c, GSF_OfferWall* wall) {
 
     GameObject* fail = Popup("levelFailPanel", root, "So close!", {860, 980});
     card = fail->FindChild("Card");
-    ui.levelFailedCoins = Label("levelFailedCoins", card, "This look didn't quite come together.", {760, 120},
-                                {0, 230, 0}, 40, kPurple);
+    ui.levelFailedCoins =
+        Label("levelFailedCoins", card, "This look didn't quite come together.", {760, 120}, {0, 230, 0}, 40, kPurple);
     Button* reviveBtn = VideoButton("ReviveButton", card, "Revive", {0, 80, 0}, wall);
     Button* skipBtn = VideoButton("SkipButton", card, "Skip level", {0, -50, 0}, wall);
     TextButton("RetryButton", card, "Retry", {360, 120}, {0, -210, 0}, kPink, c, "RetryLevel");

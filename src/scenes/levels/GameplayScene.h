@@ -39,8 +39,8 @@ struct ThemePlan {
 void Build(const ThemePlan& theme);
 
 // Level content, one object per level under `levels`.
-GameObject* BuildCatchLevel(const std::string& name, GameObject* levels, const ThemePlan& theme,
-                            const LevelPlan& plan, GSF_GameController* controller, Gameplay_Level_Props& props);
+GameObject* BuildCatchLevel(const std::string& name, GameObject* levels, const ThemePlan& theme, const LevelPlan& plan,
+                            GSF_GameController* controller, Gameplay_Level_Props& props);
 GameObject* BuildHuntLevel(const std::string& name, GameObject* levels, const ThemePlan& theme, const LevelPlan& plan,
                            GSF_GameController* controller, Gameplay_Level_Props& props);
 }  // namespace GameplayScene

@@ -48,8 +48,8 @@ ThemePlan Theme(const std::string& scene, const std::string& backdrop, std::vect
     t.nextScene = scene;  // the next level of the same theme
     t.levels = {
         Hunt("A client wants one special " + word + " piece. Find it on the rail - three times!", 40, 3, 100),
-        Catch("Let the " + word + " pieces drop into the suitcase. Tap away anything that doesn't belong!", 45, 5,
-              230, 2.0f, 120),
+        Catch("Let the " + word + " pieces drop into the suitcase. Tap away anything that doesn't belong!", 45, 5, 230,
+              2.0f, 120),
         Catch("The " + word + " rush is on! Pack 8 pieces and zap every faux pas.", 50, 8, 320, 1.5f, 150),
     };
     return t;
@@ -78,8 +78,8 @@ ThemePlan Beach() {
 
 ThemePlan Wedding() {
     return Theme("WeddingDressUpModeFour", "art/backdrops/wedding_1.svg",
-                 {W("longdress/wedding_01"), W("flowers/wedding_02"), W("dupatta/wedding_01"),
-                  W("necklace/wedding_03"), W("shoes/wedding_02"), W("mangalsutar/wedding_01")},
+                 {W("longdress/wedding_01"), W("flowers/wedding_02"), W("dupatta/wedding_01"), W("necklace/wedding_03"),
+                  W("shoes/wedding_02"), W("mangalsutar/wedding_01")},
                  {W("jeans/runway_01"), L("boots"), W("glasses/street_03")}, "wedding");
 }
 
@@ -95,10 +95,10 @@ ThemePlan Runway() {
     return t;
 }
 
-const bool registered = SceneManager::Register("QueenDressUpModeOne", [] { GameplayScene::Build(Queen()); }) &&
-                        SceneManager::Register("PartyNightModeTwo", [] { GameplayScene::Build(Party()); }) &&
-                        SceneManager::Register("BeachDressupModeThree", [] { GameplayScene::Build(Beach()); }) &&
-                        SceneManager::Register("WeddingDressUpModeFour", [] { GameplayScene::Build(Wedding()); }) &&
-                        SceneManager::Register(std::string(SceneName(Scenes::MyGamePlay)),
-                                               [] { GameplayScene::Build(Runway()); });
+const bool registered =
+    SceneManager::Register("QueenDressUpModeOne", [] { GameplayScene::Build(Queen()); }) &&
+    SceneManager::Register("PartyNightModeTwo", [] { GameplayScene::Build(Party()); }) &&
+    SceneManager::Register("BeachDressupModeThree", [] { GameplayScene::Build(Beach()); }) &&
+    SceneManager::Register("WeddingDressUpModeFour", [] { GameplayScene::Build(Wedding()); }) &&
+    SceneManager::Register(std::string(SceneName(Scenes::MyGamePlay)), [] { GameplayScene::Build(Runway()); });
 }  // namespace

@@ -38,8 +38,8 @@ void CommonHud(GameObject* level, Ref<Text>& progress, Ref<Text>& feedback, Card
 }
 }  // namespace
 
-GameObject* BuildCatchLevel(const std::string& name, GameObject* levels, const ThemePlan& theme,
-                            const LevelPlan& plan, GSF_GameController* controller, Gameplay_Level_Props& props) {
+GameObject* BuildCatchLevel(const std::string& name, GameObject* levels, const ThemePlan& theme, const LevelPlan& plan,
+                            GSF_GameController* controller, Gameplay_Level_Props& props) {
     GameObject* level = Node(name, levels, {1080, 1920});
     auto* catcher = level->AddComponent<TrendCatchLevel>();
     catcher->controller = controller;
@@ -56,11 +56,11 @@ GameObject* BuildCatchLevel(const std::string& name, GameObject* levels, const T
     GameObject* layer = Node("Pieces", level, {1080, 1920});
     auto* spawner = level->AddComponent<MyEnemySpawner>();
     for (size_t i = 0; i < theme.themePieces.size(); ++i)
-        spawner->Robots.push_back(PieceTemplate("Trend" + std::to_string(i), layer, theme.themePieces[i], true)
-                                      ->gameObject());
+        spawner->Robots.push_back(
+            PieceTemplate("Trend" + std::to_string(i), layer, theme.themePieces[i], true)->gameObject());
     for (size_t i = 0; i < theme.fauxPas.size(); ++i)
-        spawner->Animals.push_back(PieceTemplate("FauxPas" + std::to_string(i), layer, theme.fauxPas[i], false)
-                                       ->gameObject());
+        spawner->Animals.push_back(
+            PieceTemplate("FauxPas" + std::to_string(i), layer, theme.fauxPas[i], false)->gameObject());
     for (int lane = 0; lane < kLanes; ++lane)
         spawner->spawnPoint.push_back(
             Node("Lane" + std::to_string(lane), layer, {10, 10}, {-400.0f + lane * 200.0f, 820, 0}));

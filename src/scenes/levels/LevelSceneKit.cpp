@@ -49,10 +49,11 @@ CardRank* StarRow(const std::string& name, GameObject* parent, int count, float 
     auto* rank = row->AddComponent<CardRank>();
     for (int i = 0; i < count; ++i) {
         float x = (i - (count - 1) / 2.0f) * starSize;
-        SceneKit::Picture("StarBack" + std::to_string(i), row, "art/ui/star_empty.svg", {starSize, starSize}, {x, 0, 0});
-        rank->cardStars.push_back(
-            SceneKit::Picture("Star" + std::to_string(i), row, "art/ui/star_filled.svg", {starSize, starSize}, {x, 0, 0})
-                ->gameObject());
+        SceneKit::Picture("StarBack" + std::to_string(i), row, "art/ui/star_empty.svg", {starSize, starSize},
+                          {x, 0, 0});
+        rank->cardStars.push_back(SceneKit::Picture("Star" + std::to_string(i), row, "art/ui/star_filled.svg",
+                                                    {starSize, starSize}, {x, 0, 0})
+                                      ->gameObject());
     }
     return rank;
 }

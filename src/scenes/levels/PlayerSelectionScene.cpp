@@ -32,7 +32,8 @@ void Build() {
     screen->uIElements.profileName = Label("profileName", root, "", {360, 60}, {-180, 860, 0}, 40, kInk, true);
     Picture("CoinIcon", root, "art/ui/coin.svg", {80, 80}, {230, 860, 0});
     screen->uIElements.totalCoins = Label("totalCoins", root, "", {260, 60}, {390, 860, 0}, 44, kInk, true);
-    for (int i = 1; i <= 6; ++i) screen->playerAvatars.push_back(Assets::LoadSprite("art/avatars/avatar_" + std::to_string(i) + ".svg"));
+    for (int i = 1; i <= 6; ++i)
+        screen->playerAvatars.push_back(Assets::LoadSprite("art/avatars/avatar_" + std::to_string(i) + ".svg"));
 
     Label("Heading", root, "Choose your model", {1000, 90}, {0, 710, 0}, 64, Color(1, 1, 1), true);
 
@@ -40,8 +41,8 @@ void Build() {
     GameObject* stage = Node("Stage", root, {1080, 1000}, {0, 120, 0});
     const auto& models = LevelSceneKit::Models();
     for (size_t i = 0; i < models.size(); ++i) {
-        GameObject* model = LevelSceneKit::Model(models[i].name, stage, {500, 1000}, {},
-                                                 Assets::LoadSprite(models[i].look));
+        GameObject* model =
+            LevelSceneKit::Model(models[i].name, stage, {500, 1000}, {}, Assets::LoadSprite(models[i].look));
         PlayerProperties props;
         props.playerName = models[i].name;
         props.playerHealth = models[i].style;
@@ -71,7 +72,8 @@ void Build() {
     screen->playerStats.rangeFill = StatBar("rangeFill", stats, "Charm", -70);
 
     // Play, or buy.
-    screen->uIElements.nextBtn = TextButton("nextBtn", root, "Play", {420, 140}, {0, -775, 0}, kGreen, screen, "PlayLevel");
+    screen->uIElements.nextBtn =
+        TextButton("nextBtn", root, "Play", {420, 140}, {0, -775, 0}, kGreen, screen, "PlayLevel");
     screen->uIElements.buyBtn = TextButton("buyBtn", root, "Unlock", {420, 140}, {0, -775, 0}, kGold, screen, "BuyBtn");
     Image* slot = Panel("buyingCoinSlot", root, {260, 80}, {0, -655, 0}, Color(0.29f, 0.1f, 0.26f, 0.85f), 40);
     Label("Price", slot->gameObject(), "", {160, 60}, {30, 0, 0}, 40, Color(1, 1, 1), true);
@@ -98,8 +100,8 @@ void Build() {
     GameObject* loading = Backdrop("loadingPanel", root, Color(0.29f, 0.1f, 0.26f, 0.96f))->gameObject();
     Label("Loading", loading, "Off to the runway...", {900, 100}, {0, 120, 0}, 60, Color(1, 1, 1), true);
     screen->uIElements.loadingFillBar = LoadingBar("loadingFillBar", loading, {760, 44}, {0, -40, 0});
-    screen->uIElements.loadProgressText = Label("loadProgressText", loading, "0%", {300, 70}, {0, -130, 0}, 48,
-                                                Color(1, 1, 1), true);
+    screen->uIElements.loadProgressText =
+        Label("loadProgressText", loading, "0%", {300, 70}, {0, -130, 0}, 48, Color(1, 1, 1), true);
     loading->SetActive(false);
     screen->uIElements.loadingPanel = loading;
 

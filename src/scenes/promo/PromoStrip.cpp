@@ -29,8 +29,8 @@ GameObject* Add(GameObject* parent, Vec3 at, int icons) {
         button->targetGraphic = image;
         button->Bind(ad, "OpenLink");
 
-        Image* badge = SceneKit::Panel("adIcon", icon, {64, 36}, {kIconSize / 2 - 30, kIconSize / 2 - 16, 0},
-                                       SceneKit::kGold, 10);
+        Image* badge =
+            SceneKit::Panel("adIcon", icon, {64, 36}, {kIconSize / 2 - 30, kIconSize / 2 - 16, 0}, SceneKit::kGold, 10);
         badge->raycastTarget = false;
         SceneKit::Label("Label", badge->gameObject(), "AD", {64, 36}, {}, 22, SceneKit::kInk, true);
 

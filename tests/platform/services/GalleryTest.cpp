@@ -77,8 +77,9 @@ TEST_F(GalleryTest, NamesCannotEscapeTheAlbum) {
         std::string album, name;
     };
     const std::vector<Case> cases = {
-        {"../../outside", "a.png"},  {"My Pictures", "../../outside.png"}, {"/tmp", "b.png"},
-        {"My Pictures", "/etc/c.png"}, {"a\\..\\b", "d\n.png"},             {"..", "e.png"},
+        {"../../outside", "a.png"}, {"My Pictures", "../../outside.png"},
+        {"/tmp", "b.png"},          {"My Pictures", "/etc/c.png"},
+        {"a\\..\\b", "d\n.png"},    {"..", "e.png"},
     };
     for (const Case& c : cases) {
         GallerySaveResult r = gallery.SavePng(png, c.album, c.name);
@@ -115,8 +116,10 @@ TEST_F(GalleryTest, PicturesFolderFallsBackToHomePictures) {
     setenv("HOME", root.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     const std::string dir = DesktopGallery::PicturesDir();
-    if (oldHome) setenv("HOME", saved.c_str(), 1); else unsetenv("HOME");
-    if (oldConfig) setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+    if (oldHome) setenv("HOME", saved.c_str(), 1);
+    else unsetenv("HOME");
+    if (oldConfig) setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+    else unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(fs::path(dir), root / "Pictures");
 }
 

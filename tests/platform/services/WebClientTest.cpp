@@ -91,7 +91,8 @@ TEST_F(WebClientTest, GetsTextAndBytes) {
     EXPECT_EQ(text->body, "Hello, dress-up!\n");
     EXPECT_TRUE(text->error.empty());
 
-    auto bytes = RunRequest(client, [&](WebCallback cb) { client.GetBytes(server->Url("/files/blob.bin"), std::move(cb)); });
+    auto bytes =
+        RunRequest(client, [&](WebCallback cb) { client.GetBytes(server->Url("/files/blob.bin"), std::move(cb)); });
     ASSERT_TRUE(bytes);
     ASSERT_TRUE(bytes->ok) << bytes->error;
     ASSERT_EQ(bytes->bytes().size(), 3000u);
@@ -146,8 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NotFound", [] { return server->Url("/files/none.txt"); }, {}, true, WebError::HttpStatus, 404},
         Refusal{"UntrustedCertificate", [] { return server->Url("/files/hello.txt"); }, {}, false, WebError::Tls, 0},
         Refusal{"WrongHostName",
-                [] { return "https://localhost:" + std::to_string(server->port) + "/files/hello.txt"; }, {}, true,
-                WebError::Tls, 0},
+                [] { return "https://localhost:" + std::to_string(server->port) + "/files/hello.txt"; },
+                {},
+                true,
+                WebError::Tls,
+                0},
         Refusal{"RedirectToHttp", [] { return server->Url("/redirect-http"); }, {}, true, WebError::NotAllowed, 302},
         Refusal{"Stalled", [] { return server->Url("/stall"); }, Options(1000), true, WebError::Timeout, 0},
         Refusal{"AnnouncedTooLarge", [] { return server->Url("/big?bytes=200000"); }, Options(30000, 100000), true,
@@ -155,13 +159,23 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"UnannouncedTooLarge", [] { return server->Url("/big-unannounced?bytes=200000"); },
                 Options(30000, 100000), true, WebError::TooLarge, 200},
         Refusal{"PlainHttp",
-                [] { return "http://127.0.0.1:" + std::to_string(server->port) + "/files/hello.txt"; }, {}, true,
-                WebError::NotAllowed, 0},
-        Refusal{"HeaderInjection", [] { return server->Url("/files/hello.txt\r\nX-Evil: 1"); }, {}, true,
-                WebError::NotAllowed, 0},
+                [] { return "http://127.0.0.1:" + std::to_string(server->port) + "/files/hello.txt"; },
+                {},
+                true,
+                WebError::NotAllowed,
+                0},
+        Refusal{"HeaderInjection",
+                [] { return server->Url("/files/hello.txt\r\nX-Evil: 1"); },
+                {},
+                true,
+                WebError::NotAllowed,
+                0},
         Refusal{"ConnectionRefused",
-                [] { return "https://127.0.0.1:" + std::to_string(FreePort()) + "/files/hello.txt"; }, {}, true,
-                WebError::Network, 0}),
+                [] { return "https://127.0.0.1:" + std::to_string(FreePort()) + "/files/hello.txt"; },
+                {},
+                true,
+                WebError::Network,
+                0}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST_F(WebClientTest, BodyWithinTheCapIsKept) {

@@ -86,9 +86,9 @@ TEST_F(ButtonFeedbackTest, EveryPressIsHeardOnceUnderTheSoundSwitch) {
         std::vector<std::string> heard;
     };
     const Case cases[] = {
-        {{540, 1460}, true, {"click"}},     // a button without a sound taps
-        {{540, 460}, true, {"purchase"}},   // one with its own plays only that
-        {{540, 1460}, false, {}},           // the sound switch silences the tap
+        {{540, 1460}, true, {"click"}},    // a button without a sound taps
+        {{540, 460}, true, {"purchase"}},  // one with its own plays only that
+        {{540, 1460}, false, {}},          // the sound switch silences the tap
         {{540, 460}, false, {}},
     };
     for (const Case& c : cases) {
