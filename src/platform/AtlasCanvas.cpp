@@ -12,8 +12,6 @@ constexpr int kRim = 1, kGap = 1;
 constexpr int kWhite = 4;  // the patch rectangles are filled from, at each page's corner
 constexpr uint64_t kEvictAfter = 120, kStaleAfter = 1;
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
-
 // The part of `quad` (with its page coordinates) inside `clip`; false when nothing is.
 bool ClipQuad(Rect clip, Rect& quad, Rect& uv) {
     Rect in = quad.Intersect(clip);
@@ -212,7 +210,7 @@ void AtlasCanvas::DrawSprite(const Sprite& sprite, Rect source, Rect dst, float 
             static_cast<float>(y1 - y0)};
     // Unturned pictures are clipped here, so a clip does not break the batch.
     if (rotation == 0 && clip && !ClipQuad(*clip, quad, uv)) return;
-    uint8_t r = Byte(tint.r), g = Byte(tint.g), b = Byte(tint.b), a = Byte(tint.a);
+    uint8_t r = Color::Byte(tint.r), g = Color::Byte(tint.g), b = Color::Byte(tint.b), a = Color::Byte(tint.a);
     Vertex corners[4] = {{quad.x, quad.y, uv.x, uv.y, r, g, b, a},
                          {quad.x + quad.w, quad.y, uv.x + uv.w, uv.y, r, g, b, a},
                          {quad.x + quad.w, quad.y + quad.h, uv.x + uv.w, uv.y + uv.h, r, g, b, a},
@@ -243,7 +241,7 @@ void AtlasCanvas::FillRect(Rect dst, Color color, const Rect* clip) {
     }
     // The middle of the white patch: every texel filtering reads there is white.
     float w = kWhite / 2.0f;
-    uint8_t r = Byte(color.r), g = Byte(color.g), b = Byte(color.b), a = Byte(color.a);
+    uint8_t r = Color::Byte(color.r), g = Color::Byte(color.g), b = Color::Byte(color.b), a = Color::Byte(color.a);
     Vertex corners[4] = {{dst.x, dst.y, w, w, r, g, b, a},
                          {dst.x + dst.w, dst.y, w, w, r, g, b, a},
                          {dst.x + dst.w, dst.y + dst.h, w, w, r, g, b, a},

@@ -40,6 +40,8 @@ struct Color {
         return {((hex >> 16) & 0xff) / 255.0f, ((hex >> 8) & 0xff) / 255.0f, (hex & 0xff) / 255.0f, a};
     }
     bool operator==(const Color&) const = default;
+    // A channel (0..1, clamped) as the byte a pixel holds.
+    static uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 };
 
 struct Rect {

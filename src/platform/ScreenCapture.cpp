@@ -25,7 +25,6 @@ Bitmap CaptureFrame() {
 }
 
 namespace {
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 // The area average of `from`'s part (x, y, w, h) into `to` at (dx, dy, dw, dh).
 void Shrink(const Bitmap& from, Rect part, Bitmap& to, Rect place) {
@@ -78,7 +77,8 @@ Bitmap CaptureObject(const GameObject& object, int width, int height, Color back
     float fit = std::min(width / part.w, height / part.h);
     float w = std::max(1.0f, std::floor(part.w * fit)), h = std::max(1.0f, std::floor(part.h * fit));
     Bitmap small{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
-    const uint8_t fill[4] = {Byte(background.r), Byte(background.g), Byte(background.b), Byte(background.a)};
+    const uint8_t fill[4] = {Color::Byte(background.r), Color::Byte(background.g), Color::Byte(background.b),
+                             Color::Byte(background.a)};
     for (size_t i = 0; i < small.rgba.size(); ++i) small.rgba[i] = fill[i % 4];
     Shrink(frame, part, small, {std::floor((width - w) / 2), std::floor((height - h) / 2), w, h});
     return small;

@@ -57,9 +57,8 @@ void SdlAtlasCanvas::DrawBatch(int page, const std::vector<Vertex>& vertices, co
 }
 
 void SdlAtlasCanvas::ClearFrame(Color c) {
-    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), 255);
+    SDL_SetRenderDrawColor(renderer_, Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), 255);
     SDL_RenderClear(renderer_);
 }
 

@@ -14,8 +14,9 @@ SDL_Rect ToClip(const Rect& r) {
     int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
-SoftCompositor::Tint TintOf(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+SoftCompositor::Tint TintOf(Color c) {
+    return {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a)};
+}
 // The whole-pixel rectangle SDL's software renderer fills for a float one.
 SoftCompositor::IntRect Truncated(const Rect& r) {
     return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
@@ -84,7 +85,7 @@ void SdlRenderTarget::Clear(Color c) {
         return;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), 255);
+    SDL_SetRenderDrawColor(renderer_, Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), 255);
     SDL_RenderClear(renderer_);
 }
 
@@ -116,8 +117,8 @@ void SdlRenderTarget::DrawSprite(const Sprite& sprite, Rect source, Rect dst, fl
                  std::max(1, static_cast<int>(std::lround(source.w * b.width))),
                  std::max(1, static_cast<int>(std::lround(source.h * b.height)))};
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
-    SDL_SetTextureColorMod(t, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-    SDL_SetTextureAlphaMod(t, Byte(tint.a));
+    SDL_SetTextureColorMod(t, Color::Byte(tint.r), Color::Byte(tint.g), Color::Byte(tint.b));
+    SDL_SetTextureAlphaMod(t, Color::Byte(tint.a));
     SetClip(clip);
     Queued();
     if (rotation == 0) SDL_RenderCopyF(renderer_, t, &src, &d);
@@ -131,7 +132,7 @@ void SdlRenderTarget::FillRect(Rect dst, Color c, const Rect* clip) {
         return;
     }
     SetClip(clip);
-    SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+    SDL_SetRenderDrawColor(renderer_, Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a));
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     SDL_RenderFillRectF(renderer_, &d);
 }
