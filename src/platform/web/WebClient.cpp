@@ -20,18 +20,15 @@ struct Arrival {
 std::vector<Arrival> arrivals;
 
 // kind: the WebError values in order.
+// JavaScript inside, which clang-format would break.
+// clang-format off
 EM_JS(void, StartFetch, (double id, const char* url, double timeoutMs, double maxBytes), {
     const address = UTF8ToString(url);
     const abort = new AbortController();
     let timedOut = false;
-    const timer = setTimeout(() = >
-                                  {
-                                      timedOut = true;
-                                      abort.abort();
-                                  },
-                             timeoutMs);
+    const timer = setTimeout(() => { timedOut = true; abort.abort(); }, timeoutMs);
     (Module.dressupFetches = Module.dressupFetches || new Map()).set(id, abort);
-    const finish = (status, kind, error, bytes) = > {
+    const finish = (status, kind, error, bytes) => {
         clearTimeout(timer);
         if (!Module.dressupFetches.delete(id)) return;  // cancelled
         const n = bytes ? bytes.length : 0;
@@ -43,10 +40,10 @@ EM_JS(void, StartFetch, (double id, const char* url, double timeoutMs, double ma
         _free(data);
         _free(message);
     };
-    (async() = > {
+    (async () => {
         let response;
         try {
-            response = await fetch(address, {signal : abort.signal, redirect : 'follow', credentials : 'omit'});
+            response = await fetch(address, {signal: abort.signal, redirect: 'follow', credentials: 'omit'});
         } catch (e) {
             finish(0, timedOut ? 4 : 2, timedOut ? 'timed out' : 'network error', null);
             return;
@@ -88,10 +85,7 @@ EM_JS(void, StartFetch, (double id, const char* url, double timeoutMs, double ma
         }
         const body = new Uint8Array(total);
         let at = 0;
-        for (const c of chunks) {
-            body.set(c, at);
-            at += c.length;
-        }
+        for (const c of chunks) { body.set(c, at); at += c.length; }
         finish(response.status, 0, "", body);
     })();
 });
@@ -102,6 +96,7 @@ EM_JS(void, CancelFetch, (double id), {
     Module.dressupFetches.delete(id);
     abort.abort();
 });
+// clang-format on
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void dressup_fetch_done(double id, int status, int kind, const char* data, int size,

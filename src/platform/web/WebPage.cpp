@@ -16,34 +16,34 @@ bool hidden = false;
 SdlWindow* window = nullptr;
 std::function<bool()> advance;
 
+// JavaScript inside, which clang-format would break.
+// clang-format off
 EM_JS(void, MountAndLoad, (const char* folder), {
     const path = UTF8ToString(folder);
-    try {
-        FS.mkdir(path);
-    } catch (e) {}
+    try { FS.mkdir(path); } catch (e) {}
     FS.mount(IDBFS, {}, path);
-    FS.syncfs(
-        true, (error) = > {
-            if (error) console.warn('persistent storage could not be read: ' + error);
-            _dressup_storage_mounted();
-        });
+    FS.syncfs(true, (error) => {
+        if (error) console.warn('persistent storage could not be read: ' + error);
+        _dressup_storage_mounted();
+    });
 });
 
 EM_JS(void, CopyToStorage, (), {
-    FS.syncfs(
-        false, (error) = > {
-            if (error) console.warn('persistent storage could not be written: ' + error);
-            _dressup_storage_flushed(error ? 0 : 1);
-        });
+    FS.syncfs(false, (error) => {
+        if (error) console.warn('persistent storage could not be written: ' + error);
+        _dressup_storage_flushed(error ? 0 : 1);
+    });
 });
 
 // The page may be closed right after it is hidden: "pagehide" and a hidden page
 // copy the storage at once.
-EM_JS(void, WatchPageHide, (), { addEventListener('pagehide', () = > _dressup_page_hidden()); });
+EM_JS(void, WatchPageHide, (), {
+    addEventListener('pagehide', () => _dressup_page_hidden());
+});
 
 EM_JS(int, OpenTab, (const char* url), {
     const opened = window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
-    return opened == = null ? 0 : 1;
+    return opened === null ? 0 : 1;
 });
 
 EM_JS(char*, QueryValue, (const char* key), {
@@ -52,6 +52,7 @@ EM_JS(char*, QueryValue, (const char* key), {
     stringToUTF8(value, out, n);
     return out;
 });
+// clang-format on
 
 void StartFlush() {
     if (flushing || !flushWanted) return;

@@ -5,22 +5,18 @@
 #include "platform/Log.h"
 
 namespace {
+// JavaScript inside, which clang-format would break.
+// clang-format off
 EM_JS(void, OfferDownload, (const uint8_t* data, int size, const char* name), {
-    const blob = new Blob([HEAPU8.slice(data, data + size)], {
-        type:
-            'image/png'
-    });
-    Module.dressupLastPhoto = new File([blob], UTF8ToString(name), {
-        type:
-            'image/png'
-    });
+    const blob = new Blob([HEAPU8.slice(data, data + size)], {type: 'image/png'});
+    Module.dressupLastPhoto = new File([blob], UTF8ToString(name), {type: 'image/png'});
     const link = document.createElement('a');
     link.href = URL.createObjectURL(blob);
     link.download = UTF8ToString(name);
     document.body.appendChild(link);
     link.click();
     link.remove();
-    setTimeout(() = > URL.revokeObjectURL(link.href), 10000);
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 });
 
 // 1: the share sheet opened; 0: the browser has none.
@@ -28,18 +24,18 @@ EM_JS(int, OpenShareSheet, (const char* subject, const char* text), {
     const title = UTF8ToString(subject), body = UTF8ToString(text);
     const photo = Module.dressupLastPhoto;
     if (navigator.share) {
-        const withPhoto = {title : title, text : body, files : [photo]};
-        const data =
-            photo && navigator.canShare && navigator.canShare(withPhoto) ? withPhoto : {title : title, text : body};
-        navigator.share(data).catch(() = > {});
+        const withPhoto = {title: title, text: body, files: [photo]};
+        const data = photo && navigator.canShare && navigator.canShare(withPhoto) ? withPhoto : {title: title, text: body};
+        navigator.share(data).catch(() => {});
         return 1;
     }
     return 0;
 });
 
 EM_JS(void, CopyText, (const char* text), {
-    if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString(text)).catch(() = > {});
+    if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString(text)).catch(() => {});
 });
+// clang-format on
 }  // namespace
 
 GallerySaveResult WebGallery::SavePng(std::span<const std::uint8_t> png, const std::string& album,
