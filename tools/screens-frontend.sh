@@ -22,12 +22,11 @@ run --scene ModeSelection <<SCRIPT
 frames 2
 shot $out/modeselection.png
 ads ready no
-tap /ModeSelectionRoot/modePanel/RedCarpetCard
+tap FreeCoinsButton
 frames 2
 shot $out/novideo.png
 tap /ModeSelectionRoot/noVideoPanel/OkButton
 tap /ModeSelectionRoot/modePanel/IndianCard
-ads ready yes
 tap /ModeSelectionRoot/modePanel/RedCarpetCard
 frames 2
 shot $out/modeselection-unlocked.png

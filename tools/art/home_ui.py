@@ -121,10 +121,15 @@ def glyph(kind):
         else:
             s.line(10, 90, 92, 10, stroke="#C62828", sw=8)
     elif kind in ("hand_left", "hand_right"):
-        p = [(30, 90), (20, 50), (40, 30), (60, 30), (80, 50), (70, 90)]
-        if kind == "hand_right":
-            p = [(100 - x, y) for x, y in p]
-        s.polygon(p, fill="#4A1942")
+        # An open hand, palm out: four fingers, the thumb on the side of the hand it names.
+        right = kind == "hand_right"
+        def x_of(x, w=0):
+            return 100 - x - w if right else x
+        s.rect(x_of(24, 48), 46, 48, 44, fill="#4A1942", rx=14)
+        for x, h in ((24, 30), (36, 38), (48, 36), (60, 28)):
+            s.rect(x_of(x, 11), 52 - h, 11, h + 8, fill="#4A1942", rx=5.5)
+        thumb = [(68, 66), (84, 44), (93, 50), (78, 78)]
+        s.polygon([(x_of(x), y) for x, y in thumb], fill="#4A1942")
     return s.plain(100, 100)
 
 

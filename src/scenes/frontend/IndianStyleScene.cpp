@@ -23,9 +23,9 @@ constexpr Color kDim = Color::Rgb(0x2a0f26, 0.55f);
 GameObject* SettingsPanel(GameObject* root, IndianDressup_MainMenu* menu, PanelSwitch* opener) {
     GameObject* panel = Backdrop("settingsPanel", root, kDim)->gameObject();
     opener->panel = panel;
-    Picture("Card", panel, "art/ui/panel.svg", {900, 1160}, {0, 0, 0});
-    Label("Title", panel, "Settings", {760, 120}, {0, 440, 0}, 76, kInk, true);
-    auto switches = FrontendParts::BuildSettingsSwitches(panel, {0, 305, 0}, 130);
+    Picture("Card", panel, "art/ui/panel.svg", {900, 1300}, {0, 0, 0});
+    Label("Title", panel, "Settings", {760, 120}, {0, 510, 0}, 76, kInk, true);
+    auto switches = FrontendParts::BuildSettingsSwitches(panel, {0, 375, 0}, 130);
     IndianDressup_Settings_Props& props = menu->settingsProps;
     props.soundOn = switches.sound.onLabel;
     props.soundOff = switches.sound.offLabel;
@@ -37,9 +37,9 @@ GameObject* SettingsPanel(GameObject* root, IndianDressup_MainMenu* menu, PanelS
     props.leftControlOff = switches.handler->leftControlOff;
     props.rightControlOn = switches.handler->rightControlOn;
     props.rightControlOff = switches.handler->rightControlOff;
-    TextButton("ResetButton", panel, "Reset progress", {560, 120}, {0, -215, 0}, kGrey, menu, "ResetSaveData");
-    TextButton("ExitButton", panel, "Quit game", {560, 120}, {0, -345, 0}, kPurple, menu, "Exit");
-    TextButton("CloseButton", panel, "Close", {400, 130}, {0, -475, 0}, kPink, opener, "Close");
+    TextButton("ResetButton", panel, "Reset progress", {560, 120}, {0, -145, 0}, kGrey, menu, "ResetSaveData");
+    TextButton("ExitButton", panel, "Quit game", {560, 120}, {0, -285, 0}, kPurple, menu, "Exit");
+    TextButton("CloseButton", panel, "Close", {400, 130}, {0, -440, 0}, kPink, opener, "Close");
     panel->SetActive(false);
     return panel;
 }
