@@ -18,6 +18,8 @@
 
 namespace HomeScene {
 namespace {
+// Tall enough for the four switches, two rows of buttons and their labels.
+constexpr Vec2 kSettingsCard{860, 1200};
 using P = AnimationTrack::Property;
 constexpr Color kDim = Color(0.16f, 0.05f, 0.15f, 0.6f);
 constexpr Vec3 kStarPill{150, 860, 0};
@@ -223,7 +225,7 @@ void BuildSettings(GameObject* settings, GameSlicing_MainMenu* menu, GameObject*
     BindPanel(reset, resetConfirm, true);
     Button* quit = IconButton("ExitBtn", card, "exit", "Quit", {130, -400, 0}, nullptr, "", {}, SceneKit::kInk);
     BindPanel(quit, exitDialog, true);
-    CloseCorner(card, settings, {860, 1100});
+    CloseCorner(card, settings, kSettingsCard);
     // After a reset the switches show the fresh record's sides.
     if (GameObject* confirm = resetConfirm->FindChild("ConfirmResetBtn"))
         confirm->GetComponent<Button>()->Bind(handler, "ShowSavedState");
@@ -291,8 +293,8 @@ void BuildMenu(GameObject* root, GameSlicing_MainMenu* menu) {
     BuildStarEffects(root, refs);
 
     GameObject* settings = SceneKit::Backdrop("SettingsPanel", root, kDim)->gameObject();
-    Image* card = SceneKit::Picture("Card", settings, "art/ui/panel.svg", {860, 1100});
-    SceneKit::Label("Title", card->gameObject(), "Settings", {600, 90}, {0, 450, 0}, 64, SceneKit::kInk, true);
+    Image* card = SceneKit::Picture("Card", settings, "art/ui/panel.svg", kSettingsCard);
+    SceneKit::Label("Title", card->gameObject(), "Settings", {600, 90}, {0, 500, 0}, 64, SceneKit::kInk, true);
     settings->AddComponent<PanelAppear>();
     settings->SetActive(false);
     GameObject* reset = BuildReset(root, menu);
