@@ -8,12 +8,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-// Small null-safe steps shared by the level screens (beside Show, Play and Stop):
+// Small null-safe steps shared by the level screens (beside Show, Play, Stop and SetText):
 // every scene reference is optional, so each is tested before use.
 namespace LevelUi {
-inline void SetText(const Ref<Text>& text, const std::string& value) {
-    if (Text* t = text.get()) t->text = value;
-}
 inline void SetFill(const Ref<Image>& image, float amount) {
     if (Image* i = image.get()) i->fillAmount = amount;
 }

@@ -36,10 +36,6 @@ std::string ItemTitle(const std::string& path) {
 std::string Scores(const LookEntry& look) {
     return "You " + std::to_string(look.playerScore) + " - " + std::to_string(look.opponentScore) + " Rival";
 }
-
-void SetText(const Ref<Text>& t, const std::string& value) {
-    if (Text* text = t.get()) text->text = value;
-}
 }  // namespace
 
 LookbookView::LookbookView() {

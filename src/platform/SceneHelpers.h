@@ -1,6 +1,9 @@
 #pragma once
+#include <string>
+
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Text.h"
 
 // A scene's references are optional (a layout may leave one out) and may outlive
 // their target: these do nothing when there is none.
@@ -12,4 +15,7 @@ inline void Play(const Ref<AudioSource>& source) {
 }
 inline void Stop(const Ref<AudioSource>& source) {
     if (AudioSource* s = source.get()) s->Stop();
+}
+inline void SetText(const Ref<Text>& text, const std::string& value) {
+    if (Text* t = text.get()) t->text = value;
 }
