@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Log.h"
-
 namespace {
-// A picture keeps one pixel of its surroundings (so filtering at its edges reads what it
-// would on a texture of its own) and one empty pixel from its neighbours.
-constexpr int kRim = 1, kGap = 1;
-constexpr int kWhite = 4;  // the patch rectangles are filled from, at each page's corner
-constexpr uint64_t kEvictAfter = 120, kStaleAfter = 1;
+constexpr int kRegroupTries = 4;
+// How far back a quad may look for a batch to join.
+constexpr size_t kLookBack = 32;
+constexpr float kWhiteMiddle = 2;  // of the white patch at every page's corner: filtering reads white there
 
 // The part of `quad` (with its page coordinates) inside `clip`; false when nothing is.
 bool ClipQuad(Rect clip, Rect& quad, Rect& uv) {
@@ -21,173 +18,15 @@ bool ClipQuad(Rect clip, Rect& quad, Rect& uv) {
     quad = in;
     return true;
 }
+
+bool SameClip(bool clipped, const Rect& clip, bool otherClipped, const Rect& other) {
+    if (clipped != otherClipped) return false;
+    return !clipped || (clip.x == other.x && clip.y == other.y && clip.w == other.w && clip.h == other.h);
+}
 }  // namespace
 
-size_t AtlasCanvas::PageBytes() const {
-    size_t bytes = 0;
-    for (auto& p : pages_)
-        if (p.alive) bytes += static_cast<size_t>(p.width) * p.height * 4;
-    return bytes;
-}
-
-void AtlasCanvas::DropPages() {
-    for (size_t i = 0; i < pages_.size(); ++i)
-        if (pages_[i].alive) DropPage(static_cast<int>(i));
-    pages_.clear();
-    entries_.clear();
-}
-
-int AtlasCanvas::NewPage(int width, int height) {
-    size_t index = 0;
-    while (index < pages_.size() && pages_[index].alive) ++index;
-    if (index == pages_.size()) pages_.emplace_back();
-    if (!MakePage(static_cast<int>(index), width, height)) {
-        Log::Error("cannot make a texture page of " + std::to_string(width) + "x" + std::to_string(height));
-        return kNone;
-    }
-    Page& p = pages_[index] = Page{width, height, true, {}, 0, 0};
-    int u, v;
-    PlaceOn(p, kWhite, kWhite, &u, &v);
-    std::vector<uint8_t> white(static_cast<size_t>(kWhite + kGap) * (kWhite + kGap) * 4, 0);
-    for (int y = 0; y < kWhite; ++y) std::fill_n(&white[static_cast<size_t>(y) * (kWhite + kGap) * 4], kWhite * 4, 255);
-    Upload(static_cast<int>(index), u, v, kWhite + kGap, kWhite + kGap, white.data());
-    return static_cast<int>(index);
-}
-
-bool AtlasCanvas::PlaceOn(Page& p, int width, int height, int* u, int* v) {
-    width += kGap, height += kGap;
-    if (width > p.width) return false;
-    // A place given back on a shelf of about this height first, as pictures of a kind come and go.
-    for (auto& s : p.shelves) {
-        if (s.height < height || s.height > height * 2) continue;
-        for (auto& [x, w] : s.holes)
-            if (w >= width) {
-                *u = x, *v = s.y;
-                x += width, w -= width;
-                std::erase_if(s.holes, [](auto& h) { return h.second == 0; });
-                ++p.live;
-                return true;
-            }
-    }
-    // The shelf wasting least height that still has room, else a new shelf.
-    Shelf* best = nullptr;
-    for (auto& s : p.shelves)
-        if (s.height >= height && p.width - s.used >= width && (!best || s.height < best->height)) best = &s;
-    if (!best || best->height > height * 2) {
-        if (p.top + height <= p.height) {
-            p.shelves.push_back({p.top, height, 0, {}});
-            p.top += height;
-            best = &p.shelves.back();
-        } else if (!best) {
-            return false;
-        }
-    }
-    *u = best->used, *v = best->y;
-    best->used += width;
-    ++p.live;
-    return true;
-}
-
-bool AtlasCanvas::Place(int width, int height, int* page, int* u, int* v) {
-    for (int pass = 0; pass < 2; ++pass) {
-        for (size_t i = 0; i < pages_.size(); ++i)
-            if (pages_[i].alive && PlaceOn(pages_[i], width, height, u, v)) return *page = static_cast<int>(i), true;
-        // Before another page, what the last frames did not draw makes room.
-        if (pass == 0) EvictUnusedFor(kStaleAfter);
-    }
-    int size = std::max({kPageSize, width + kGap, height + kGap + kWhite + kGap});
-    *page = NewPage(size == kPageSize ? size : width + kGap, size == kPageSize ? size : height + kGap + kWhite + kGap);
-    return *page != kNone && PlaceOn(pages_[*page], width, height, u, v);
-}
-
-void AtlasCanvas::Forget(uint64_t key) {
-    auto it = entries_.find(key);
-    if (it == entries_.end()) return;
-    const Entry& e = it->second;
-    Page& p = pages_[e.page];
-    for (auto& s : p.shelves)
-        if (s.y == e.v) {
-            int width = e.x1 - e.x0 + kGap;
-            // The shelf's end moves back; a place inside it waits for a picture that fits.
-            if (e.u + width == s.used) s.used = e.u;
-            else s.holes.push_back({e.u, width});
-        }
-    entries_.erase(it);
-    // A page with only its white patch left is dropped whole.
-    if (--p.live <= 1) {
-        Flush();
-        DropPage(static_cast<int>(&p - pages_.data()));
-        p = Page{};
-    }
-}
-
-void AtlasCanvas::EvictUnusedFor(uint64_t frames) {
-    std::vector<uint64_t> old;
-    for (auto& [key, e] : entries_)
-        if (frame_ - e.lastUse >= frames) old.push_back(key);
-    for (uint64_t key : old) Forget(key);
-}
-
-const AtlasCanvas::Entry* AtlasCanvas::EntryFor(const Sprite& sprite, int level) {
-    uint64_t key = sprite.serial() * Sprite::kLevels + static_cast<uint64_t>(level);
-    if (auto it = entries_.find(key); it != entries_.end()) {
-        if (it->second.version == sprite.version()) {
-            it->second.lastUse = frame_;
-            return &it->second;
-        }
-        Forget(key);
-    }
-    const Bitmap& b = sprite.pixels(level);
-    const Sprite::Coverage* c = sprite.coverage(level);
-    if (b.empty() || !c || c->x1 <= c->x0) return nullptr;
-    Entry e{kNone,
-            0,
-            0,
-            std::max(0, c->x0 - kRim),
-            std::max(0, c->y0 - kRim),
-            std::min(b.width, c->x1 + kRim),
-            std::min(b.height, c->y1 + kRim),
-            b.width,
-            b.height,
-            sprite.version(),
-            frame_};
-    int w = e.x1 - e.x0, h = e.y1 - e.y0;
-    if (!Place(w, h, &e.page, &e.u, &e.v)) return nullptr;
-    // The stored part with its gap, in one upload.
-    std::vector<uint8_t> part(static_cast<size_t>(w + kGap) * (h + kGap) * 4, 0);
-    for (int y = 0; y < h; ++y)
-        std::copy_n(&b.rgba[(static_cast<size_t>(e.y0 + y) * b.width + e.x0) * 4], static_cast<size_t>(w) * 4,
-                    &part[static_cast<size_t>(y) * (w + kGap) * 4]);
-    Upload(e.page, e.u, e.v, w + kGap, h + kGap, part.data());
-    if (releaseUploaded_) sprite.ReleasePixels(level);
-    return &(entries_[key] = e);
-}
-
-void AtlasCanvas::Flush() {
-    if (batchPage_ == kNone || indices_.empty()) return;
-    DrawBatch(batchPage_, vertices_, indices_, batchClipped_ ? &batchClip_ : nullptr);
-    vertices_.clear();
-    indices_.clear();
-}
-
-void AtlasCanvas::AddQuad(int page, const Rect* clip, const Vertex (&corners)[4]) {
-    bool sameClip = clip ? batchClipped_ && batchClip_.x == clip->x && batchClip_.y == clip->y &&
-                               batchClip_.w == clip->w && batchClip_.h == clip->h
-                         : !batchClipped_;
-    if (page != batchPage_ || !sameClip) {
-        Flush();
-        batchPage_ = page;
-        batchClipped_ = clip != nullptr;
-        batchClip_ = clip ? *clip : Rect{};
-    }
-    int first = static_cast<int>(vertices_.size());
-    vertices_.insert(vertices_.end(), std::begin(corners), std::end(corners));
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + i);
-}
-
 void AtlasCanvas::Clear(Color color) {
-    Flush();
-    batchPage_ = kNone;
+    quads_.clear();  // nothing gathered before a clear would show
     ClearFrame(color);
 }
 
@@ -196,6 +35,7 @@ void AtlasCanvas::DrawSprite(const Sprite& sprite, Rect source, Rect dst, float 
     int level = sprite.LevelFor(source.w, dst.w);
     const Entry* e = EntryFor(sprite, level);
     if (!e || dst.w == 0 || dst.h == 0) return;
+    lastPage_ = e->page;
     // The part of the picture asked for, in its pixels, as a texture of its own would take it.
     int sx = static_cast<int>(source.x * e->width), sy = static_cast<int>(source.y * e->height);
     int sw = std::max(1, static_cast<int>(std::lround(source.w * e->width)));
@@ -206,7 +46,7 @@ void AtlasCanvas::DrawSprite(const Sprite& sprite, Rect source, Rect dst, float 
     if (x1 <= x0 || y1 <= y0) return;
     float kx = dst.w / sw, ky = dst.h / sh;
     Rect quad{dst.x + (x0 - sx) * kx, dst.y + (y0 - sy) * ky, (x1 - x0) * kx, (y1 - y0) * ky};
-    Rect uv{static_cast<float>(e->u + x0 - e->x0), static_cast<float>(e->v + y0 - e->y0), static_cast<float>(x1 - x0),
+    Rect uv{static_cast<float>(x0 - e->x0), static_cast<float>(y0 - e->y0), static_cast<float>(x1 - x0),
             static_cast<float>(y1 - y0)};
     // Unturned pictures are clipped here, so a clip does not break the batch.
     if (rotation == 0 && clip && !ClipQuad(*clip, quad, uv)) return;
@@ -224,7 +64,7 @@ void AtlasCanvas::DrawSprite(const Sprite& sprite, Rect source, Rect dst, float 
             v.x = cx + dx * cs - dy * sn, v.y = cy + dx * sn + dy * cs;
         }
     }
-    AddQuad(e->page, rotation != 0 ? clip : nullptr, corners);
+    AddQuad(e->key, rotation != 0 ? clip : nullptr, corners);
 }
 
 void AtlasCanvas::FillRect(Rect dst, Color color, const Rect* clip) {
@@ -232,28 +72,101 @@ void AtlasCanvas::FillRect(Rect dst, Color color, const Rect* clip) {
         dst = dst.Intersect(*clip);
         if (dst.w <= 0 || dst.h <= 0) return;
     }
-    int page = batchPage_;
-    if (page == kNone) {
-        for (size_t i = 0; i < pages_.size() && page == kNone; ++i)
-            if (pages_[i].alive) page = static_cast<int>(i);
-        if (page == kNone) page = NewPage(kPageSize, kPageSize);
-        if (page == kNone) return;
-    }
-    // The middle of the white patch: every texel filtering reads there is white.
-    float w = kWhite / 2.0f;
+    float w = kWhiteMiddle;
     uint8_t r = Color::Byte(color.r), g = Color::Byte(color.g), b = Color::Byte(color.b), a = Color::Byte(color.a);
     Vertex corners[4] = {{dst.x, dst.y, w, w, r, g, b, a},
                          {dst.x + dst.w, dst.y, w, w, r, g, b, a},
                          {dst.x + dst.w, dst.y + dst.h, w, w, r, g, b, a},
                          {dst.x, dst.y + dst.h, w, w, r, g, b, a}};
-    AddQuad(page, nullptr, corners);
+    AddQuad(0, nullptr, corners);
+}
+
+void AtlasCanvas::AddQuad(uint64_t key, const Rect* clip, const Vertex (&corners)[4]) {
+    Quad& q = quads_.emplace_back();
+    q.key = key;
+    std::copy(std::begin(corners), std::end(corners), q.corners);
+    q.clipped = clip != nullptr;
+    q.clip = clip ? *clip : Rect{};
+    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+    for (const Vertex& v : corners)
+        x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
+    // A pixel to spare: filtering at an edge touches the pixel beside it.
+    q.bounds = Rect{x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};
+    if (clip) q.bounds = q.bounds.Intersect(*clip);
+}
+
+void AtlasCanvas::MakeBatches() {
+    batchCount_ = 0;
+    for (const Quad& q : quads_) {
+        int page = kAny;
+        float du = 0, dv = 0;
+        if (q.key != 0) {
+            auto it = entries_.find(q.key);
+            if (it == entries_.end()) continue;
+            page = it->second.page;
+            du = static_cast<float>(it->second.u), dv = static_cast<float>(it->second.v);
+        }
+        // Back through the batches while the quad could be drawn before them unchanged.
+        Batch* into = nullptr;
+        for (size_t i = batchCount_; i-- > 0 && batchCount_ - i <= kLookBack;) {
+            Batch& b = batches_[i];
+            if ((b.page == page || b.page == kAny || page == kAny) && SameClip(b.clipped, b.clip, q.clipped, q.clip)) {
+                into = &b;
+                break;
+            }
+            if (b.bounds.Overlaps(q.bounds) &&
+                std::any_of(b.quads.begin(), b.quads.end(), [&q](const Rect& r) { return r.Overlaps(q.bounds); }))
+                break;
+        }
+        if (!into) {
+            if (batchCount_ == batches_.size()) batches_.emplace_back();
+            into = &batches_[batchCount_++];
+            into->page = page;
+            into->clipped = q.clipped;
+            into->clip = q.clip;
+            into->bounds = q.bounds;
+            into->quads.clear();
+            into->keys.clear();
+            into->vertices.clear();
+            into->indices.clear();
+        }
+        if (into->page == kAny) into->page = page;
+        if (q.key != 0) into->keys.push_back(q.key);
+        into->bounds = into->bounds.Union(q.bounds);
+        into->quads.push_back(q.bounds);
+        int first = static_cast<int>(into->vertices.size());
+        for (Vertex v : q.corners) {
+            v.u += du, v.v += dv;
+            into->vertices.push_back(v);
+        }
+        for (int i : {0, 1, 2, 0, 2, 3}) into->indices.push_back(first + i);
+    }
+}
+
+void AtlasCanvas::DrawBatches() {
+    for (size_t i = 0; i < batchCount_; ++i) {
+        Batch& b = batches_[i];
+        if (b.page == kAny) {
+            for (size_t p = 0; p < pages_.size() && b.page == kAny; ++p)
+                if (pages_[p].alive) b.page = static_cast<int>(p);
+            if (b.page == kAny) b.page = NewPage(kPageSize, kPageSize);
+            if (b.page == kNone) continue;
+        }
+        DrawBatch(b.page, b.vertices, b.indices, b.clipped ? &b.clip : nullptr);
+    }
 }
 
 void AtlasCanvas::Present() {
-    Flush();
-    batchPage_ = kNone;
+    MakeBatches();
+    // A frame that switches pages often: its pictures move (a few tries) so that it already draws in few.
+    for (int tries = 0; tries < kRegroupTries && batchCount_ > kFewBatches; ++tries) {
+        if (!Regroup() && !Compact()) break;
+        MakeBatches();
+    }
+    DrawBatches();
+    quads_.clear();
+    lastPage_ = kNone;
     ShowFrame();
     ++frame_;
-    // Pictures nobody drew for a while go, and with them pages, so memory follows what is shown.
-    if (frame_ % kEvictAfter == 0) EvictUnusedFor(kEvictAfter);
+    Tidy();
 }

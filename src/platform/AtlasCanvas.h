@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/RectPacker.h"
 
 // A canvas for a graphics card. Pictures are trimmed to the pixels they draw and
-// packed into a few large textures (pages); consecutive draws from one page go out as
-// one batch of triangles, tints on the vertex colours and rectangles filled from a
-// white patch on the page. Once a picture is on a page its CPU copy is let go (the
-// sprite makes it again if a software canvas asks). Backends only make pages, upload
-// into them and draw batches.
+// packed into a few large textures (pages); a frame's quads are gathered, then sent as
+// a few batches of triangles, tints on the vertex colours and rectangles filled from a
+// white patch on every page. A quad joins the latest batch of its page that nothing
+// drawn since overlaps, and pictures move between pages (on the card) when a frame
+// still switches pages often, so a scene settles into a few batches. Once a picture is
+// on a page its CPU copy is let go (the sprite makes it again if a software canvas
+// asks). Backends only make pages, upload into them, copy between them and draw batches.
 class AtlasCanvas : public Canvas {
 public:
     struct Vertex {
@@ -40,6 +43,8 @@ protected:
     virtual bool MakePage(int page, int width, int height) = 0;
     virtual void DropPage(int page) = 0;
     virtual void Upload(int page, int x, int y, int width, int height, const uint8_t* rgba) = 0;
+    // Copies a part of one page to another, pixel for pixel; false when the backend cannot.
+    virtual bool CopyPart(int from, int x, int y, int width, int height, int to, int toX, int toY) = 0;
     // Triangles from `page`, three indices each; within `clip` when there is one.
     virtual void DrawBatch(int page, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                            const Rect* clip) = 0;
@@ -49,18 +54,15 @@ protected:
     void DropPages();
 
 private:
-    struct Shelf {
-        int y, height, used;
-        std::vector<std::pair<int, int>> holes;  // x and width of places given back
-    };
+    // Where the pictures sit (AtlasLayout.cpp).
     struct Page {
         int width = 0, height = 0;
         bool alive = false;
-        std::vector<Shelf> shelves;
-        int top = 0;   // below the last shelf
-        int live = 0;  // pictures still on it
+        RectPacker packer;
+        int live = 0;  // pictures on it, its white patch counted
     };
     struct Entry {
+        uint64_t key;
         int page;
         int u, v;            // where the stored part starts on the page
         int x0, y0, x1, y1;  // the stored part, in the picture's pixels
@@ -69,24 +71,58 @@ private:
         uint64_t lastUse;
     };
     const Entry* EntryFor(const Sprite& sprite, int level);
-    // A free place of this size on some page (a new one if none has room).
+    // A free place of this size on some page (a new one if none has room), the page of
+    // the picture drawn just before first, so pictures drawn one after another share a page.
     bool Place(int width, int height, int* page, int* u, int* v);
     bool PlaceOn(Page& p, int width, int height, int* u, int* v);
     int NewPage(int width, int height);
+    void DropOne(int page);
     void Forget(uint64_t key);
     void EvictUnusedFor(uint64_t frames);
-    // Adds a quad (corners in drawing order around it) to the batch for `page`.
-    void AddQuad(int page, const Rect* clip, const Vertex (&corners)[4]);
-    void Flush();
+    bool NearlyFull() const;
+    // Between frames: pictures not drawn for a while go, and sparse pages are packed onto fewer.
+    void Tidy();
+    // Every picture on the standard pages packed again, on fewer pages when they fit, else
+    // (when the last frame switched pages often) on as many, in the order they were drawn.
+    // True when pictures moved.
+    bool Compact();
+    // The pictures of a batch drawn between batches of one other page move to that page
+    // when it has room. True when pictures moved.
+    bool Regroup();
+    bool MoveTo(const std::vector<uint64_t>& keys, int to);
+
+    // The frame being drawn (AtlasCanvas.cpp). A quad's page coordinates are relative to
+    // its picture's place until the frame is batched, so pictures may move until then.
+    struct Quad {
+        uint64_t key;  // the picture's entry; 0: a filled rectangle, drawn from any page
+        Vertex corners[4];
+        bool clipped;
+        Rect clip;
+        Rect bounds;
+    };
+    struct Batch {
+        int page;
+        bool clipped;
+        Rect clip;
+        Rect bounds;                 // of every quad in it
+        std::vector<Rect> quads;     // each quad's bounds
+        std::vector<uint64_t> keys;  // the pictures it draws
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+    };
+    static constexpr int kAny = -2;           // a batch of filled rectangles only, not yet on a page
+    static constexpr size_t kFewBatches = 4;  // more a frame, and pictures move
+    void AddQuad(uint64_t key, const Rect* clip, const Vertex (&corners)[4]);
+    void MakeBatches();
+    void DrawBatches();
 
     std::vector<Page> pages_;
     std::unordered_map<uint64_t, Entry> entries_;
     uint64_t frame_ = 0;
-    // The batch being gathered.
-    int batchPage_ = kNone;
-    bool batchClipped_ = false;
-    Rect batchClip_;
-    std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
+    uint64_t changes_ = 0, compactedAt_ = 0;  // pictures placed or forgotten, and when Compact last tried
+    std::vector<Quad> quads_;
+    int lastPage_ = kNone;  // of the last picture drawn this frame
+    std::vector<Batch> batches_;
+    size_t batchCount_ = 0;  // the batches of this frame; those after keep their storage for the next
     static inline bool releaseUploaded_ = true;
 };

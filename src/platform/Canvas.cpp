@@ -101,9 +101,12 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, Color background) {
         if (item.clipped && !item.clip.Overlaps(box.rect()) && box.rotation == 0) continue;
         item.graphic->Draw(*list, box, item.clipped ? &item.clip : nullptr);
     }
-    if (!list->MakeArt(artBudgetMs_)) return false;
+    const Rect whole{0, 0, kCanvasWidth, kCanvasHeight};
+    // What an opaque full-screen picture hides is neither made nor drawn.
+    auto screenCover = list->OpaqueCover(whole);
+    size_t first = screenCover.value_or(0);
+    if (!list->MakeArt(artBudgetMs_, first)) return false;
     if (KeepsPixels()) {
-        const Rect whole{0, 0, kCanvasWidth, kCanvasHeight};
         // A strip of rows at a time, so every layer drawn there finds its pixels still in the cache.
         constexpr float kStripRows = 128;
         drawnAreas_ = lastDrawn_ ? list->ChangedAreas(*lastDrawn_) : std::vector<Rect>{whole};
@@ -116,9 +119,9 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, Color background) {
                 list->Replay(*this, &area, cover.value_or(0));
             }
     } else {
-        drawnAreas_ = {Rect{0, 0, kCanvasWidth, kCanvasHeight}};
-        Clear(background);
-        list->Replay(*this, nullptr);
+        drawnAreas_ = {whole};
+        if (!screenCover) Clear(background);
+        list->Replay(*this, nullptr, first);
     }
     Present();
     // Only its keys and places are read again: the pictures it names may be gone by then.

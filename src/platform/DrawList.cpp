@@ -126,11 +126,12 @@ void DrawList::FillRect(Rect destination, Color color, const Rect* clip) {
     Add({nullptr, 0, {}, destination, 0, color, clip != nullptr, clip ? *clip : Rect{}, 0, {}, false});
 }
 
-bool DrawList::MakeArt(double budgetMs) const {
+bool DrawList::MakeArt(double budgetMs, size_t from) const {
     using Clock = std::chrono::steady_clock;
     auto start = Clock::now();
     bool madeSome = false;
-    for (const Command& c : commands_) {
+    for (size_t i = from; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
         if (!c.sprite || c.sprite->rasterized(c.level)) continue;
         double left = budgetMs - std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         if (budgetMs > 0 && madeSome && left <= 0) return false;

@@ -9,9 +9,10 @@
 
 const Sprite& Shine::Glint(const SpritePtr& picture) {
     if (!glint_ || glintOf_ != picture->serial() || glintVersion_ != picture->version()) {
-        float scale = static_cast<float>(picture->PixelWidth()) / std::max(1.0f, picture->width());
+        // At half the picture's size: a soft band of light shows no difference, and a quarter of the pixels to keep.
+        float scale = static_cast<float>(picture->PixelWidth()) / std::max(1.0f, picture->width()) / 2;
         auto raster = [picture](int w, int) -> std::optional<Bitmap> {
-            // The picture's own size nearest to the one asked for: the glint matches it pixel for pixel.
+            // The picture's own size nearest to the one asked for, so the glint follows its pixels.
             int level = 0;
             for (int k = 1; k < Sprite::kLevels; ++k)
                 if (std::abs((picture->PixelWidth() >> k) - w) < std::abs((picture->PixelWidth() >> level) - w))

@@ -68,6 +68,31 @@ double DifferentShare(const Bitmap& a, const Bitmap& b, int tolerance) {
     return static_cast<double>(off) / (a.rgba.size() / 4);
 }
 
+// The atlas canvas and the compositor side by side, given the same frames.
+struct SideBySide {
+    SDL_Surface* surface = nullptr;
+    std::unique_ptr<SoftwareAtlas> atlas = SoftwareAtlas::Open(&surface);
+    std::unique_ptr<Canvas> compositor = CreateOffscreenCanvas();
+    ~SideBySide() {
+        atlas.reset();
+        SDL_FreeSurface(surface);
+    }
+    // `draw` called on each between a clear and a present.
+    template <typename Draw>
+    void Frame(Draw draw) {
+        for (Canvas* c : {static_cast<Canvas*>(atlas.get()), compositor.get()}) {
+            c->Clear(Color(0.1f, 0.1f, 0.2f, 1));
+            draw(*c);
+            c->Present();
+        }
+    }
+    double Differs() { return DifferentShare(atlas->ReadPixels(), compositor->ReadPixels(), 12); }
+};
+
+void DrawWhole(Canvas& c, const SpritePtr& sprite, Rect destination) {
+    c.DrawSprite(*sprite, {0, 0, 1, 1}, destination, 0, Color(1, 1, 1, 1), nullptr);
+}
+
 class AtlasCanvasTest : public EngineFixture {
 protected:
     Bitmap DrawOn(Canvas& canvas) {
@@ -129,5 +154,89 @@ TEST_F(AtlasCanvasTest, ClipsAndFillsWithoutBreakingTheBatch) {
     EXPECT_EQ(atlas->batches, 1);
     atlas.reset();
     SDL_FreeSurface(surface);
+}
+
+// Two pictures each too large to share a page, and small ones: the large ones drawn in the
+// first frame only, so each page also holds small ones drawn after it.
+struct TwoPages {
+    SpritePtr large[2] = {Pattern("large0", 1500, 1900), Pattern("large1", 1500, 1900)};
+    void FirstFrame(Canvas& c, const std::vector<SpritePtr>& onFirst, const std::vector<SpritePtr>& onSecond) {
+        DrawWhole(c, large[0], {0, 0, 800, 1013});
+        for (auto& s : onFirst) DrawWhole(c, s, {0, 0, 300, 300});
+        DrawWhole(c, large[1], {0, 0, 800, 1013});
+        for (auto& s : onSecond) DrawWhole(c, s, {0, 0, 300, 300});
+    }
+    // The first frame with one small picture on each page.
+    SpritePtr onFirst = Pattern("first", 300, 300), onSecond = Pattern("second", 300, 300);
+    void FirstFrame(SideBySide& both) {
+        both.Frame([&](Canvas& c) { FirstFrame(c, {onFirst}, {onSecond}); });
+        EXPECT_EQ(both.atlas->PageBytes(), 2u * 2048 * 2048 * 4);
+    }
+};
+
+TEST_F(AtlasCanvasTest, AQuadJoinsAnEarlierBatchOfItsPageOnlyWhenNothingBetweenOverlapsIt) {
+    struct Case {
+        const char* name;
+        Rect third;  // where the second picture of the first page is drawn
+        int batches;
+    };
+    for (const Case& c : {Case{"apart", {700, 1500, 300, 300}, 2}, Case{"overlapping", {150, 300, 300, 300}, 3}}) {
+        SCOPED_TRACE(c.name);
+        SideBySide both;
+        ASSERT_TRUE(both.atlas);
+        TwoPages two;
+        two.FirstFrame(both);
+        both.atlas->batches = 0;
+        // First page, second page, first page again.
+        both.Frame([&](Canvas& canvas) {
+            DrawWhole(canvas, two.large[0], {0, 0, 1500, 1900});
+            DrawWhole(canvas, two.onSecond, {100, 100, 400, 400});
+            DrawWhole(canvas, two.onFirst, c.third);
+        });
+        EXPECT_EQ(both.atlas->batches, c.batches);
+        EXPECT_LT(both.Differs(), 0.002);
+    }
+}
+
+TEST_F(AtlasCanvasTest, PicturesMoveOnTheCardUntilAStackDrawnFromTwoPagesTakesFewBatches) {
+    SideBySide both;
+    ASSERT_TRUE(both.atlas);
+    TwoPages two;
+    std::vector<SpritePtr> first, second;
+    for (int i = 0; i < 3; ++i) {
+        first.push_back(Pattern("a" + std::to_string(i), 300, 300));
+        second.push_back(Pattern("b" + std::to_string(i), 300, 300));
+    }
+    both.Frame([&](Canvas& c) { two.FirstFrame(c, first, second); });
+    // A stack alternating between the pages: six batches as they lie, few once pictures moved.
+    auto stack = [&](Canvas& c) {
+        for (int i = 0; i < 3; ++i) {
+            DrawWhole(c, first[i], {100.0f + i * 60, 300.0f + i * 60, 300, 300});
+            DrawWhole(c, second[i], {130.0f + i * 60, 330.0f + i * 60, 300, 300});
+        }
+    };
+    both.atlas->batches = 0;
+    both.Frame(stack);
+    EXPECT_LE(both.atlas->batches, 4);
+    EXPECT_LT(both.Differs(), 0.002);
+}
+
+TEST_F(AtlasCanvasTest, PagesLeftSparseArePackedOntoOneAndStillDrawTheSame) {
+    SideBySide both;
+    ASSERT_TRUE(both.atlas);
+    TwoPages two;
+    two.FirstFrame(both);
+    // The large pictures are not drawn again: after a while they go, and the two small ones share a page.
+    auto small = [&](Canvas& c) {
+        DrawWhole(c, two.onFirst, {100, 200, 300, 300});
+        DrawWhole(c, two.onSecond, {500, 900, 300, 300});
+    };
+    for (int frame = 0; frame < 150; ++frame) {
+        small(*both.atlas);
+        both.atlas->Present();
+    }
+    EXPECT_EQ(both.atlas->PageBytes(), 2048u * 2048 * 4);
+    both.Frame(small);
+    EXPECT_LT(both.Differs(), 0.002);
 }
 }  // namespace

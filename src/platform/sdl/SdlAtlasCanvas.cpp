@@ -14,7 +14,11 @@ SdlAtlasCanvas::~SdlAtlasCanvas() {
 }
 
 bool SdlAtlasCanvas::MakePage(int page, int width, int height) {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    // A page the renderer can draw into can be merged with another on the card itself.
+    SDL_Texture* t = nullptr;
+    if (SDL_RenderTargetSupported(renderer_))
+        t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!t) t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!t) {
         Log::Error(std::string("cannot create texture: ") + SDL_GetError());
         return false;
@@ -54,6 +58,20 @@ void SdlAtlasCanvas::DrawBatch(int page, const std::vector<Vertex>& vertices, co
     SDL_RenderGeometry(renderer_, pages_[page], vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
                        static_cast<int>(indices.size()));
     if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlAtlasCanvas::CopyPart(int from, int x, int y, int width, int height, int to, int toX, int toY) {
+    int access = 0;
+    if (SDL_QueryTexture(pages_[to], nullptr, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_TARGET ||
+        SDL_SetRenderTarget(renderer_, pages_[to]) != 0)
+        return false;
+    // Copied as it is, transparent pixels included.
+    SDL_SetTextureBlendMode(pages_[from], SDL_BLENDMODE_NONE);
+    SDL_Rect source{x, y, width, height}, place{toX, toY, width, height};
+    bool copied = SDL_RenderCopy(renderer_, pages_[from], &source, &place) == 0;
+    SDL_SetTextureBlendMode(pages_[from], SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return copied;
 }
 
 void SdlAtlasCanvas::ClearFrame(Color c) {

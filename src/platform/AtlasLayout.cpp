@@ -1,0 +1,312 @@
+// Where the atlas canvas keeps its pictures: pages, places on them, and moving
+// pictures so that memory follows what is shown and a frame switches pages seldom.
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+
+#include "platform/AtlasCanvas.h"
+#include "platform/Log.h"
+
+namespace {
+// A picture keeps one pixel of its surroundings (so filtering at its edges reads what it
+// would on a texture of its own) and one empty pixel from its neighbours.
+constexpr int kRim = 1, kGap = 1;
+constexpr int kWhite = 4;  // the patch rectangles are filled from, at each page's corner
+// Frames undrawn after which a picture goes: at any time; when a place is needed; when
+// the pages are crowded (more than two) or nearly full.
+constexpr uint64_t kEvictAfter = 120, kStaleAfter = 2, kCrowdedStaleAfter = 10;
+constexpr double kNearlyFull = 0.8;
+// How often the pages are looked at for packing onto fewer, and how full those may be.
+constexpr uint64_t kCompactEvery = 30;
+constexpr double kCompactFill = 0.9;
+constexpr long PageArea() { return static_cast<long>(AtlasCanvas::kPageSize) * AtlasCanvas::kPageSize; }
+constexpr size_t kPageBytes = static_cast<size_t>(PageArea()) * 4;
+constexpr size_t kTwoPages = 2 * kPageBytes;
+// A page made while two full ones are alive is only as large as its picture needs (in
+// steps, at least this): it is packed away with the others soon after, and memory stays
+// under three full pages.
+constexpr int kOverflowSize = 1024, kOverflowStep = 256;
+
+bool Shared(int width, int height) { return width <= AtlasCanvas::kPageSize && height <= AtlasCanvas::kPageSize; }
+}  // namespace
+
+size_t AtlasCanvas::PageBytes() const {
+    size_t bytes = 0;
+    for (auto& p : pages_)
+        if (p.alive) bytes += static_cast<size_t>(p.width) * p.height * 4;
+    return bytes;
+}
+
+void AtlasCanvas::DropPages() {
+    for (size_t i = 0; i < pages_.size(); ++i)
+        if (pages_[i].alive) DropPage(static_cast<int>(i));
+    pages_.clear();
+    entries_.clear();
+}
+
+int AtlasCanvas::NewPage(int width, int height) {
+    size_t index = 0;
+    while (index < pages_.size() && pages_[index].alive) ++index;
+    if (index == pages_.size()) pages_.emplace_back();
+    if (!MakePage(static_cast<int>(index), width, height)) {
+        Log::Error("cannot make a texture page of " + std::to_string(width) + "x" + std::to_string(height));
+        return kNone;
+    }
+    Page& p = pages_[index] = Page{width, height, true, RectPacker(width, height), 0};
+    int u = 0, v = 0;
+    PlaceOn(p, kWhite, kWhite, &u, &v);
+    std::vector<uint8_t> white(static_cast<size_t>(kWhite + kGap) * (kWhite + kGap) * 4, 0);
+    for (int y = 0; y < kWhite; ++y) std::fill_n(&white[static_cast<size_t>(y) * (kWhite + kGap) * 4], kWhite * 4, 255);
+    Upload(static_cast<int>(index), u, v, kWhite + kGap, kWhite + kGap, white.data());
+    return static_cast<int>(index);
+}
+
+void AtlasCanvas::DropOne(int page) {
+    DropPage(page);
+    pages_[page] = Page{};
+}
+
+bool AtlasCanvas::PlaceOn(Page& p, int width, int height, int* u, int* v) {
+    auto box = p.packer.Insert(width + kGap, height + kGap);
+    if (!box) return false;
+    *u = box->x, *v = box->y;
+    ++p.live;
+    return true;
+}
+
+bool AtlasCanvas::Place(int width, int height, int* page, int* u, int* v) {
+    for (int pass = 0; pass < 3; ++pass) {
+        if (lastPage_ >= 0 && pages_[lastPage_].alive && PlaceOn(pages_[lastPage_], width, height, u, v))
+            return *page = lastPage_, true;
+        for (size_t i = 0; i < pages_.size(); ++i)
+            if (pages_[i].alive && PlaceOn(pages_[i], width, height, u, v)) return *page = static_cast<int>(i), true;
+        // Before another page, what the last frames did not draw makes room; with two pages
+        // already, all that this frame has not drawn (the scene before, when scenes change).
+        if (pass == 0) EvictUnusedFor(kStaleAfter);
+        else if (pass == 1 && PageBytes() >= kTwoPages) EvictUnusedFor(1);
+        else break;
+    }
+    // A picture larger than a page gets one of its own size.
+    int w = width + kGap, h = height + kGap + kWhite + kGap;
+    auto roundUp = [](int n) {
+        return std::max(kOverflowSize, (n + kOverflowStep - 1) / kOverflowStep * kOverflowStep);
+    };
+    if (w > kPageSize || h > kPageSize) *page = NewPage(w, h);
+    else if (PageBytes() >= kTwoPages) *page = NewPage(roundUp(w), roundUp(h));
+    else *page = NewPage(kPageSize, kPageSize);
+    return *page != kNone && PlaceOn(pages_[*page], width, height, u, v);
+}
+
+void AtlasCanvas::Forget(uint64_t key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return;
+    const Entry& e = it->second;
+    Page& p = pages_[e.page];
+    p.packer.Free({e.u, e.v, e.x1 - e.x0 + kGap, e.y1 - e.y0 + kGap});
+    entries_.erase(it);
+    ++changes_;
+    // A page with only its white patch left is dropped whole.
+    if (--p.live <= 1) DropOne(static_cast<int>(&p - pages_.data()));
+}
+
+void AtlasCanvas::EvictUnusedFor(uint64_t frames) {
+    std::vector<uint64_t> old;
+    for (auto& [key, e] : entries_)
+        if (frame_ - e.lastUse >= frames) old.push_back(key);
+    for (uint64_t key : old) Forget(key);
+}
+
+const AtlasCanvas::Entry* AtlasCanvas::EntryFor(const Sprite& sprite, int level) {
+    uint64_t key = sprite.serial() * Sprite::kLevels + static_cast<uint64_t>(level) + 1;  // 0 is a fill's
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        if (it->second.version == sprite.version()) {
+            it->second.lastUse = frame_;
+            return &it->second;
+        }
+        Forget(key);
+    }
+    const Bitmap& b = sprite.pixels(level);
+    const Sprite::Coverage* c = sprite.coverage(level);
+    if (b.empty() || !c || c->x1 <= c->x0) return nullptr;
+    Entry e{key,
+            kNone,
+            0,
+            0,
+            std::max(0, c->x0 - kRim),
+            std::max(0, c->y0 - kRim),
+            std::min(b.width, c->x1 + kRim),
+            std::min(b.height, c->y1 + kRim),
+            b.width,
+            b.height,
+            sprite.version(),
+            frame_};
+    int w = e.x1 - e.x0, h = e.y1 - e.y0;
+    if (!Place(w, h, &e.page, &e.u, &e.v)) return nullptr;
+    // The stored part with its gap, in one upload.
+    std::vector<uint8_t> part(static_cast<size_t>(w + kGap) * (h + kGap) * 4, 0);
+    for (int y = 0; y < h; ++y)
+        std::copy_n(&b.rgba[(static_cast<size_t>(e.y0 + y) * b.width + e.x0) * 4], static_cast<size_t>(w) * 4,
+                    &part[static_cast<size_t>(y) * (w + kGap) * 4]);
+    Upload(e.page, e.u, e.v, w + kGap, h + kGap, part.data());
+    if (releaseUploaded_) sprite.ReleasePixels(level);
+    ++changes_;
+    return &(entries_[key] = e);
+}
+
+bool AtlasCanvas::NearlyFull() const {
+    long used = 0, room = 0;
+    for (const Page& p : pages_)
+        if (p.alive) used += p.packer.Used(), room += static_cast<long>(p.width) * p.height;
+    return used > kNearlyFull * static_cast<double>(room);
+}
+
+void AtlasCanvas::Tidy() {
+    if (frame_ % kEvictAfter == 0) EvictUnusedFor(kEvictAfter);
+    bool crowded = PageBytes() > kTwoPages;
+    if (crowded || NearlyFull()) EvictUnusedFor(kCrowdedStaleAfter);
+    if (crowded || frame_ % kCompactEvery == 0) Compact();
+}
+
+bool AtlasCanvas::Compact() {
+    if (changes_ == compactedAt_) return false;  // nothing came or went since the last try
+    compactedAt_ = changes_;
+    // The shared pages (a picture larger than a page keeps its own): as few full-size
+    // pages as will hold their pictures, when that is less memory, or else (when this
+    // frame switches pages often) as many, laid out again in drawing order.
+    std::vector<int> shared;
+    long used = 0;
+    size_t bytes = 0;
+    for (size_t i = 0; i < pages_.size(); ++i)
+        if (pages_[i].alive && Shared(pages_[i].width, pages_[i].height)) {
+            shared.push_back(static_cast<int>(i));
+            used += pages_[i].packer.Used();
+            bytes += static_cast<size_t>(pages_[i].width) * pages_[i].height * 4;
+        }
+    if (shared.size() < 2) return false;
+    size_t pages = 1;
+    while (used > kCompactFill * static_cast<double>(pages) * PageArea()) ++pages;
+    bool smaller = pages * kPageBytes < bytes;
+    bool sameShape = pages == shared.size() && pages * kPageBytes == bytes;
+    if (!smaller && !(sameShape && batchCount_ > kFewBatches)) return false;
+
+    // The pictures in the order this frame draws them, then the rest.
+    std::vector<Entry*> order;
+    std::unordered_set<uint64_t> listed;
+    auto list = [&](Entry& e) {
+        if (Shared(pages_[e.page].width, pages_[e.page].height) && listed.insert(e.key).second) order.push_back(&e);
+    };
+    for (size_t b = 0; b < batchCount_; ++b)
+        for (uint64_t key : batches_[b].keys)
+            if (auto it = entries_.find(key); it != entries_.end()) list(it->second);
+    for (auto& [key, e] : entries_) list(e);
+
+    auto area = [](const Entry* e) { return static_cast<long>(e->x1 - e->x0 + kGap) * (e->y1 - e->y0 + kGap); };
+    auto tallestFirst = [](std::vector<Entry*>& run) {
+        std::sort(run.begin(), run.end(), [](const Entry* l, const Entry* r) {
+            int lh = l->y1 - l->y0, rh = r->y1 - r->y0;
+            return lh != rh ? lh > rh : l->key < r->key;
+        });
+    };
+    struct Move {
+        Entry* entry;
+        size_t packer;
+        RectPacker::Box box;
+    };
+    std::vector<RectPacker> packers;
+    std::vector<Move> moves;
+    // Cut into one run a page, each about an equal share of what is left, so pictures drawn
+    // one after another share a page; each run packed tallest first, which packs tightest,
+    // and what does not fit goes on with the next run. With `inOrder` false, one run of
+    // all, tallest first, each picture on the first page with room.
+    auto layOut = [&](bool inOrder) {
+        packers.clear();
+        moves.clear();
+        long left = 0;
+        for (const Entry* e : order) left += area(e);
+        std::vector<Entry*> carried;
+        size_t next = 0;
+        for (size_t n = 0; n < pages; ++n) {
+            std::vector<Entry*> run = std::move(carried);
+            carried.clear();
+            long share = left / static_cast<long>(pages - n), inRun = 0;
+            for (const Entry* e : run) inRun += area(e);
+            while (next < order.size() && (!inOrder || n + 1 == pages || inRun + area(order[next]) <= share))
+                inRun += area(order[next]), run.push_back(order[next++]);
+            tallestFirst(run);
+            RectPacker& packer = packers.emplace_back(kPageSize, kPageSize);
+            packer.Insert(kWhite + kGap, kWhite + kGap);  // where every page has its white patch
+            for (Entry* e : run) {
+                std::optional<RectPacker::Box> box;
+                size_t on = inOrder ? n : 0;
+                for (; on <= n && !box; ++on) box = packers[on].Insert(e->x1 - e->x0 + kGap, e->y1 - e->y0 + kGap);
+                if (box) moves.push_back({e, on - 1, *box}), left -= area(e);
+                else carried.push_back(e);
+            }
+        }
+        return carried.empty();
+    };
+    if (!layOut(true) && (!smaller || !layOut(false))) return false;
+
+    // New pages first, copied into on the card; the old ones go only once all is copied.
+    std::vector<int> made;
+    auto undo = [&] {
+        for (int p : made) DropOne(p);
+        return false;
+    };
+    for (size_t n = 0; n < packers.size(); ++n) {
+        int page = NewPage(kPageSize, kPageSize);
+        if (page == kNone) return undo();
+        made.push_back(page);
+    }
+    for (const Move& m : moves)
+        if (!CopyPart(m.entry->page, m.entry->u, m.entry->v, m.box.w, m.box.h, made[m.packer], m.box.x, m.box.y))
+            return undo();
+    for (int p : shared) DropOne(p);
+    for (const Move& m : moves) {
+        m.entry->page = made[m.packer], m.entry->u = m.box.x, m.entry->v = m.box.y;
+        ++pages_[made[m.packer]].live;
+    }
+    for (size_t n = 0; n < packers.size(); ++n) pages_[made[n]].packer = std::move(packers[n]);
+    return true;
+}
+
+bool AtlasCanvas::Regroup() {
+    for (size_t i = 1; i < batchCount_; ++i) {
+        const Batch& b = batches_[i];
+        int to = batches_[i - 1].page;
+        if (to < 0 || b.page < 0 || b.page == to) continue;
+        if (i + 1 < batchCount_ && batches_[i + 1].page != to) continue;
+        if (MoveTo(b.keys, to)) return true;
+    }
+    return false;
+}
+
+bool AtlasCanvas::MoveTo(const std::vector<uint64_t>& keys, int to) {
+    struct Move {
+        Entry* entry;
+        RectPacker::Box box;
+    };
+    std::vector<Move> moves;
+    auto undo = [&] {
+        for (const Move& m : moves) pages_[to].packer.Free(m.box);
+        return false;
+    };
+    for (uint64_t key : keys) {
+        auto it = entries_.find(key);
+        if (it == entries_.end() || it->second.page == to) continue;
+        Entry& e = it->second;
+        if (std::any_of(moves.begin(), moves.end(), [&e](const Move& m) { return m.entry == &e; })) continue;
+        auto box = pages_[to].packer.Insert(e.x1 - e.x0 + kGap, e.y1 - e.y0 + kGap);
+        if (!box) return undo();
+        moves.push_back({&e, *box});
+        if (!CopyPart(e.page, e.u, e.v, box->w, box->h, to, box->x, box->y)) return undo();
+    }
+    for (const Move& m : moves) {
+        Page& from = pages_[m.entry->page];
+        from.packer.Free({m.entry->u, m.entry->v, m.box.w, m.box.h});
+        m.entry->page = to, m.entry->u = m.box.x, m.entry->v = m.box.y;
+        ++pages_[to].live;
+        if (--from.live <= 1) DropOne(static_cast<int>(&from - pages_.data()));
+    }
+    return !moves.empty();
+}
