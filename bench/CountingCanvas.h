@@ -26,7 +26,7 @@ public:
 protected:
     bool MakePage(int, int, int) override { return true; }
     void DropPage(int) override {}
-    void Upload(int, int, int, int, int, const uint8_t*) override {}
+    void Upload(int, int, int, int, int, const uint8_t*, int) override {}
     bool CopyPart(int, int, int, int, int, int, int, int) override { return true; }
     void DrawBatch(int page, const std::vector<Vertex>& v, const std::vector<int>& indices, const Rect* clip) override {
         ++now_.draws;

@@ -42,7 +42,8 @@ protected:
     // A new page of this size, its pixels not yet defined; false when the backend cannot make one.
     virtual bool MakePage(int page, int width, int height) = 0;
     virtual void DropPage(int page) = 0;
-    virtual void Upload(int page, int x, int y, int width, int height, const uint8_t* rgba) = 0;
+    // Rows `pitch` bytes apart.
+    virtual void Upload(int page, int x, int y, int width, int height, const uint8_t* rgba, int pitch) = 0;
     // Copies a part of one page to another, pixel for pixel; false when the backend cannot.
     virtual bool CopyPart(int from, int x, int y, int width, int height, int to, int toX, int toY) = 0;
     // Triangles from `page`, three indices each; within `clip` when there is one.

@@ -57,7 +57,7 @@ int AtlasCanvas::NewPage(int width, int height) {
     PlaceOn(p, kWhite, kWhite, &u, &v);
     std::vector<uint8_t> white(static_cast<size_t>(kWhite + kGap) * (kWhite + kGap) * 4, 0);
     for (int y = 0; y < kWhite; ++y) std::fill_n(&white[static_cast<size_t>(y) * (kWhite + kGap) * 4], kWhite * 4, 255);
-    Upload(static_cast<int>(index), u, v, kWhite + kGap, kWhite + kGap, white.data());
+    Upload(static_cast<int>(index), u, v, kWhite + kGap, kWhite + kGap, white.data(), (kWhite + kGap) * 4);
     return static_cast<int>(index);
 }
 
@@ -142,12 +142,12 @@ const AtlasCanvas::Entry* AtlasCanvas::EntryFor(const Sprite& sprite, int level)
             frame_};
     int w = e.x1 - e.x0, h = e.y1 - e.y0;
     if (!Place(w, h, &e.page, &e.u, &e.v)) return nullptr;
-    // The stored part with its gap, in one upload.
-    std::vector<uint8_t> part(static_cast<size_t>(w + kGap) * (h + kGap) * 4, 0);
-    for (int y = 0; y < h; ++y)
-        std::copy_n(&b.rgba[(static_cast<size_t>(e.y0 + y) * b.width + e.x0) * 4], static_cast<size_t>(w) * 4,
-                    &part[static_cast<size_t>(y) * (w + kGap) * 4]);
-    Upload(e.page, e.u, e.v, w + kGap, h + kGap, part.data());
+    // The stored part straight from the picture's rows (a copy would double a backdrop's
+    // memory for a moment), then its empty gap to the right and below.
+    Upload(e.page, e.u, e.v, w, h, &b.rgba[(static_cast<size_t>(e.y0) * b.width + e.x0) * 4], b.width * 4);
+    std::vector<uint8_t> empty(static_cast<size_t>(std::max(w, h) + kGap) * 4, 0);
+    Upload(e.page, e.u + w, e.v, kGap, h + kGap, empty.data(), kGap * 4);
+    Upload(e.page, e.u, e.v + h, w, kGap, empty.data(), (w + kGap) * 4);
     if (releaseUploaded_) sprite.ReleasePixels(level);
     ++changes_;
     return &(entries_[key] = e);

@@ -83,23 +83,31 @@ bool Canvas::Settled() const { return !lastDrawn_ || !lastDrawn_->AnyRough(); }
 
 bool Canvas::DrawScene(const Engine& engine) { return Draw(Collect(engine), Color(0, 0, 0, 1)); }
 
-bool Canvas::DrawObject(const GameObject& object, Color background) {
+bool Canvas::DrawObject(const GameObject& object, Color background, const CanvasView& view) {
     // Drawn whole, with nothing kept from or for another frame.
     double budget = artBudgetMs_;
     auto kept = std::move(lastDrawn_);
     artBudgetMs_ = 0;
-    bool drawn = Draw(CollectUnder(object), background);
+    bool drawn = Draw(CollectUnder(object), background, view);
     artBudgetMs_ = budget;
     lastDrawn_ = std::move(kept);
     return drawn;
 }
 
-bool Canvas::Draw(const std::vector<DrawItem>& items, Color background) {
+bool Canvas::Draw(const std::vector<DrawItem>& items, Color background, const CanvasView& view) {
     auto list = std::make_unique<DrawList>();
+    float k = view.into.w / view.area.w;
+    auto place = [&](Vec2 p) { return Vec2{view.into.x, view.into.y} + (p - Vec2{view.area.x, view.area.y}) * k; };
     for (auto& item : items) {
         ScreenBox box = Layout::BoxOf(item.graphic->gameObject());
-        if (item.clipped && !item.clip.Overlaps(box.rect()) && box.rotation == 0) continue;
-        item.graphic->Draw(*list, box, item.clipped ? &item.clip : nullptr);
+        Rect clip = item.clip;
+        if (k != 1 || view.area.x != view.into.x || view.area.y != view.into.y) {
+            box.center = place(box.center), box.size = box.size * k, box.scale *= k;
+            Vec2 corner = place({clip.x, clip.y});
+            clip = {corner.x, corner.y, clip.w * k, clip.h * k};
+        }
+        if (item.clipped && !clip.Overlaps(box.rect()) && box.rotation == 0) continue;
+        item.graphic->Draw(*list, box, item.clipped ? &clip : nullptr);
     }
     const Rect whole{0, 0, kCanvasWidth, kCanvasHeight};
     // What an opaque full-screen picture hides is neither made nor drawn.

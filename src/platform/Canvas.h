@@ -19,6 +19,13 @@ struct DrawItem {
     bool clipped;
 };
 
+// Which part of the 1080×1920 screen lands where on a canvas, scaled alike both ways:
+// the whole screen as it is, unless a picture is drawn smaller.
+struct CanvasView {
+    Rect area{0, 0, kCanvasWidth, kCanvasHeight};
+    Rect into{0, 0, kCanvasWidth, kCanvasHeight};
+};
+
 // The drawing surface of the 1080×1920 canvas. Backends draw sprites and
 // rectangles; walking the scene is shared here.
 class Canvas {
@@ -30,8 +37,9 @@ public:
     // per-frame allowance, so the picture before it stays up one frame more.
     bool DrawScene(const Engine& engine);
     // Draws only `object` and what is under it (even while it is hidden itself) on
-    // a plain background: a picture of one thing, such as the model.
-    bool DrawObject(const GameObject& object, Color background);
+    // a plain background: a picture of one thing, such as the model. Drawn small, its
+    // art is made at the size it is drawn, not the size the screen shows it.
+    bool DrawObject(const GameObject& object, Color background, const CanvasView& view = {});
     // How long one frame may spend rasterising pictures (0: as long as it takes, as a
     // screenshot must). A window sets one, so a burst of new art never stalls it: about
     // what a 60 Hz frame leaves after its update and draw.
@@ -66,7 +74,7 @@ protected:
     const std::vector<Rect>& drawnAreas() const { return drawnAreas_; }
 
 private:
-    bool Draw(const std::vector<DrawItem>& items, Color background);
+    bool Draw(const std::vector<DrawItem>& items, Color background, const CanvasView& view = {});
     double artBudgetMs_ = 0;
     std::vector<Rect> drawnAreas_;
     std::unique_ptr<DrawList> lastDrawn_;

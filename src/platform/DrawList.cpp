@@ -30,8 +30,8 @@ Rect DrawnPart(const Sprite& sprite, int level, Rect source, Rect destination) {
     const Sprite::Coverage* c = sprite.coverage(level);
     if (!c || source.w <= 0 || source.h <= 0) return destination;
     if (c->x1 <= c->x0) return {};
-    const Bitmap& b = sprite.pixels(level);
-    float W = static_cast<float>(b.width), H = static_cast<float>(b.height);
+    // The size from the coverage: the pixels themselves may have gone to a graphics card.
+    float W = static_cast<float>(c->width), H = static_cast<float>(c->height);
     float x0 = std::max(source.x, (c->x0 - 2) / W), x1 = std::min(source.x + source.w, (c->x1 + 2) / W);
     float y0 = std::max(source.y, (c->y0 - 2) / H), y1 = std::min(source.y + source.h, (c->y1 + 2) / H);
     if (x1 <= x0 || y1 <= y0) return {};

@@ -17,7 +17,10 @@ const Sprite& Shine::Glint(const SpritePtr& picture) {
             for (int k = 1; k < Sprite::kLevels; ++k)
                 if (std::abs((picture->PixelWidth() >> k) - w) < std::abs((picture->PixelWidth() >> level) - w))
                     level = k;
+            // A size made only for this goes again once copied.
+            bool had = picture->HasPixels(level);
             Bitmap white = picture->pixels(level);
+            if (!had) picture->ReleasePixels(level);
             for (size_t i = 0; i + 3 < white.rgba.size(); i += 4)
                 white.rgba[i] = white.rgba[i + 1] = white.rgba[i + 2] = 255;
             return white;

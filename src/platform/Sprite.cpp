@@ -129,7 +129,7 @@ const Sprite::Coverage* Sprite::coverage(int level) const {
 
 void Sprite::Measure(int level) const {
     const Bitmap& b = levels_[level];
-    Coverage c{b.width, b.height, 0, 0, !b.empty()};
+    Coverage c{b.width, b.height, 0, 0, !b.empty(), b.width, b.height};
     for (int y = 0; y < b.height; ++y) {
         const uint8_t* row = b.rgba.data() + static_cast<size_t>(y) * b.width * 4;
         int first = 0, last = b.width - 1;
@@ -143,7 +143,7 @@ void Sprite::Measure(int level) const {
         c.y0 = std::min(c.y0, y), c.y1 = y + 1;
         for (int x = 0; x < b.width && c.opaque; ++x) c.opaque = row[x * 4 + 3] == 255;
     }
-    if (c.x1 <= c.x0) c = {};
+    if (c.x1 <= c.x0) c = {0, 0, 0, 0, false, b.width, b.height};
     coverage_[level] = c;
 }
 
@@ -156,18 +156,22 @@ Rect Sprite::visibleBounds(bool leftHalf) const {
     while (level + 1 < kLevels && !rasterized_[level]) ++level;
     if (!rasterized_[level])
         for (level = 2; level > 0 && (PixelWidth() >> level) < 64; --level) {}
-    const Bitmap& b = pixels(level);
-    if (b.empty()) return *(bounds = Rect{0, 0, 1, 1});
-    int x0 = b.width, y0 = b.height, x1 = -1, y1 = -1;
-    int width = leftHalf ? b.width / 2 : b.width;
-    for (int y = 0; y < b.height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (b.rgba[(static_cast<size_t>(y) * b.width + x) * 4 + 3] > 8) {
-                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-            }
-    if (x1 < 0) return *(bounds = Rect{0, 0, 1, 1});
-    float W = static_cast<float>(b.width), H = static_cast<float>(b.height);
-    bounds = Rect{x0 / W, y0 / H, (x1 - x0 + 1) / W, (y1 - y0 + 1) / H};
+    // Pixels let go to a graphics card go again once measured.
+    bool letGo = rasterized(level) && !HasPixels(level);
+    bounds = [&b = pixels(level), leftHalf] {
+        if (b.empty()) return Rect{0, 0, 1, 1};
+        int x0 = b.width, y0 = b.height, x1 = -1, y1 = -1;
+        int width = leftHalf ? b.width / 2 : b.width;
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (b.rgba[(static_cast<size_t>(y) * b.width + x) * 4 + 3] > 8) {
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                }
+        if (x1 < 0) return Rect{0, 0, 1, 1};
+        float W = static_cast<float>(b.width), H = static_cast<float>(b.height);
+        return Rect{x0 / W, y0 / H, (x1 - x0 + 1) / W, (y1 - y0 + 1) / H};
+    }();
+    if (letGo) ReleasePixels(level);
     return *bounds;
 }
 

@@ -64,11 +64,14 @@ public:
     struct Coverage {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         bool opaque = false;
+        int width = 0, height = 0;  // of the size's pixels, known while they are let go
     };
     const Coverage* coverage(int level) const;
     // Lets a size's pixels go once a graphics card holds them; they are made again if
     // asked for. Given or replaced pixels cannot be made again and stay.
     void ReleasePixels(int level) const;
+    // Whether a size's pixels are there now, without making them.
+    bool HasPixels(int level) const { return rasterized(level) && !released_[Kept(level)]; }
     // Time this process has spent rasterising pictures, so a frame's art can be told from its drawing.
     static double RasterSeconds();
     // Bumped when the pixels change, so drawing backends refresh their copy.

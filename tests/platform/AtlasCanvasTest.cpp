@@ -134,6 +134,19 @@ TEST_F(AtlasCanvasTest, DrawsASceneAsTheCompositorDoesInAFewBatches) {
     SDL_FreeSurface(surface);
 }
 
+TEST_F(AtlasCanvasTest, APictureOnACardIsMadeOnceAndItsPixelsStayGoneFrameAfterFrame) {
+    Sizes made;
+    Image* layer = Layer("A", Pattern("a", 300, 400, &made), {300, 400}, {});
+    SDL_Surface* surface = nullptr;
+    auto atlas = SoftwareAtlas::Open(&surface);
+    ASSERT_TRUE(atlas);
+    for (int frame = 0; frame < 3; ++frame) DrawOn(*atlas);
+    EXPECT_EQ(made.size(), 1u);
+    EXPECT_FALSE(layer->sprite->HasPixels(0));
+    atlas.reset();
+    SDL_FreeSurface(surface);
+}
+
 TEST_F(AtlasCanvasTest, ClipsAndFillsWithoutBreakingTheBatch) {
     auto sprite = Pattern("p", 300, 300);
     Rect clip{350, 500, 200, 150};

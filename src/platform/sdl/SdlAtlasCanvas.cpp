@@ -34,9 +34,9 @@ void SdlAtlasCanvas::DropPage(int page) {
     pages_[page] = nullptr;
 }
 
-void SdlAtlasCanvas::Upload(int page, int x, int y, int width, int height, const uint8_t* rgba) {
+void SdlAtlasCanvas::Upload(int page, int x, int y, int width, int height, const uint8_t* rgba, int pitch) {
     SDL_Rect r{x, y, width, height};
-    SDL_UpdateTexture(pages_[page], &r, rgba, width * 4);
+    SDL_UpdateTexture(pages_[page], &r, rgba, pitch);
 }
 
 void SdlAtlasCanvas::DrawBatch(int page, const std::vector<Vertex>& vertices, const std::vector<int>& indices,

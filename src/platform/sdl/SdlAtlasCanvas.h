@@ -16,7 +16,7 @@ public:
 protected:
     bool MakePage(int page, int width, int height) override;
     void DropPage(int page) override;
-    void Upload(int page, int x, int y, int width, int height, const uint8_t* rgba) override;
+    void Upload(int page, int x, int y, int width, int height, const uint8_t* rgba, int pitch) override;
     bool CopyPart(int from, int x, int y, int width, int height, int to, int toX, int toY) override;
     void DrawBatch(int page, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                    const Rect* clip) override;
