@@ -25,14 +25,20 @@ bool SameClip(bool clipped, const Rect& clip, bool otherClipped, const Rect& oth
 }
 }  // namespace
 
-void AtlasCanvas::Clear(Color color) {
-    quads_.clear();  // nothing gathered before a clear would show
-    ClearFrame(color);
+void AtlasCanvas::Paint(DrawList& list, std::optional<size_t> screenCover, Color background) {
+    if (!screenCover) ClearFrame(background);
+    const auto& commands = list.commands();
+    for (size_t i = screenCover.value_or(0); i < commands.size(); ++i) {
+        const DrawList::Command& c = commands[i];
+        const Rect* clip = c.clipped ? &c.clip : nullptr;
+        if (c.sprite) AddSprite(*c.sprite, c.level, c.source, c.destination, c.rotation, c.color, clip);
+        else AddFill(c.destination, c.color, clip);
+    }
+    Present();
 }
 
-void AtlasCanvas::DrawSprite(const Sprite& sprite, Rect source, Rect dst, float rotation, Color tint,
-                             const Rect* clip) {
-    int level = sprite.LevelFor(source.w, dst.w);
+void AtlasCanvas::AddSprite(const Sprite& sprite, int level, Rect source, Rect dst, float rotation, Color tint,
+                            const Rect* clip) {
     const Entry* e = EntryFor(sprite, level);
     if (!e || dst.w == 0 || dst.h == 0) return;
     lastPage_ = e->page;
@@ -67,7 +73,7 @@ void AtlasCanvas::DrawSprite(const Sprite& sprite, Rect source, Rect dst, float 
     AddQuad(e->key, rotation != 0 ? clip : nullptr, corners);
 }
 
-void AtlasCanvas::FillRect(Rect dst, Color color, const Rect* clip) {
+void AtlasCanvas::AddFill(Rect dst, Color color, const Rect* clip) {
     if (clip) {
         dst = dst.Intersect(*clip);
         if (dst.w <= 0 || dst.h <= 0) return;

@@ -24,12 +24,6 @@ public:
     static constexpr int kPageSize = 2048;
     static constexpr int kNone = -1;
 
-    void Clear(Color color) override;
-    void DrawSprite(const Sprite& sprite, Rect source, Rect destination, float rotation, Color tint,
-                    const Rect* clip) override;
-    void FillRect(Rect destination, Color color, const Rect* clip) override;
-    void Present() override;
-
     // Bytes of every page alive.
     size_t PageBytes() const;
 
@@ -39,6 +33,7 @@ public:
     static void SetReleaseUploadedPixels(bool release) { releaseUploaded_ = release; }
 
 protected:
+    void Paint(DrawList& list, std::optional<size_t> screenCover, Color background) override;
     // A new page of this size, its pixels not yet defined; false when the backend cannot make one.
     virtual bool MakePage(int page, int width, int height) = 0;
     virtual void DropPage(int page) = 0;
@@ -113,7 +108,12 @@ private:
     };
     static constexpr int kAny = -2;           // a batch of filled rectangles only, not yet on a page
     static constexpr size_t kFewBatches = 4;  // more a frame, and pictures move
+    void AddSprite(const Sprite& sprite, int level, Rect source, Rect destination, float rotation, Color tint,
+                   const Rect* clip);
+    void AddFill(Rect destination, Color color, const Rect* clip);
     void AddQuad(uint64_t key, const Rect* clip, const Vertex (&corners)[4]);
+    // The frame gathered goes out: batched, pictures moved if it switches pages often, drawn, shown.
+    void Present();
     void MakeBatches();
     void DrawBatches();
 

@@ -118,12 +118,11 @@ void DrawList::DrawSprite(const Sprite& sprite, Rect source, Rect destination, f
          clip != nullptr,
          clip ? *clip : Rect{},
          0,
-         {},
-         false});
+         {}});
 }
 
 void DrawList::FillRect(Rect destination, Color color, const Rect* clip) {
-    Add({nullptr, 0, {}, destination, 0, color, clip != nullptr, clip ? *clip : Rect{}, 0, {}, false});
+    Add({nullptr, 0, {}, destination, 0, color, clip != nullptr, clip ? *clip : Rect{}, 0, {}});
 }
 
 bool DrawList::MakeArt(double budgetMs, size_t from) const {
@@ -142,7 +141,7 @@ bool DrawList::MakeArt(double budgetMs, size_t from) const {
     return true;
 }
 
-std::vector<Rect> DrawList::ChangedAreas(const DrawList& before) const {
+std::vector<Rect> DrawList::ChangedAreas(const DrawList& before, const std::vector<bool>* redraw) const {
     std::vector<Rect> changed;
     // Match each command to the same one drawn before (duplicates in their order).
     std::unordered_map<uint64_t, std::vector<size_t>> earlier;
@@ -159,7 +158,7 @@ std::vector<Rect> DrawList::ChangedAreas(const DrawList& before) const {
         size_t i = it->second.back();
         it->second.pop_back();
         kept[i] = true;
-        if (before.commands_[i].rough) changed.push_back(c.bounds);
+        if (redraw && i < redraw->size() && (*redraw)[i]) changed.push_back(c.bounds);
         // Drawn before something it used to follow: where they overlap the order changed.
         if (any && i < latest) changed.push_back(c.bounds);
         latest = any ? std::max(latest, i) : i;
@@ -191,24 +190,4 @@ std::optional<size_t> DrawList::OpaqueCover(const Rect& area) const {
         if (covers(d) && (!c.clipped || covers(c.clip))) return i;
     }
     return std::nullopt;
-}
-
-bool DrawList::AnyRough() const {
-    return std::any_of(commands_.begin(), commands_.end(), [](const Command& c) { return c.rough; });
-}
-
-void DrawList::Replay(Canvas& target, const Rect* area, size_t from) {
-    for (size_t i = from; i < commands_.size(); ++i) {
-        Command& c = commands_[i];
-        if (area && !area->Overlaps(c.bounds)) continue;
-        Rect clip = c.clipped ? c.clip : Rect{};
-        if (area) clip = c.clipped ? clip.Intersect(*area) : *area;
-        const Rect* limit = c.clipped || area ? &clip : nullptr;
-        if (c.sprite) {
-            target.DrawSprite(*c.sprite, c.source, c.destination, c.rotation, c.color, limit);
-            c.rough = c.rough || target.LastDrawRough();
-        } else {
-            target.FillRect(c.destination, c.color, limit);
-        }
-    }
 }

@@ -3,12 +3,14 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Canvas.h"
+#include "platform/Math.h"
+#include "platform/Sprite.h"
 
-// One frame's drawing, recorded before any pixel is touched. The pictures it needs
-// can then be rasterised first, within a time budget, and a canvas that keeps its
-// pixels redraws only where the frame differs from the one drawn before it.
-class DrawList : public Canvas {
+// One frame's drawing as plain data, recorded from the scene before any pixel is
+// touched; every drawing backend reads it. The pictures it needs can then be made
+// first, within a time budget, and a backend that keeps its pixels compares it with
+// the list it drew before to redraw only where the frame differs.
+class DrawList {
 public:
     struct Command {
         const Sprite* sprite;  // none: a filled rectangle
@@ -20,14 +22,12 @@ public:
         Rect clip;
         uint64_t key;  // everything that decides the pixels it draws
         Rect bounds;   // whole pixels it may touch
-        bool rough;    // drawn the quick way: to be drawn again next frame
     };
 
-    void Clear(Color) override {}
-    void DrawSprite(const Sprite& sprite, Rect source, Rect destination, float rotation, Color tint,
-                    const Rect* clip) override;
-    void FillRect(Rect destination, Color color, const Rect* clip) override;
-    Bitmap ReadPixels() override { return {}; }
+    // `source` is a part of the sprite in fractions (x, y, w, h; y down); `destination`
+    // is in screen pixels before rotating about its centre.
+    void DrawSprite(const Sprite& sprite, Rect source, Rect destination, float rotation, Color tint, const Rect* clip);
+    void FillRect(Rect destination, Color color, const Rect* clip);
 
     const std::vector<Command>& commands() const { return commands_; }
     // Rasterises the pictures still missing from command `from` on; false when `budgetMs`
@@ -36,13 +36,10 @@ public:
     bool MakeArt(double budgetMs, size_t from = 0) const;
     // Disjoint rectangles (whole pixels) outside which this list draws exactly what
     // `before` drew: where commands appeared, went, changed places in the order, or
-    // were drawn roughly last time.
-    std::vector<Rect> ChangedAreas(const DrawList& before) const;
+    // are marked in `redraw` (one flag for each of `before`'s commands, when given).
+    std::vector<Rect> ChangedAreas(const DrawList& before, const std::vector<bool>* redraw = nullptr) const;
     // The last command that paints all of `area` opaque: nothing drawn before it shows there.
     std::optional<size_t> OpaqueCover(const Rect& area) const;
-    bool AnyRough() const;
-    // Draws the commands from `from` on `target`; within `area` only, when one is given.
-    void Replay(Canvas& target, const Rect* area, size_t from = 0);
 
 private:
     void Add(Command c);

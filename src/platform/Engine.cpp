@@ -2,6 +2,7 @@
 
 #include "platform/Animated.h"
 #include "platform/Canvas.h"
+#include "platform/SceneDrawing.h"
 #include "platform/Collider2D.h"
 #include "platform/EngineContext.h"
 #include "platform/EventSystem.h"
@@ -96,7 +97,7 @@ void Engine::Frame(double realSeconds) {
     SceneManager::ApplyPending();
 }
 
-bool Engine::Render() { return canvas_ && canvas_->DrawScene(*this); }
+bool Engine::Render() { return canvas_ && canvas_->Draw(SceneDrawing::Record(*this)); }
 
 // ---- World ----
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/Behaviour.h"
-#include "platform/Canvas.h"
+#include "platform/SceneDrawing.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
 #include "platform/EngineContext.h"
@@ -91,7 +91,7 @@ Rect TouchArea(Rect box) {
 
 namespace EventSystem {
 GameObject* RaycastTarget(Vec2 point) {
-    auto items = Canvas::Collect(Engine::Instance());
+    auto items = SceneDrawing::Collect(Engine::Instance());
     auto live = [&](const auto& item) {
         Graphic* g = item.graphic;
         return g->raycastTarget && g->gameObject()->activeInHierarchy() && (!item.clipped || item.clip.Contains(point));

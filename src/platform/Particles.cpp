@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Canvas.h"
+#include "platform/DrawList.h"
 #include "platform/Random.h"
 
 void ParticleSystem::Play() {
@@ -47,13 +47,13 @@ void ParticleSystem::Animate(float dt, float) {
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
 }
 
-void ParticleSystem::Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) {
+void ParticleSystem::Draw(DrawList& list, const ScreenBox& box, const Rect* clip) {
     for (auto& p : particles_) {
         float fade = 1 - p.age / p.life;
         float s = size * box.scale;
         Rect r{box.center.x + p.offset.x * box.scale - s / 2, box.center.y - p.offset.y * box.scale - s / 2, s, s};
         Color c{p.color.r, p.color.g, p.color.b, p.color.a * fade * color.a};
-        if (sprite) canvas.DrawSprite(*sprite, {0, 0, 1, 1}, r, p.age * 90, c, clip);
-        else canvas.FillRect(r, c, clip);
+        if (sprite) list.DrawSprite(*sprite, {0, 0, 1, 1}, r, p.age * 90, c, clip);
+        else list.FillRect(r, c, clip);
     }
 }

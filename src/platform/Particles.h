@@ -29,7 +29,7 @@ public:
 
     void Animate(float gameDelta, float realDelta) override;
     Animated* AsAnimated() override { return this; }
-    void Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) override;
+    void Draw(DrawList& list, const ScreenBox& box, const Rect* clip) override;
     void EnabledChanged() override;
     bool Animating() const override { return playing_ || !particles_.empty(); }
 

@@ -17,7 +17,7 @@ class Renderer : public Graphic {
 public:
     Renderer() { raycastTarget = false; }
     std::vector<Material> materials;
-    void Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) override;
+    void Draw(DrawList& list, const ScreenBox& box, const Rect* clip) override;
     uint64_t Signature() const override {
         uint64_t h = Graphic::Signature();
         for (auto& m : materials) h = h * 31 + (m.mainTexture ? m.mainTexture->serial() : 0);

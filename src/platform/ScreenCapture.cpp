@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/OffscreenCanvas.h"
+#include "platform/SceneDrawing.h"
 #include "platform/ui/Layout.h"
 
 namespace ScreenCapture {
@@ -42,8 +43,8 @@ Bitmap CaptureObject(const GameObject& object, int width, int height, Color back
         Log::Error("picture of " + object.name + ": no offscreen renderer");
         return {};
     }
-    CanvasView view{part, {std::floor((width - w) / 2), std::floor((height - h) / 2), w, h}};
-    if (!offscreen->DrawObject(object, background, view)) {
+    SceneDrawing::View view{part, {std::floor((width - w) / 2), std::floor((height - h) / 2), w, h}};
+    if (!offscreen->Draw(SceneDrawing::RecordUnder(object, view), background)) {
         Log::Error("picture of " + object.name + ": its art could not be drawn");
         return {};
     }

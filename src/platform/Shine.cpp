@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/Canvas.h"
+#include "platform/DrawList.h"
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
 
@@ -33,7 +33,7 @@ const Sprite& Shine::Glint(const SpritePtr& picture) {
     return *glint_;
 }
 
-void Shine::Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) {
+void Shine::Draw(DrawList& list, const ScreenBox& box, const Rect* clip) {
     Image* image = GetComponent<Image>();
     Rect source, area;
     if (!image || !image->Place(box, source, area)) return;
@@ -47,6 +47,6 @@ void Shine::Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) {
         if (clip) slit = slit.Intersect(*clip);
         if (slit.w <= 0 || slit.h <= 0) continue;
         Color c{color.r, color.g, color.b, color.a * (0.4f + i * 0.3f)};
-        canvas.DrawSprite(glint, source, area, box.rotation, c, &slit);
+        list.DrawSprite(glint, source, area, box.rotation, c, &slit);
     }
 }

@@ -12,7 +12,7 @@ public:
         color = Color(1, 1, 1, 0.45f);
     }
     float period = 1.6f;  // seconds of real time per sweep
-    void Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) override;
+    void Draw(DrawList& list, const ScreenBox& box, const Rect* clip) override;
     bool Animating() const override { return true; }
 
 private:

@@ -77,19 +77,19 @@ struct SideBySide {
         atlas.reset();
         SDL_FreeSurface(surface);
     }
-    // `draw` called on each between a clear and a present.
-    template <typename Draw>
-    void Frame(Draw draw) {
+    // The frame `record` records, painted on each.
+    template <typename Record>
+    void Frame(Record record) {
         for (Canvas* c : {static_cast<Canvas*>(atlas.get()), compositor.get()}) {
-            c->Clear(Color(0.1f, 0.1f, 0.2f, 1));
-            draw(*c);
-            c->Present();
+            DrawList list;
+            record(list);
+            ASSERT_TRUE(c->Draw(std::move(list), Color(0.1f, 0.1f, 0.2f, 1)));
         }
     }
     double Differs() { return DifferentShare(atlas->ReadPixels(), compositor->ReadPixels(), 12); }
 };
 
-void DrawWhole(Canvas& c, const SpritePtr& sprite, Rect destination) {
+void DrawWhole(DrawList& c, const SpritePtr& sprite, Rect destination) {
     c.DrawSprite(*sprite, {0, 0, 1, 1}, destination, 0, Color(1, 1, 1, 1), nullptr);
 }
 
@@ -150,30 +150,23 @@ TEST_F(AtlasCanvasTest, APictureOnACardIsMadeOnceAndItsPixelsStayGoneFrameAfterF
 TEST_F(AtlasCanvasTest, ClipsAndFillsWithoutBreakingTheBatch) {
     auto sprite = Pattern("p", 300, 300);
     Rect clip{350, 500, 200, 150};
-    SDL_Surface* surface = nullptr;
-    auto atlas = SoftwareAtlas::Open(&surface);
-    ASSERT_TRUE(atlas);
-    auto compositor = CreateOffscreenCanvas();
-    ASSERT_TRUE(compositor);
-    for (Canvas* c : {static_cast<Canvas*>(atlas.get()), compositor.get()}) {
-        c->Clear(Color(0.1f, 0.1f, 0.2f, 1));
-        c->DrawSprite(*sprite, {0, 0, 1, 1}, {300, 400, 300, 300}, 0, Color(1, 1, 1, 1), &clip);
-        c->FillRect({100, 100, 500, 200}, Color(0.9f, 0.3f, 0.1f, 0.5f), nullptr);
-        c->FillRect({0, 420, 1080, 40}, Color(0.2f, 0.3f, 0.9f, 1), &clip);
-        c->DrawSprite(*sprite, {0.5f, 0, 0.5f, 1}, {600, 900, 150, 300}, 0, Color(1, 1, 1, 0.8f), nullptr);
-        c->Present();
-    }
-    EXPECT_LT(DifferentShare(atlas->ReadPixels(), compositor->ReadPixels(), 12), 0.002);
-    EXPECT_EQ(atlas->batches, 1);
-    atlas.reset();
-    SDL_FreeSurface(surface);
+    SideBySide both;
+    ASSERT_TRUE(both.atlas);
+    both.Frame([&](DrawList& c) {
+        c.DrawSprite(*sprite, {0, 0, 1, 1}, {300, 400, 300, 300}, 0, Color(1, 1, 1, 1), &clip);
+        c.FillRect({100, 100, 500, 200}, Color(0.9f, 0.3f, 0.1f, 0.5f), nullptr);
+        c.FillRect({0, 420, 1080, 40}, Color(0.2f, 0.3f, 0.9f, 1), &clip);
+        c.DrawSprite(*sprite, {0.5f, 0, 0.5f, 1}, {600, 900, 150, 300}, 0, Color(1, 1, 1, 0.8f), nullptr);
+    });
+    EXPECT_LT(both.Differs(), 0.002);
+    EXPECT_EQ(both.atlas->batches, 1);
 }
 
 // Two pictures each too large to share a page, and small ones: the large ones drawn in the
 // first frame only, so each page also holds small ones drawn after it.
 struct TwoPages {
     SpritePtr large[2] = {Pattern("large0", 1500, 1900), Pattern("large1", 1500, 1900)};
-    void FirstFrame(Canvas& c, const std::vector<SpritePtr>& onFirst, const std::vector<SpritePtr>& onSecond) {
+    void FirstFrame(DrawList& c, const std::vector<SpritePtr>& onFirst, const std::vector<SpritePtr>& onSecond) {
         DrawWhole(c, large[0], {0, 0, 800, 1013});
         for (auto& s : onFirst) DrawWhole(c, s, {0, 0, 300, 300});
         DrawWhole(c, large[1], {0, 0, 800, 1013});
@@ -182,7 +175,7 @@ struct TwoPages {
     // The first frame with one small picture on each page.
     SpritePtr onFirst = Pattern("first", 300, 300), onSecond = Pattern("second", 300, 300);
     void FirstFrame(SideBySide& both) {
-        both.Frame([&](Canvas& c) { FirstFrame(c, {onFirst}, {onSecond}); });
+        both.Frame([&](DrawList& c) { FirstFrame(c, {onFirst}, {onSecond}); });
         EXPECT_EQ(both.atlas->PageBytes(), 2u * 2048 * 2048 * 4);
     }
 };
@@ -201,7 +194,7 @@ TEST_F(AtlasCanvasTest, AQuadJoinsAnEarlierBatchOfItsPageOnlyWhenNothingBetweenO
         two.FirstFrame(both);
         both.atlas->batches = 0;
         // First page, second page, first page again.
-        both.Frame([&](Canvas& canvas) {
+        both.Frame([&](DrawList& canvas) {
             DrawWhole(canvas, two.large[0], {0, 0, 1500, 1900});
             DrawWhole(canvas, two.onSecond, {100, 100, 400, 400});
             DrawWhole(canvas, two.onFirst, c.third);
@@ -220,9 +213,9 @@ TEST_F(AtlasCanvasTest, PicturesMoveOnTheCardUntilAStackDrawnFromTwoPagesTakesFe
         first.push_back(Pattern("a" + std::to_string(i), 300, 300));
         second.push_back(Pattern("b" + std::to_string(i), 300, 300));
     }
-    both.Frame([&](Canvas& c) { two.FirstFrame(c, first, second); });
+    both.Frame([&](DrawList& c) { two.FirstFrame(c, first, second); });
     // A stack alternating between the pages: six batches as they lie, few once pictures moved.
-    auto stack = [&](Canvas& c) {
+    auto stack = [&](DrawList& c) {
         for (int i = 0; i < 3; ++i) {
             DrawWhole(c, first[i], {100.0f + i * 60, 300.0f + i * 60, 300, 300});
             DrawWhole(c, second[i], {130.0f + i * 60, 330.0f + i * 60, 300, 300});
@@ -240,13 +233,14 @@ TEST_F(AtlasCanvasTest, PagesLeftSparseArePackedOntoOneAndStillDrawTheSame) {
     TwoPages two;
     two.FirstFrame(both);
     // The large pictures are not drawn again: after a while they go, and the two small ones share a page.
-    auto small = [&](Canvas& c) {
+    auto small = [&](DrawList& c) {
         DrawWhole(c, two.onFirst, {100, 200, 300, 300});
         DrawWhole(c, two.onSecond, {500, 900, 300, 300});
     };
     for (int frame = 0; frame < 150; ++frame) {
-        small(*both.atlas);
-        both.atlas->Present();
+        DrawList list;
+        small(list);
+        both.atlas->Draw(std::move(list));
     }
     EXPECT_EQ(both.atlas->PageBytes(), 2048u * 2048 * 4);
     both.Frame(small);

@@ -11,6 +11,7 @@
 #include "platform/Shine.h"
 #include "platform/Sprite.h"
 #include "platform/OffscreenCanvas.h"
+#include "platform/sdl/SdlAtlasCanvas.h"
 #include "platform/sdl/SdlRenderTarget.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/ui/Image.h"
@@ -99,7 +100,7 @@ void DrawingTest::RedrawsLikeAWholeRedraw(bool opaqueBackdrop) {
     Image* a = Layer("A", Pattern("a", 300, 400), {300, 400}, {-120, 80, 0});
     Image* b = Layer("B", Pattern("b", 260, 260), {260, 260}, {40, 20, 0});
     Image* c = Layer("C", Pattern("c", 120, 90), {120, 90}, {300, -500, 0});
-    auto kept = CreateOffscreenCanvas();
+    auto kept = OpenSoftCanvas();
     ASSERT_TRUE(kept);
     kept->LimitArtPerFrame(60'000);  // as a window draws (shortcuts allowed), but never short of time
     ASSERT_TRUE(Draw(*kept));
@@ -269,9 +270,10 @@ TEST_F(DrawingTest, AThumbnailOfAPairShowsItsLeftOneFillingTheBox) {
     EXPECT_NEAR(shown.h, 150, 1);  // as large as the box allows
 }
 
-// Screenshots turn pictures themselves; the window leaves it to SDL. Both must agree on
-// the direction, the centre and the size (the smoothing of the edges may differ).
-TEST_F(DrawingTest, ATurnedPictureLandsWhereSdlPutsIt) {
+// Screenshots turn pictures themselves; a window on a graphics card leaves it to the card
+// (here SDL's software renderer under the atlas canvas). Both must agree on the direction,
+// the centre and the size (the smoothing of the edges may differ).
+TEST_F(DrawingTest, ATurnedPictureLandsWhereTheCardPutsIt) {
     Image* turned = Layer("Turned", Pattern("turned", 300, 200), {300, 200}, {60, -90, 0});
     turned->transform().localEulerAngles = {0, 0, 35};
     auto ours = CreateOffscreenCanvas();
@@ -280,8 +282,7 @@ TEST_F(DrawingTest, ATurnedPictureLandsWhereSdlPutsIt) {
     Bitmap theirs;
     {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-        SdlRenderTarget sdl(SDL_CreateSoftwareRenderer(surface));
-        sdl.OwnRenderer();
+        SdlAtlasCanvas sdl(SDL_CreateSoftwareRenderer(surface));
         ASSERT_TRUE(Draw(sdl));
         theirs = sdl.ReadPixels();
     }
@@ -289,18 +290,28 @@ TEST_F(DrawingTest, ATurnedPictureLandsWhereSdlPutsIt) {
     ASSERT_TRUE(Draw(*ours));
     Bitmap mine = ours->ReadPixels();
     ASSERT_EQ(mine.rgba.size(), theirs.rgba.size());
+    // Where each draws, and where the red and the green of the picture (its x and its y)
+    // weigh: a wrong direction, centre or size moves them; smoothing does not.
     size_t drawn = 0, apart = 0;
+    double weight[2][2] = {}, moment[2][2][2] = {};  // [which][red, green][x, y]
     for (size_t i = 0; i < mine.rgba.size(); i += 4) {
-        bool any = false, far = false;
-        for (int ch = 0; ch < 3; ++ch) {
-            any = any || mine.rgba[i + ch] != 0 || theirs.rgba[i + ch] != 0;
-            far = far || std::abs(mine.rgba[i + ch] - theirs.rgba[i + ch]) > 48;
-        }
-        drawn += any;
-        apart += far;
+        const uint8_t* px[2] = {&mine.rgba[i], &theirs.rgba[i]};
+        bool on[2] = {px[0][0] + px[0][1] + px[0][2] > 0, px[1][0] + px[1][1] + px[1][2] > 0};
+        drawn += on[0] || on[1];
+        apart += on[0] != on[1];
+        double x = static_cast<double>(i / 4 % mine.width), y = static_cast<double>(i / 4 / mine.width);
+        for (int k = 0; k < 2; ++k)
+            for (int ch = 0; ch < 2; ++ch) {
+                weight[k][ch] += px[k][ch];
+                moment[k][ch][0] += px[k][ch] * x, moment[k][ch][1] += px[k][ch] * y;
+            }
     }
     EXPECT_GT(drawn, 40'000u);  // about the picture's area: it was drawn at all
-    EXPECT_LT(apart, drawn / 50) << apart << " of " << drawn << " pixels far apart";
+    EXPECT_LT(apart, drawn / 50) << apart << " of " << drawn << " pixels drawn by one only";
+    for (int ch = 0; ch < 2; ++ch)
+        for (int axis = 0; axis < 2; ++axis)
+            EXPECT_NEAR(moment[0][ch][axis] / weight[0][ch], moment[1][ch][axis] / weight[1][ch], 1.0)
+                << "channel " << ch << " axis " << axis;
 }
 
 // Without a graphics card (SDL's dummy video has none), the window shows the game's own

@@ -2,18 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "platform/Log.h"
 #include "platform/sdl/SdlRenderTarget.h"
 
 namespace {
-SDL_Rect ToClip(const Rect& r) {
-    int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
-    int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
 SoftCompositor::Tint TintOf(Color c) {
     return {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a)};
 }
@@ -22,133 +17,75 @@ SoftCompositor::IntRect Truncated(const Rect& r) {
     return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
 }
 SoftCompositor::IntRect ClipOf(const Rect& r) {
-    SDL_Rect c = ToClip(r);
-    return {c.x, c.y, c.w, c.h};
+    int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+    int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 }  // namespace
 
-SoftCompositor::Target SdlRenderTarget::Direct() {
-    if (queued_) {
-        SDL_RenderFlush(renderer_);
-        queued_ = false;
-    }
+SdlRenderTarget::SdlRenderTarget(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface) {}
+
+SdlRenderTarget::~SdlRenderTarget() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+}
+
+SoftCompositor::Target SdlRenderTarget::Target() const {
     return {static_cast<uint8_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch};
 }
 
-SdlRenderTarget::SdlRenderTarget(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+bool SdlRenderTarget::Settled() const {
+    return std::none_of(rough_.begin(), rough_.end(), [](bool r) { return r; });
 }
 
-SdlRenderTarget::~SdlRenderTarget() {
-    for (auto& [k, e] : textures_) SDL_DestroyTexture(e.texture);
-    if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
-}
-
-SdlRenderTarget::Entry* SdlRenderTarget::EntryFor(const Sprite& sprite, int level) {
-    ++useClock_;
-    uint64_t key = sprite.serial() * Sprite::kLevels + static_cast<uint64_t>(level);
-    auto it = textures_.find(key);
-    if (it != textures_.end() && it->second.version == sprite.version()) {
-        it->second.lastUse = frame_;
-        return &it->second;
-    }
-    const Bitmap& b = sprite.pixels(level);
-    if (b.empty()) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, b.width, b.height);
-    if (!t) {
-        Log::Error(std::string("cannot create texture: ") + SDL_GetError());
-        return nullptr;
-    }
-    SDL_UpdateTexture(t, nullptr, b.rgba.data(), b.width * 4);
-    bool opaque = true;
-    for (size_t i = 3; i < b.rgba.size() && opaque; i += 4) opaque = b.rgba[i] == 255;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    if (it != textures_.end()) SDL_DestroyTexture(it->second.texture);
-    Entry& e = textures_[key] = {t, sprite.version(), frame_, opaque};
-    return &e;
-}
-
-void SdlRenderTarget::SetClip(const Rect* clip) {
-    if (clip) {
-        SDL_Rect r = ToClip(*clip);
-        SDL_RenderSetClipRect(renderer_, &r);
-    } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-    }
-}
-
-void SdlRenderTarget::Clear(Color c) {
-    if (surface_) {
-        soft_.Clear(Direct(), TintOf(c));
-        return;
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), 255);
-    SDL_RenderClear(renderer_);
-}
-
-void SdlRenderTarget::DrawSprite(const Sprite& sprite, Rect source, Rect dst, float rotation, Color tint,
-                                 const Rect* clip) {
-    int level = sprite.LevelFor(source.w, dst.w);
-    if (surface_) {
-        const Bitmap& b = sprite.pixels(level);
-        SoftCompositor::IntRect src{static_cast<int>(source.x * b.width), static_cast<int>(source.y * b.height),
-                                    std::max(1, static_cast<int>(std::lround(source.w * b.width))),
-                                    std::max(1, static_cast<int>(std::lround(source.h * b.height)))};
-        SoftCompositor::IntRect c = clip ? ClipOf(*clip) : SoftCompositor::IntRect{};
-        SoftCompositor::Picture picture{b, sprite.serial(), sprite.version() * Sprite::kLevels + level};
-        // SDL's software renderer turns a picture by making a turned copy on every draw.
-        if (rotation != 0)
-            soft_.DrawRotated(Direct(), picture, src, {dst.x, dst.y, dst.w, dst.h}, rotation, clip ? &c : nullptr,
-                              TintOf(tint));
-        else soft_.Draw(Direct(), picture, src, Truncated(dst), clip ? &c : nullptr, TintOf(tint), Interactive());
-        return;
-    }
-    Entry* e = EntryFor(sprite, level);
-    if (!e) return;
-    SDL_Texture* t = e->texture;
-    // Opaque pictures drawn unrotated and untinted need no blending.
-    bool plain = e->opaque && tint.a >= 1 && rotation == 0;
-    SDL_SetTextureBlendMode(t, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const Bitmap& b = sprite.pixels(level);
-    SDL_Rect src{static_cast<int>(source.x * b.width), static_cast<int>(source.y * b.height),
-                 std::max(1, static_cast<int>(std::lround(source.w * b.width))),
-                 std::max(1, static_cast<int>(std::lround(source.h * b.height)))};
-    SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
-    SDL_SetTextureColorMod(t, Color::Byte(tint.r), Color::Byte(tint.g), Color::Byte(tint.b));
-    SDL_SetTextureAlphaMod(t, Color::Byte(tint.a));
-    SetClip(clip);
-    Queued();
-    if (rotation == 0) SDL_RenderCopyF(renderer_, t, &src, &d);
-    else SDL_RenderCopyExF(renderer_, t, &src, &d, -rotation, nullptr, SDL_FLIP_NONE);
-}
-
-void SdlRenderTarget::FillRect(Rect dst, Color c, const Rect* clip) {
-    if (surface_) {
-        SoftCompositor::IntRect area = clip ? ClipOf(*clip) : SoftCompositor::IntRect{};
-        soft_.Fill(Direct(), Truncated(dst), clip ? &area : nullptr, TintOf(c));
-        return;
-    }
-    SetClip(clip);
-    SDL_SetRenderDrawColor(renderer_, Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a));
-    SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
-    SDL_RenderFillRectF(renderer_, &d);
-}
-
-void SdlRenderTarget::Present() {
-    ++frame_;
-    if (!surface_) SDL_RenderPresent(renderer_);
-    else Direct();  // anything still queued lands before the frame is read
+void SdlRenderTarget::Paint(DrawList& list, std::optional<size_t> screenCover, Color background) {
+    const Rect whole{0, 0, kCanvasWidth, kCanvasHeight};
+    std::vector<bool> roughBefore = std::move(rough_);
+    rough_.assign(list.commands().size(), false);
+    paintedAreas_ = last_ ? list.ChangedAreas(*last_, &roughBefore) : std::vector<Rect>{whole};
+    // A strip of rows at a time, so every layer drawn there finds its pixels still in the cache.
+    constexpr float kStripRows = 128;
+    for (const Rect& changed : paintedAreas_)
+        for (float y = changed.y; y < changed.y + changed.h; y += kStripRows) {
+            Rect area{changed.x, y, changed.w, std::min(kStripRows, changed.y + changed.h - y)};
+            // Under an opaque backdrop neither the background nor anything before it shows.
+            auto cover = list.OpaqueCover(area);
+            if (!cover) {
+                SoftCompositor::IntRect strip = Truncated(area);
+                soft_.Fill(Target(), strip, &strip, TintOf(background));
+            }
+            Replay(list, area, std::max(cover.value_or(0), screenCover.value_or(0)));
+        }
     soft_.EndFrame();
-    // Textures of sprites nobody drew for a while go, so memory follows what is shown.
-    if (frame_ % 120 == 0)
-        std::erase_if(textures_, [this](auto& kv) {
-            if (frame_ - kv.second.lastUse < 120) return false;
-            SDL_DestroyTexture(kv.second.texture);
-            return true;
-        });
+    Show();
+    last_ = std::make_unique<DrawList>(std::move(list));
+}
+
+void SdlRenderTarget::Replay(const DrawList& list, const Rect& area, size_t from) {
+    const auto& commands = list.commands();
+    for (size_t i = from; i < commands.size(); ++i) {
+        const DrawList::Command& c = commands[i];
+        if (!area.Overlaps(c.bounds)) continue;
+        SoftCompositor::IntRect clip = ClipOf(c.clipped ? c.clip.Intersect(area) : area);
+        if (!c.sprite) {
+            soft_.Fill(Target(), Truncated(c.destination), &clip, TintOf(c.color));
+            continue;
+        }
+        const Bitmap& b = c.sprite->pixels(c.level);
+        SoftCompositor::IntRect src{static_cast<int>(c.source.x * b.width), static_cast<int>(c.source.y * b.height),
+                                    std::max(1, static_cast<int>(std::lround(c.source.w * b.width))),
+                                    std::max(1, static_cast<int>(std::lround(c.source.h * b.height)))};
+        SoftCompositor::Picture picture{b, c.sprite->serial(), c.sprite->version() * Sprite::kLevels + c.level};
+        const Rect& d = c.destination;
+        // SDL's software renderer turns a picture by making a turned copy on every draw.
+        if (c.rotation != 0) {
+            soft_.DrawRotated(Target(), picture, src, {d.x, d.y, d.w, d.h}, c.rotation, &clip, TintOf(c.color));
+        } else {
+            soft_.Draw(Target(), picture, src, Truncated(d), &clip, TintOf(c.color), Interactive());
+            if (soft_.lastDrawRough()) rough_[i] = true;
+        }
+    }
 }
 
 Bitmap SdlRenderTarget::ReadPixels() { return ReadRendererPixels(renderer_); }
@@ -183,11 +120,11 @@ bool OpenOffscreenSurface(int width, int height, SDL_Surface** surface, SDL_Rend
     return true;
 }
 
-std::unique_ptr<Canvas> CreateOffscreenCanvas(int width, int height) {
+std::unique_ptr<SdlRenderTarget> OpenSoftCanvas(int width, int height) {
     SDL_Surface* surface;
     SDL_Renderer* r;
     if (!OpenOffscreenSurface(width, height, &surface, &r)) return nullptr;
-    auto target = std::make_unique<SdlRenderTarget>(r, surface);
-    target->OwnRenderer();
-    return target;
+    return std::make_unique<SdlRenderTarget>(r, surface);
 }
+
+std::unique_ptr<Canvas> CreateOffscreenCanvas(int width, int height) { return OpenSoftCanvas(width, height); }

@@ -6,6 +6,7 @@
 
 #include "platform/Application.h"
 #include "platform/Canvas.h"
+#include "platform/SceneDrawing.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -180,9 +181,10 @@ bool SdlWindow::Frame(bool advance) {
     if (advance) engine.Frame(dt);
     // An unchanged picture is not drawn again, so an idle game costs almost nothing;
     // the window system says when a covered or resized window needs it again.
-    uint64_t signature = Canvas::SceneSignature(engine);
+    uint64_t signature = SceneDrawing::Signature(engine);
     // A frame drawn with quick shortcuts is drawn again properly, moving or not.
-    bool changed = signature == 0 || signature != lastSignature_ || exposed_ || !canvas_->Settled();
+    bool changed =
+        signature == 0 || signature != lastSignature_ || exposed_ || (surfaceCanvas_ && !surfaceCanvas_->Settled());
     if (changed && engine.Render()) {
         lastSignature_ = signature;
         exposed_ = false;

@@ -50,9 +50,7 @@ inline uint32_t Mix(uint32_t a, uint32_t b, uint32_t w) {  // per channel, w of 
 }  // namespace
 
 SurfaceWindowCanvas::SurfaceWindowCanvas(SDL_Window* window, SDL_Surface* canvas, SDL_Renderer* offscreen)
-    : SdlRenderTarget(offscreen, canvas), window_(window) {
-    OwnRenderer();
-}
+    : SdlRenderTarget(offscreen, canvas), window_(window) {}
 
 SurfaceWindowCanvas::Fit SurfaceWindowCanvas::FitFor(int width, int height) {
     float scale = std::min(width / kCanvasWidth, height / kCanvasHeight);
@@ -114,8 +112,7 @@ void SurfaceWindowCanvas::Show(SDL_Surface* screen, const Fit& fit, const Rect& 
     }
 }
 
-void SurfaceWindowCanvas::Present() {
-    SdlRenderTarget::Present();
+void SurfaceWindowCanvas::Show() {
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
     if (!screen) {
         Log::Warning(std::string("cannot show the frame: ") + SDL_GetError());
@@ -129,7 +126,7 @@ void SurfaceWindowCanvas::Present() {
     if (whole_) SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));  // the letterbox
     const std::vector<Rect> all{Rect{0, 0, kCanvasWidth, kCanvasHeight}};
     rects_.clear();
-    for (const Rect& area : whole_ ? all : drawnAreas()) {
+    for (const Rect& area : whole_ ? all : paintedAreas()) {
         SDL_Rect shown;
         Show(screen, fit, area, &shown);
         if (shown.w > 0 && shown.h > 0) rects_.push_back(shown);

@@ -10,7 +10,7 @@ class SurfaceWindowCanvas : public SdlRenderTarget {
 public:
     // Takes the offscreen surface and its renderer.
     SurfaceWindowCanvas(SDL_Window* window, SDL_Surface* canvas, SDL_Renderer* offscreen);
-    void Present() override;
+    void Show() override;
     // The window was uncovered or resized: the next frame shows all of it.
     void ShowWhole() { whole_ = true; }
     // Where a point of the window (its own coordinates) falls on the canvas.

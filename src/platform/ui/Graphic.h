@@ -2,7 +2,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Layout.h"
 
-class Canvas;
+class DrawList;
 
 // Anything drawn. Drawing goes in hierarchy order, then by sorting order; the
 // topmost raycast target under the pointer receives it.
@@ -14,7 +14,8 @@ public:
 
     Graphic* AsGraphic() override { return this; }
 
-    virtual void Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) = 0;
+    // Records how it looks in `box` into the frame's list.
+    virtual void Draw(DrawList& list, const ScreenBox& box, const Rect* clip) = 0;
     // What the picture depends on besides its place, so an unchanged frame need not be drawn again.
     virtual uint64_t Signature() const;
     // Moves by itself (particles, shine): the frame must be drawn while it is on.

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/Canvas.h"
+#include "platform/DrawList.h"
 
-void Image::Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) {
+void Image::Draw(DrawList& list, const ScreenBox& box, const Rect* clip) {
     if (color.a <= 0) return;
     Rect dst = box.rect();
     Rect src{0, 0, 1, 1};
     if (!sprite) {
         if (fillMethod == FillMethod::Horizontal) dst.w *= std::clamp(fillAmount, 0.0f, 1.0f);
-        canvas.FillRect(dst, color, clip);
+        list.FillRect(dst, color, clip);
         return;
     }
     if (!Place(box, src, dst)) return;
-    canvas.DrawSprite(*sprite, src, dst, box.rotation, color, clip);
+    list.DrawSprite(*sprite, src, dst, box.rotation, color, clip);
 }
 
 bool Image::Place(const ScreenBox& box, Rect& src, Rect& dst) const {

@@ -15,7 +15,7 @@ public:
     // With it: the sprite holds a pair, one at each side; only the left one is shown.
     bool showLeftOfPair = false;
 
-    void Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) override;
+    void Draw(DrawList& list, const ScreenBox& box, const Rect* clip) override;
     // Where the sprite lands in this box: the part of it shown (fractions) and the screen
     // rectangle; false when nothing of it shows.
     bool Place(const ScreenBox& box, Rect& source, Rect& destination) const;

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/Canvas.h"
+#include "platform/DrawList.h"
 #include "platform/Raster.h"
 
-void Text::Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) {
+void Text::Draw(DrawList& list, const ScreenBox& box, const Rect* clip) {
     if (text.empty() || color.a <= 0) return;
     int wrapWidth = wrap ? static_cast<int>(transform().size.x) : 0;
     std::string key = text + '\x1f' + std::to_string(fontSize) + (bold ? "b" : "") + std::to_string(wrapWidth) +
@@ -27,7 +27,7 @@ void Text::Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) {
     if (align == Align::Left) x = area.x;
     if (align == Align::Right) x = area.x + area.w - w;
     float y = area.y + (area.h - h) / 2;
-    canvas.DrawSprite(*rendered_, {0, 0, 1, 1}, {x, y, w, h}, box.rotation, color, clip);
+    list.DrawSprite(*rendered_, {0, 0, 1, 1}, {x, y, w, h}, box.rotation, color, clip);
 }
 
 uint64_t Text::Signature() const {

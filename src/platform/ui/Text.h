@@ -19,7 +19,7 @@ public:
     Align align = Align::Center;
     bool wrap = false;  // break lines at the rectangle's width
 
-    void Draw(Canvas& canvas, const ScreenBox& box, const Rect* clip) override;
+    void Draw(DrawList& list, const ScreenBox& box, const Rect* clip) override;
     uint64_t Signature() const override;
 
 private:

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/DrawList.h"
+#include "platform/Math.h"
+
+class Engine;
+class GameObject;
+class Graphic;
+
+// From the scene to a frame's draw list: what is drawn, in which order, where. The
+// backends read only the list; nothing else walks the scene to draw it.
+namespace SceneDrawing {
+// One thing to draw this frame, in drawing order.
+struct Item {
+    Graphic* graphic;
+    Rect clip;
+    bool clipped;
+};
+
+// Which part of the 1080×1920 screen lands where on a canvas, scaled alike both ways:
+// the whole screen as it is, unless a picture is drawn smaller.
+struct View {
+    Rect area{0, 0, kCanvasWidth, kCanvasHeight};
+    Rect into{0, 0, kCanvasWidth, kCanvasHeight};
+};
+
+// What is drawn, back to front: hierarchy order, then sorting order.
+std::vector<Item> Collect(const Engine& engine);
+// `object` and what is under it, even while it is hidden itself.
+std::vector<Item> CollectUnder(const GameObject& object);
+// Changes whenever anything drawn would look different; 0 when something animates by itself.
+uint64_t Signature(const Engine& engine);
+
+// The frame of the whole scene.
+DrawList Record(const Engine& engine);
+// A picture of one thing, such as the model: drawn small, its art is made at the size
+// it is drawn, not the size the screen shows it.
+DrawList RecordUnder(const GameObject& object, const View& view = {});
+}  // namespace SceneDrawing
