@@ -78,9 +78,9 @@ private:
     bool NearlyFull() const;
     // Between frames: pictures not drawn for a while go, and sparse pages are packed onto fewer.
     void Tidy();
-    // Every picture on the standard pages packed again, on fewer pages when they fit, else
-    // (when the last frame switched pages often) on as many, in the order they were drawn.
-    // True when pictures moved.
+    // Fewer pages when the pictures fit: the sparsest emptied into the others' room, or
+    // else all packed again onto new pages. When the last frame switched pages often, as
+    // many pages laid out again in drawing order. True when pictures moved.
     bool Compact();
     // The pictures of a batch drawn between batches of one other page move to that page
     // when it has room. True when pictures moved.

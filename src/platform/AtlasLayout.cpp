@@ -188,6 +188,17 @@ bool AtlasCanvas::Compact() {
     bool smaller = pages * kPageBytes < bytes;
     bool sameShape = pages == shared.size() && pages * kPageBytes == bytes;
     if (!smaller && !(sameShape && batchCount_ > kFewBatches)) return false;
+    // The sparsest page emptied into the others' room first: no new page, nothing doubled.
+    if (smaller) {
+        auto sparsest = std::min_element(shared.begin(), shared.end(), [this](int a, int b) {
+            return pages_[a].packer.Used() < pages_[b].packer.Used();
+        });
+        std::vector<uint64_t> keys;
+        for (auto& [key, e] : entries_)
+            if (e.page == *sparsest) keys.push_back(key);
+        for (int to : shared)
+            if (to != *sparsest && pages_[*sparsest].alive && MoveTo(keys, to)) return true;
+    }
 
     // The pictures in the order this frame draws them, then the rest.
     std::vector<Entry*> order;
