@@ -34,6 +34,8 @@ void Engine::Reset() {
     e.context_ = std::make_unique<EngineContext>();
 }
 
+std::shared_ptr<void>& Engine::LocalSlot(const void* key) { return context_->locals[key]; }
+
 // ---- The frame ----
 
 void Engine::Frame(double realSeconds) {
