@@ -65,6 +65,7 @@ OpponentGroup Group(const Json& doc, const char* name, const std::string& source
 
 namespace ModeTable {
 const ModeConfig& Get(const std::string& mode) {
+    // The process's: controllers point into it for their whole life, even through a Reset's teardown.
     static std::map<std::string, ModeConfig> tables;
     auto known = tables.find(mode);
     if (known != tables.end()) return known->second;

@@ -27,10 +27,7 @@ void BgSoundController::Awake() {
     ownPiece_ = music->clip;
 }
 
-void BgSoundController::Cue(const AudioClipPtr& piece) {
-    cued_ = piece;
-    cuedLoad_ = SceneManager::LoadCount();
-}
+void BgSoundController::Cue(const AudioClipPtr& piece) { *cued_ = {piece, SceneManager::LoadCount()}; }
 
 void BgSoundController::Start() {
     if (instance.get() != this) return;
@@ -44,7 +41,7 @@ void BgSoundController::Update() {
     if (instance.get() != this) return;
     AudioSource* music = GetComponent<AudioSource>();
     if (!music) return;
-    const AudioClipPtr& wanted = cued_ && cuedLoad_ == SceneManager::LoadCount() ? cued_ : ownPiece_;
+    const AudioClipPtr& wanted = cued_->piece && cued_->load == SceneManager::LoadCount() ? cued_->piece : ownPiece_;
     if (wanted && music->clip != wanted) {
         bool wasPlaying = music->isPlaying();
         music->clip = wanted;

@@ -3,6 +3,7 @@
 
 #include "platform/Audio.h"
 #include "platform/Behaviour.h"
+#include "platform/EngineLocal.h"
 #include "platform/Object.h"
 
 // Holds the background music across scene loads. The first holder of the
@@ -11,6 +12,7 @@
 // plays again in the next scene without any. Its piece follows the scene's cue.
 class BgSoundController : public Behaviour {
 public:
+    // A Ref reads null once its holder is gone, and Engine::Reset destroys them all.
     static inline Ref<BgSoundController> instance;
     static BgSoundController* Instance() { return instance.get(); }
 
@@ -28,6 +30,10 @@ private:
     std::vector<Ref<AudioSource>> sceneMusic_;
     bool yielded_ = false;
     AudioClipPtr ownPiece_;  // played where no cue asks for another
-    static inline AudioClipPtr cued_;
-    static inline int cuedLoad_ = -1;
+    // A cue may come before the holder wakes; it belongs to the engine's load count.
+    struct Cued {
+        AudioClipPtr piece;
+        int load = -1;
+    };
+    static inline const EngineLocal<Cued> cued_;
 };

@@ -14,7 +14,7 @@ public:
     GameSlicing_MainMenu();
     ~GameSlicing_MainMenu() override;
 
-    // The menu that started last; reads null once that menu is gone.
+    // The menu that started last; reads null once that menu is gone (Engine::Reset destroys it).
     static Ref<GameSlicing_MainMenu> instance;
 
     Settings_Props settingsProps;

@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
+// A process-wide record, kept in the data folder like the save.
 std::unique_ptr<Lookbook> instance;
 bool syncToDisk = true;
 

@@ -12,6 +12,7 @@
 
 extern char** environ;
 
+// The process's own: its data folder, its wish to quit, its screen and the children it started.
 namespace {
 std::string dataPath;
 std::string lastOpened;

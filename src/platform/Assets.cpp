@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/AtomicFile.h"
+#include "platform/Engine.h"
+#include "platform/EngineContext.h"
 #include "platform/Log.h"
 #include "platform/Raster.h"
 
@@ -17,8 +19,10 @@
 #endif
 
 namespace {
+// Where the game's files are is the process's choice, made once at start.
 std::string root;
-std::map<std::string, std::weak_ptr<Sprite>> cache;
+
+std::map<std::string, std::weak_ptr<Sprite>>& Cache() { return Engine::Instance().context().assets.sprites; }
 
 bool SafeRelative(const std::string& path) {
     if (path.empty() || path[0] == '/') return false;
@@ -131,6 +135,7 @@ std::optional<std::string> ReadText(const std::string& relativePath, size_t maxB
 
 SpritePtr LoadSprite(const std::string& relativePath, float rasterScale) {
     std::string key = relativePath + "@" + std::to_string(rasterScale);
+    auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end())
         if (auto alive = it->second.lock()) return alive;
     auto text = ReadText(relativePath, 16 << 20);
@@ -152,6 +157,7 @@ SpritePtr LoadSprite(const std::string& relativePath, float rasterScale) {
 }
 
 size_t CachedSpriteCount() {
+    auto& cache = Cache();
     std::erase_if(cache, [](auto& kv) { return kv.second.expired(); });
     return cache.size();
 }

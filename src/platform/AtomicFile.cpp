@@ -14,6 +14,7 @@
 namespace fs = std::filesystem;
 
 namespace {
+// A test's fault, set and cleared around the writes it covers.
 std::function<bool(size_t)> faultHook;
 
 std::string Errno(const std::string& what) { return what + ": " + std::strerror(errno); }

@@ -2,6 +2,7 @@
 
 #include "platform/Time.h"
 
+// The sound card's: the one device, the player's switches and the listener it mirrors.
 namespace {
 AudioDevice* device = nullptr;
 bool soundOn = true, musicOn = true;
@@ -21,7 +22,7 @@ int EffectsStarted() { return effectsStarted; }
 void PlayEffect(const AudioClipPtr& clip) {
     if (!clip) return;
     ++effectsStarted;
-    if (device && soundOn && !listenerPaused) device->Play(*clip, false, listenerVolume);
+    if (device && soundOn && !listenerPaused) device->Play(clip, false, listenerVolume);
 }
 }  // namespace Audio
 
@@ -47,7 +48,7 @@ void AudioSource::Play() {
     logicallyPlaying_ = true;
     startedAt_ = Time::unscaledTime();
     bool allowed = isMusic ? Audio::MusicEnabled() : Audio::SoundEnabled();
-    if (device && allowed && !mute) channel_ = device->Play(*clip, loop, volume * listenerVolume);
+    if (device && allowed && !mute) channel_ = device->Play(clip, loop, volume * listenerVolume);
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& other) {
@@ -55,7 +56,7 @@ void AudioSource::PlayOneShot(const AudioClipPtr& other) {
     ++playCount_;
     if (!isMusic) ++effectsStarted;
     bool allowed = isMusic ? Audio::MusicEnabled() : Audio::SoundEnabled();
-    if (device && allowed && !mute) device->Play(*other, false, volume * listenerVolume);
+    if (device && allowed && !mute) device->Play(other, false, volume * listenerVolume);
 }
 
 void AudioSource::Stop() {
@@ -80,6 +81,6 @@ void AudioSource::Update() {
         channel_ = -1;
         if (!loop) logicallyPlaying_ = false;
     } else if (allowed && channel_ < 0 && loop) {
-        channel_ = device->Play(*clip, loop, volume * listenerVolume);
+        channel_ = device->Play(clip, loop, volume * listenerVolume);
     }
 }

@@ -21,7 +21,8 @@ using AudioClipPtr = std::shared_ptr<AudioClip>;
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
-    virtual int Play(const AudioClip& clip, bool loop, float volume) = 0;  // channel, or -1
+    // Channel, or -1. A device that keeps anything made from the clip keeps the clip with it.
+    virtual int Play(const AudioClipPtr& clip, bool loop, float volume) = 0;
     virtual void Stop(int channel) = 0;
     virtual bool Playing(int channel) const = 0;
     virtual void SetVolume(int channel, float volume) = 0;

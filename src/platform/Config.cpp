@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 
 namespace {
+// The shipped settings and the command line's, read once for the process.
 std::map<std::string, std::string> values, overrides;
 bool loaded = false;
 

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 
 namespace {
+// The lock is the process's, held on the data folder until it exits.
 int lockFd = -1;
 bool heldElsewhere = false;
 }  // namespace

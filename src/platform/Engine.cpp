@@ -35,6 +35,8 @@ void Engine::Reset() {
     e.context_ = std::make_unique<EngineContext>();
 }
 
+std::shared_ptr<void>& Engine::LocalSlot(const void* key) { return context_->locals[key]; }
+
 // ---- The frame ----
 
 void Engine::Frame(double realSeconds) {

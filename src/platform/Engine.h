@@ -11,7 +11,7 @@ class Canvas;
 struct EngineContext;
 
 // Owns the loaded objects and the context (clocks, input, routines, tweens,
-// scene, contacts) and runs the frame. One instance per process; tests call
+// scene, contacts, asset caches) and runs the frame. One instance per process; tests call
 // Reset() between cases.
 class Engine {
 public:
@@ -21,6 +21,13 @@ public:
 
     // The subsystems' state; each subsystem reaches its own part through here.
     EngineContext& context() { return *context_; }
+    // The value of an EngineLocal (its key), made on first use.
+    template <class T>
+    T& Local(const void* key) {
+        std::shared_ptr<void>& slot = LocalSlot(key);
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
 
     // The one frame; see Engine.cpp for the order of its steps and why.
     void Frame(double realSeconds);
@@ -70,6 +77,7 @@ private:
     void DestroyNow(GameObject* object);
     void Teardown(GameObject* object);
     void TeardownBehaviour(Behaviour* b);
+    std::shared_ptr<void>& LocalSlot(const void* key);
 
     std::unique_ptr<EngineContext> context_;
     std::vector<std::unique_ptr<GameObject>> roots_;

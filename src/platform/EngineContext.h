@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,6 +19,8 @@ class Behaviour;
 class Button;
 class Collider2D;
 class ScrollView;
+class Sprite;
+struct AudioClip;
 
 // Everything the running engine remembers between frames, in one object the
 // engine owns (Engine::context()). A fresh engine is a fresh EngineContext:
@@ -111,6 +114,13 @@ struct PhysicsState {
     std::set<std::pair<uint64_t, uint64_t>> contacts;
 };
 
+// Pictures by path and scale, kept only while something shows them, and the
+// sounds by name, kept once made.
+struct AssetState {
+    std::map<std::string, std::weak_ptr<Sprite>> sprites;
+    std::map<std::string, std::shared_ptr<AudioClip>> sounds;
+};
+
 struct EngineContext {
     TimeState time;
     InputState input;
@@ -119,4 +129,7 @@ struct EngineContext {
     SceneState scenes;
     EventState events;
     PhysicsState physics;
+    AssetState assets;
+    // The game's own per-engine values (EngineLocal), by the address of their key.
+    std::map<const void*, std::shared_ptr<void>> locals;
 };

@@ -6,6 +6,7 @@
 
 namespace {
 constexpr size_t kMaxRecent = 2000;
+// One log for the process, its file and its recent lines, whatever engine is running.
 std::vector<std::string> recent;
 uint64_t recentStart = 0;  // the number of the line recent[0], counting from the first line logged
 std::ofstream file;

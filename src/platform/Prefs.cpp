@@ -11,6 +11,7 @@
 
 namespace {
 constexpr size_t kMaxPrefsBytes = 1 << 20;
+// The player's preferences are the data folder's, a process-wide record.
 std::map<std::string, int> values;
 std::string loadedFrom;
 

@@ -4,6 +4,7 @@
 
 namespace {
 std::mt19937_64& Engine() {
+    // The process's: seeded once by the program (or per test), not by each engine.
     static std::mt19937_64 engine(0x5eed);
     return engine;
 }

@@ -11,7 +11,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-// Paths whose file in place this process read or wrote.
+// Paths whose file in place this process read or wrote: the files outlive any engine.
 std::set<std::string> known;
 
 bool Exists(const std::string& path) {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "platform/Assets.h"
+#include "platform/Engine.h"
+#include "platform/EngineContext.h"
 #include "platform/Log.h"
 
 namespace {
@@ -131,8 +132,7 @@ AudioClipPtr Make(const std::string& name) {
 
 namespace SoundBank {
 AudioClipPtr Get(const std::string& name) {
-    static std::map<std::string, AudioClipPtr> clips;
-    auto& clip = clips[name];
+    auto& clip = Engine::Instance().context().assets.sounds[name];
     if (!clip) clip = Make(name);
     return clip;
 }

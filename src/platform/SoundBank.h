@@ -4,7 +4,7 @@
 
 #include "platform/Audio.h"
 
-// The game's sounds, loaded once on first use from the files rendered by
+// The game's sounds, loaded once per engine on first use from the files rendered by
 // tools/sound/render.py (made up here only when a file is missing).
 // Effects: click (= tap, every button's), select, purchase, reward, video, coin,
 // star, win, lose, whoosh (the judges' reveal), tick, camera.

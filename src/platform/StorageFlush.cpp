@@ -1,8 +1,9 @@
 #include "platform/StorageFlush.h"
 
 namespace {
+// Installed once by the backend that owns the storage.
 std::function<void()> handler;
-}
+}  // namespace
 
 namespace StorageFlush {
 void Request() {

@@ -1,7 +1,7 @@
 #include "promo/GamesInfo.h"
 
 GamesInfo& GamesInfo::Instance() {
-    static GamesInfo instance;
+    static GamesInfo instance;  // the catalogue, a process-wide record
     return instance;
 }
 

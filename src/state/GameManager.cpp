@@ -1,6 +1,6 @@
 #include "state/GameManager.h"
 
 GameManager& GameManager::Instance() {
-    static GameManager instance;
+    static GameManager instance;  // the session, a process-wide record
     return instance;
 }

@@ -12,6 +12,7 @@
 
 namespace fs = std::filesystem;
 
+// The save file is the process's, like the record it holds.
 std::string GameSlicing_SaveLoad::filePath;
 
 namespace {

@@ -20,7 +20,7 @@ SaveData::SaveData(int levelsUnlocked, int coins, int star, std::vector<PlayerPr
 }
 
 SaveData& SaveData::Instance() {
-    static SaveData instance;
+    static SaveData instance;  // the save, a process-wide record
     return instance;
 }
 

@@ -4,6 +4,7 @@
 
 namespace SubmittedLooks {
 namespace {
+// Installed once by the program, like a service.
 Keeper& Installed() {
     static Keeper keeper;
     return keeper;

@@ -73,3 +73,19 @@ TEST_F(OneMusicLoopTest, ThePieceFollowsTheMenusTheStylingAndTheJudging) {
     EXPECT_EQ(holder->clip, SoundBank::Get("music"));
     EXPECT_TRUE(holder->isPlaying());
 }
+
+// A contest's cue belongs to its engine: a fresh one at the same count of loads
+// plays the menus' piece, not the piece the old engine's contest asked for.
+TEST_F(OneMusicLoopTest, AFreshEngineHearsNoCueOfTheOldOne) {
+    ASSERT_TRUE(SceneManager::LoadNow("MyMainMenu"));
+    Frames(2);
+    Open("IndianWeddingModeOne");
+    ASSERT_EQ(BgSoundController::Instance()->GetComponent<AudioSource>()->clip, SoundBank::Get("music_styling"));
+
+    Engine::Reset();
+    ASSERT_TRUE(SceneManager::LoadNow("MyMainMenu"));
+    Frames(2);
+    Open("MyLevelSelection");
+    ASSERT_NE(BgSoundController::Instance(), nullptr);
+    EXPECT_EQ(BgSoundController::Instance()->GetComponent<AudioSource>()->clip, SoundBank::Get("music"));
+}

@@ -1,7 +1,9 @@
+#include "platform/Assets.h"
 #include "platform/Behaviour.h"
 #include "platform/Input.h"
 #include "platform/SceneManager.h"
 #include "platform/Scheduler.h"
+#include "platform/SoundBank.h"
 #include "platform/Time.h"
 #include "platform/Tweens.h"
 #include "support/EngineFixture.h"
@@ -52,4 +54,20 @@ TEST_F(EngineContextTest, AResetEngineSharesNothingWithTheOldOne) {
     Frames(2);
     EXPECT_EQ(Time::frameCount(), 2);
     EXPECT_NEAR(Time::timeAsDouble(), 2 * kStep, 1e-9);
+}
+
+// Pictures and sounds loaded by one engine are not handed to the next: a fresh
+// engine starts with empty caches, even while something still holds the old ones.
+TEST_F(EngineContextTest, AFreshEngineStartsWithEmptyAssetCaches) {
+    SpritePtr sprite = Assets::LoadSprite("art/levels/sunhat.svg");
+    AudioClipPtr tick = SoundBank::Get("tick");
+    ASSERT_EQ(Assets::CachedSpriteCount(), 1u);
+    ASSERT_EQ(Assets::LoadSprite("art/levels/sunhat.svg").get(), sprite.get());
+    ASSERT_EQ(SoundBank::Get("tick").get(), tick.get());
+
+    Engine::Reset();
+
+    EXPECT_EQ(Assets::CachedSpriteCount(), 0u);
+    EXPECT_NE(Assets::LoadSprite("art/levels/sunhat.svg").get(), sprite.get());
+    EXPECT_NE(SoundBank::Get("tick").get(), tick.get());
 }

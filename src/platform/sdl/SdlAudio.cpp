@@ -13,13 +13,13 @@ class MixerDevice : public AudioDevice {
 public:
     ~MixerDevice() override {
         Mix_HaltChannel(-1);
-        for (auto& [clip, chunk] : chunks_)
-            if (chunk) Mix_FreeChunk(chunk);
+        for (auto& [clip, made] : chunks_)
+            if (made.chunk) Mix_FreeChunk(made.chunk);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    int Play(const AudioClip& clip, bool loop, float volume) override {
+    int Play(const AudioClipPtr& clip, bool loop, float volume) override {
         Mix_Chunk* chunk = ChunkFor(clip);
         if (!chunk) return -1;
         int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -34,10 +34,11 @@ public:
     void SetPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
 
 private:
-    Mix_Chunk* ChunkFor(const AudioClip& clip) {
-        // The clip outlives its chunk's use: clips are kept by the sound bank for the process.
-        auto it = chunks_.find(&clip);
-        if (it != chunks_.end()) return it->second;
+    Mix_Chunk* ChunkFor(const AudioClipPtr& shared) {
+        // A chunk plays straight from its clip's samples: the clip stays as long as its chunk.
+        auto it = chunks_.find(shared.get());
+        if (it != chunks_.end()) return it->second.chunk;
+        const AudioClip& clip = *shared;
         Mix_Chunk* chunk = nullptr;
         if (clip.samples.empty() && !clip.encoded.empty()) {
             if (clip.encodedSeconds > kLongSeconds) ReleaseIdleLongChunks();
@@ -48,14 +49,14 @@ private:
             chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip.samples.data())),
                                       static_cast<Uint32>(clip.samples.size() * sizeof(int16_t)));
         }
-        chunks_[&clip] = chunk;
+        chunks_[&clip] = {shared, chunk};
         return chunk;
     }
 
     // A decoded music piece is megabytes: only the ones still sounding are kept.
     void ReleaseIdleLongChunks() {
         for (auto clip = longChunks_.begin(); clip != longChunks_.end();) {
-            Mix_Chunk* chunk = chunks_[*clip];
+            Mix_Chunk* chunk = chunks_[*clip].chunk;
             bool sounding = false;
             for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
                 sounding = sounding || (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk);
@@ -70,7 +71,11 @@ private:
     }
 
     static constexpr float kLongSeconds = 5;
-    std::map<const AudioClip*, Mix_Chunk*> chunks_;
+    struct Made {
+        AudioClipPtr clip;
+        Mix_Chunk* chunk = nullptr;
+    };
+    std::map<const AudioClip*, Made> chunks_;
     std::vector<const AudioClip*> longChunks_;
 };
 }  // namespace

@@ -34,6 +34,7 @@ std::optional<Bitmap> FromSurface(SDL_Surface* surface) {
     return b;
 }
 
+// The font library and its open fonts are the process's, closed by Raster::Shutdown.
 std::map<std::pair<int, bool>, TTF_Font*> fonts;
 bool initTried = false, initOk = false;
 

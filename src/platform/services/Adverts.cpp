@@ -3,8 +3,9 @@
 #include "platform/services/DesktopAdverts.h"
 
 namespace {
+// The service the program installed at start.
 std::shared_ptr<IAdverts> current;
-}
+}  // namespace
 
 namespace Adverts {
 IAdverts& Instance() {

@@ -22,6 +22,7 @@ constexpr std::size_t kMaxSegment = 200;  // leaves room for " (n)" under the us
 constexpr int kMaxCopies = 1000;
 constexpr std::size_t kMaxToolOutput = 4096;
 
+// Where photos go is the process's, like the data folder.
 std::string picturesOverride;
 
 GallerySaveResult Failure(const std::string& error) {

@@ -4,8 +4,9 @@
 #include "platform/services/DesktopGallery.h"
 
 namespace {
+// The service the program installed at start.
 std::unique_ptr<IGallery> current;
-}
+}  // namespace
 
 GallerySaveResult IGallery::SavePixels(const Pixels& pixels, const std::string& album, const std::string& fileName) {
     PngEncodeResult png = PngCodec::Encode(pixels);

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+// The service the program installed at start, and the desktop's hooks for it.
 namespace {
 std::unique_ptr<IShareSheet> current;
 

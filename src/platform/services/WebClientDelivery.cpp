@@ -6,6 +6,7 @@
 #include <cctype>
 
 namespace {
+// The client the program installed at start, and the test CA it trusts.
 std::shared_ptr<WebClient> current;
 std::string extraCaFile;
 

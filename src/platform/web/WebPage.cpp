@@ -8,6 +8,7 @@
 #include "platform/StorageFlush.h"
 #include "platform/sdl/SdlWindow.h"
 
+// The browser page's, which lives as long as the process.
 namespace {
 std::function<void()> whenMounted;
 bool flushWanted = false;

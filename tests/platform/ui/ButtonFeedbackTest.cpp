@@ -14,8 +14,8 @@ using K = Input::PointerEvent::Kind;
 // Records what would be heard.
 struct HeardDevice : AudioDevice {
     std::vector<std::string> heard;
-    int Play(const AudioClip& clip, bool, float) override {
-        heard.push_back(clip.name);
+    int Play(const AudioClipPtr& clip, bool, float) override {
+        heard.push_back(clip->name);
         return -1;
     }
     void Stop(int) override {}
