@@ -12,6 +12,7 @@
 #include "platform/Scheduler.h"
 #include "platform/Time.h"
 #include "platform/Tweens.h"
+#include "platform/WorkerPool.h"
 
 Engine::Engine() : context_(std::make_unique<EngineContext>()) {}
 Engine::~Engine() = default;
@@ -22,6 +23,8 @@ Engine& Engine::Instance() {
 }
 
 void Engine::Reset() {
+    // No picture of the old engine is still being made when the fresh one starts.
+    WorkerPool::Stop();
     Engine& e = Instance();
     // Routines and tweens end before the objects they drive go, so no teardown
     // sees one run; a routine's frame is freed while its owner is still whole.

@@ -14,13 +14,16 @@ public:
     virtual bool Continue(double ms) = 0;
     // The pixels once finished; none when the source is bad (`error` says why).
     virtual std::optional<Bitmap> Take(std::string* error) = 0;
+    // Whether it may run on a worker thread: it reads only its own data (no asset cache,
+    // no engine, no SDL).
+    virtual bool AnyThread() const { return false; }
 };
 
 // A picture made whole at its first step.
 class WholePicture : public PictureJob {
 public:
     using Make = std::function<std::optional<Bitmap>(std::string* error)>;
-    explicit WholePicture(Make make) : make_(std::move(make)) {}
+    explicit WholePicture(Make make, bool anyThread = false) : make_(std::move(make)), anyThread_(anyThread) {}
     bool Continue(double) override {
         if (make_) pixels_ = make_(&error_), make_ = nullptr;
         return true;
@@ -30,9 +33,11 @@ public:
         if (!pixels_ && error) *error = error_;
         return std::move(pixels_);
     }
+    bool AnyThread() const override { return anyThread_; }
 
 private:
     Make make_;
+    bool anyThread_;
     std::optional<Bitmap> pixels_;
     std::string error_;
 };

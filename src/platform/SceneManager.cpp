@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/EngineContext.h"
 #include "platform/Log.h"
+#include "platform/ui/SceneArt.h"
 
 namespace {
 std::map<std::string, SceneManager::Builder>& Builders() {
@@ -82,6 +83,7 @@ bool LoadNow(const std::string& name) {
     engine.BeginBuild();
     Builders()[name]();
     engine.EndBuild();
+    SceneArt::Start(engine);
     Log::Info("scene " + name + " loaded");
     return true;
 }

@@ -6,6 +6,7 @@
 #include <malloc.h>
 
 #include "platform/Log.h"
+#include "platform/WorkerPool.h"
 
 namespace {
 uint64_t nextSerial = 1;
@@ -19,6 +20,20 @@ const bool bigBlocksMapped = [] {
     return true;
 }();
 }  // namespace
+
+// Everything a worker makes, measured there too, so the main thread only takes it.
+struct Sprite::Task : WorkerPool::Task {
+    explicit Task(std::unique_ptr<PictureJob> job) : job(std::move(job)) {}
+    void Work() override {
+        pixels = job->Take(&error);
+        job.reset();
+        coverage = CoverageOf(pixels ? *pixels : Bitmap{});
+    }
+    std::unique_ptr<PictureJob> job;
+    std::optional<Bitmap> pixels;
+    std::string error;
+    Coverage coverage;
+};
 
 Sprite::Sprite(std::string name, float width, float height, Rasterizer rasterizer, float rasterScale)
     : name_(std::move(name)), serial_(nextSerial++), width_(width), height_(height), rasterScale_(rasterScale) {
@@ -92,13 +107,23 @@ bool Sprite::MakeSome(int level, double ms) const {
     level = Kept(level);
     if (rasterized_[level]) return true;
     auto start = std::chrono::steady_clock::now();
-    std::unique_ptr<PictureJob>& job = jobs_[level];
-    if (!job && start_) {
-        float scale = rasterScale_ / static_cast<float>(1 << level);
-        int w = std::max(1, static_cast<int>(std::lround(width_ * scale)));
-        int h = std::max(1, static_cast<int>(std::lround(height_ * scale)));
-        job = start_(w, h);
+    if (tasks_[level]) {
+        Task& task = *tasks_[level];
+        // Not begun yet: made here, as if never handed over.
+        if (!task.DoneOrDoHere()) {
+            if (ms > 0) return false;
+            task.Finish();
+        }
+        if (task.pixels) levels_[level] = std::move(*task.pixels);
+        else Log::Error("cannot draw picture " + name_ + (task.error.empty() ? "" : ": " + task.error));
+        coverage_[level] = task.coverage;
+        tasks_[level].reset();
+        rasterized_[level] = true;
+        rasterSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return true;
     }
+    std::unique_ptr<PictureJob>& job = jobs_[level];
+    if (!job && start_) job = Start(level);
     bool done = !job || job->Continue(ms);
     if (done && job) {
         std::string error;
@@ -111,6 +136,25 @@ bool Sprite::MakeSome(int level, double ms) const {
     rasterized_[level] = true;
     Measure(level);
     return true;
+}
+
+std::unique_ptr<PictureJob> Sprite::Start(int level) const {
+    float scale = rasterScale_ / static_cast<float>(1 << level);
+    int w = std::max(1, static_cast<int>(std::lround(width_ * scale)));
+    int h = std::max(1, static_cast<int>(std::lround(height_ * scale)));
+    return start_(w, h);
+}
+
+bool Sprite::StartMaking(int level) const {
+    level = Kept(level);
+    if (!start_ || !WorkerPool::Available() || rasterized_[level] || jobs_[level] || tasks_[level]) return false;
+    std::unique_ptr<PictureJob> job = Start(level);
+    if (!job->AnyThread()) {
+        jobs_[level] = std::move(job);  // begun all the same, for the main thread to go on with
+        return false;
+    }
+    tasks_[level] = std::make_shared<Task>(std::move(job));
+    return WorkerPool::Run(tasks_[level]);
 }
 
 void Sprite::ReleasePixels(int level) const {
@@ -127,8 +171,9 @@ const Sprite::Coverage* Sprite::coverage(int level) const {
     return rasterized_[level] ? &coverage_[level] : nullptr;
 }
 
-void Sprite::Measure(int level) const {
-    const Bitmap& b = levels_[level];
+void Sprite::Measure(int level) const { coverage_[level] = CoverageOf(levels_[level]); }
+
+Sprite::Coverage Sprite::CoverageOf(const Bitmap& b) {
     Coverage c{b.width, b.height, 0, 0, !b.empty(), b.width, b.height};
     for (int y = 0; y < b.height; ++y) {
         const uint8_t* row = b.rgba.data() + static_cast<size_t>(y) * b.width * 4;
@@ -144,18 +189,24 @@ void Sprite::Measure(int level) const {
         for (int x = 0; x < b.width && c.opaque; ++x) c.opaque = row[x * 4 + 3] == 255;
     }
     if (c.x1 <= c.x0) c = {0, 0, 0, 0, false, b.width, b.height};
-    coverage_[level] = c;
+    return c;
 }
 
-Rect Sprite::visibleBounds(bool leftHalf) const {
-    std::optional<Rect>& bounds = bounds_[leftHalf ? 1 : 0];
-    if (bounds) return *bounds;
+std::optional<int> Sprite::BoundsLevel(bool leftHalf) const {
+    if (bounds_[leftHalf ? 1 : 0]) return std::nullopt;
     // The finest pixels there are, else the quarter size thumbnails are drawn from
     // (or finer, for a small picture).
     int level = 0;
     while (level + 1 < kLevels && !rasterized_[level]) ++level;
     if (!rasterized_[level])
         for (level = 2; level > 0 && (PixelWidth() >> level) < 64; --level) {}
+    return level;
+}
+
+Rect Sprite::visibleBounds(bool leftHalf) const {
+    std::optional<Rect>& bounds = bounds_[leftHalf ? 1 : 0];
+    if (bounds) return *bounds;
+    int level = *BoundsLevel(leftHalf);
     // Pixels let go to a graphics card go again once measured.
     bool letGo = rasterized(level) && !HasPixels(level);
     bounds = [&b = pixels(level), leftHalf] {
@@ -178,6 +229,7 @@ Rect Sprite::visibleBounds(bool leftHalf) const {
 void Sprite::ReplacePixels(Bitmap bitmap) {
     for (int level = 1; level < kLevels; ++level) levels_[level] = {}, rasterized_[level] = false, jobs_[level].reset();
     jobs_[0].reset();
+    for (auto& task : tasks_) task.reset();
     for (bool& r : released_) r = false;
     levels_[0] = std::move(bitmap);
     rasterized_[0] = true;

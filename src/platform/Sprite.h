@@ -51,13 +51,19 @@ public:
     const Bitmap& pixels(int level) const;
     bool rasterized(int level) const { return rasterized_[Kept(level)]; }
     // Works on a size's pixels for about `ms` (0: to the end), always some: true once they are made.
+    // A size a worker is making is taken once done, and is not waited for unless `ms` is 0.
     bool MakeSome(int level, double ms) const;
+    // Starts making a size's pixels on a worker, for a picture that may be made off the main
+    // thread; false when it is made or under way already, or must be made here.
+    bool StartMaking(int level) const;
     // The full-size pixel width, known before rasterising.
     int PixelWidth() const;
     // The part with any visible pixel, as fractions of the sprite (x, y, w, h; y down).
     Rect visibleBounds() const { return visibleBounds(false); }
     // The same for the left half only: one of a pair drawn at both sides of the frame.
     Rect visibleBounds(bool leftHalf) const;
+    // The size visibleBounds would make to measure from; none once they are known.
+    std::optional<int> BoundsLevel(bool leftHalf) const;
     // Where a size's pixels draw anything at all (in its pixels, ends exclusive; empty when
     // x1 <= x0), and whether every pixel is opaque. Drawing uses it to redraw tightly and to
     // skip what an opaque picture hides. None until that size is made.
@@ -72,7 +78,8 @@ public:
     void ReleasePixels(int level) const;
     // Whether a size's pixels are there now, without making them.
     bool HasPixels(int level) const { return rasterized(level) && !released_[Kept(level)]; }
-    // Time this process has spent rasterising pictures, so a frame's art can be told from its drawing.
+    // Time the main thread has spent on pictures (making them, or waiting for a worker's when
+    // it must), so a frame's art can be told from its drawing. Workers' time is not in it.
     static double RasterSeconds();
     // Bumped when the pixels change, so drawing backends refresh their copy.
     int version() const { return version_; }
@@ -88,9 +95,13 @@ private:
     // The level actually kept for a request: replaced or given pixels come in one size.
     int Kept(int level) const { return !start_ || version_ > 0 ? 0 : Clamp(level); }
     void Measure(int level) const;
+    std::unique_ptr<PictureJob> Start(int level) const;
+    static Coverage CoverageOf(const Bitmap& b);
+    struct Task;  // a size made on a worker
 
     mutable Bitmap levels_[kLevels];
     mutable std::unique_ptr<PictureJob> jobs_[kLevels];  // sizes under way
+    mutable std::shared_ptr<Task> tasks_[kLevels];       // sizes under way on a worker
     mutable bool rasterized_[kLevels] = {};
     mutable bool released_[kLevels] = {};
     mutable Coverage coverage_[kLevels];

@@ -74,7 +74,9 @@ std::optional<Bitmap> Svg(const std::string& svgText, int width, int height, std
 }
 
 std::unique_ptr<PictureJob> SvgInParts(std::string svgText, int width, int height) {
-    return std::make_unique<WholePicture>(
-        [text = std::move(svgText), width, height](std::string* error) { return Svg(text, width, height, error); });
+    // Its own copy of the text and a handle of its own: safe on a worker.
+    return std::make_unique<WholePicture>([text = std::move(svgText), width,
+                                           height](std::string* error) { return Svg(text, width, height, error); },
+                                          true);
 }
 }  // namespace Raster

@@ -1,0 +1,45 @@
+#include "platform/ui/SceneArt.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/WorkerPool.h"
+#include "platform/ui/Image.h"
+
+namespace SceneArt {
+void Start(const Engine& engine) {
+    if (!WorkerPool::Available() || !engine.canvas()) return;  // nothing will draw them
+    struct Wanted {
+        const Sprite* sprite;
+        int level;
+        float pixels;
+    };
+    std::vector<Wanted> wanted;
+    auto want = [&wanted](const Sprite& sprite, int level) {
+        float across = static_cast<float>(sprite.PixelWidth() >> level);
+        wanted.push_back({&sprite, level, across * across * sprite.height() / std::max(1.0f, sprite.width())});
+    };
+    for (const DrawItem& item : Canvas::Collect(engine)) {
+        const auto* image = dynamic_cast<const Image*>(item.graphic);
+        if (!image || !image->sprite || image->color.a <= 0) continue;
+        const Sprite& sprite = *image->sprite;
+        // Placing a thumbnail measures its picture: the size it measures from comes first.
+        if (image->fitToVisibleBounds)
+            if (auto level = sprite.BoundsLevel(image->showLeftOfPair)) {
+                want(sprite, *level);
+                continue;
+            }
+        ScreenBox box = Layout::BoxOf(image->gameObject());
+        Rect source, destination;
+        if (!image->Place(box, source, destination)) continue;
+        if (item.clipped && !item.clip.Overlaps(destination) && box.rotation == 0) continue;
+        want(sprite, sprite.LevelFor(source.w, destination.w));
+    }
+    // The largest first, so the last to finish is a small one.
+    std::stable_sort(wanted.begin(), wanted.end(),
+                     [](const Wanted& a, const Wanted& b) { return a.pixels > b.pixels; });
+    for (const Wanted& w : wanted) w.sprite->StartMaking(w.level);
+}
+}  // namespace SceneArt

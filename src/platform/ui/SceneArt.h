@@ -1,0 +1,10 @@
+#pragma once
+
+class Engine;
+
+// A scene's pictures made ahead of its first frames.
+namespace SceneArt {
+// Starts the pictures its images will draw, each at the size it will be drawn, on the
+// workers (those that may be made there): a new scene then waits less for its art.
+void Start(const Engine& engine);
+}  // namespace SceneArt
