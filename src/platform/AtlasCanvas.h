@@ -125,5 +125,5 @@ private:
     int lastPage_ = kNone;  // of the last picture drawn this frame
     std::vector<Batch> batches_;
     size_t batchCount_ = 0;  // the batches of this frame; those after keep their storage for the next
-    static inline bool releaseUploaded_ = true;
+    static inline bool releaseUploaded_ = true;  // the build's choice, for the whole process
 };

@@ -128,17 +128,22 @@ void DrawList::FillRect(Rect destination, Color color, const Rect* clip) {
 bool DrawList::MakeArt(double budgetMs, size_t from) const {
     using Clock = std::chrono::steady_clock;
     auto start = Clock::now();
-    bool madeSome = false;
+    bool madeSome = false, ready = true;
     for (size_t i = from; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
         if (!c.sprite || c.sprite->rasterized(c.level)) continue;
+        // A worker is on it: the frame waits for it, and its allowance goes to what only this thread makes.
+        if (budgetMs > 0 && c.sprite->MakingElsewhere(c.level)) {
+            ready = false;
+            continue;
+        }
         double left = budgetMs - std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         if (budgetMs > 0 && madeSome && left <= 0) return false;
         // A large picture may take several frames, a part each.
         if (!c.sprite->MakeSome(c.level, budgetMs > 0 ? std::max(left, 0.1) : 0)) return false;
         madeSome = true;
     }
-    return true;
+    return ready;
 }
 
 std::vector<Rect> DrawList::ChangedAreas(const DrawList& before, const std::vector<bool>* redraw) const {

@@ -31,8 +31,9 @@ public:
 
     const std::vector<Command>& commands() const { return commands_; }
     // Rasterises the pictures still missing from command `from` on; false when `budgetMs`
-    // ran out first (0: no limit). Some art is made per call (a picture, or a part of a
-    // large one), so drawing always advances.
+    // ran out first, or a worker is still making one (0: no limit, and waits for workers).
+    // Some art is made per call (a picture, or a part of a large one), so drawing always
+    // advances.
     bool MakeArt(double budgetMs, size_t from = 0) const;
     // Disjoint rectangles (whole pixels) outside which this list draws exactly what
     // `before` drew: where commands appeared, went, changed places in the order, or

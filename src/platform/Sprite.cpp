@@ -9,7 +9,9 @@
 #include "platform/WorkerPool.h"
 
 namespace {
+// Unique for the process, not the engine: drawing backends key their copies by it.
 uint64_t nextSerial = 1;
+// The process's running total, for benchmarks to tell art from drawing.
 double rasterSeconds = 0;
 
 // Pictures are large, short-lived blocks (a full-screen one is 8 MB). Kept out of the
@@ -155,6 +157,11 @@ bool Sprite::StartMaking(int level) const {
     }
     tasks_[level] = std::make_shared<Task>(std::move(job));
     return WorkerPool::Run(tasks_[level]);
+}
+
+bool Sprite::MakingElsewhere(int level) const {
+    const auto& task = tasks_[Kept(level)];
+    return task && task->Running();
 }
 
 void Sprite::ReleasePixels(int level) const {

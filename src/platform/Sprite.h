@@ -56,6 +56,8 @@ public:
     // Starts making a size's pixels on a worker, for a picture that may be made off the main
     // thread; false when it is made or under way already, or must be made here.
     bool StartMaking(int level) const;
+    // Whether a worker is making a size now (a frame need not spend its own time on it).
+    bool MakingElsewhere(int level) const;
     // The full-size pixel width, known before rasterising.
     int PixelWidth() const;
     // The part with any visible pixel, as fractions of the sprite (x, y, w, h; y down).

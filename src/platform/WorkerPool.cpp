@@ -31,6 +31,11 @@ bool WorkerPool::Task::DoneOrDoHere() {
     return state_ == State::Done;
 }
 
+bool WorkerPool::Task::Running() {
+    std::lock_guard lock(mutex_);
+    return state_ == State::Running;
+}
+
 void WorkerPool::Task::Finish() {
     if (DoneOrDoHere()) return;
     std::unique_lock lock(mutex_);

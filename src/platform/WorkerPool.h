@@ -17,6 +17,8 @@ public:
         bool DoneOrDoHere();
         // Blocks until it is done, doing it here if no worker has begun it.
         void Finish();
+        // Whether a worker is on it now.
+        bool Running();
 
     protected:
         virtual void Work() = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Canvas.h"
+#include "platform/SceneDrawing.h"
 #include "platform/Engine.h"
 #include "platform/WorkerPool.h"
 #include "platform/ui/Image.h"
@@ -21,7 +21,7 @@ void Start(const Engine& engine) {
         float across = static_cast<float>(sprite.PixelWidth() >> level);
         wanted.push_back({&sprite, level, across * across * sprite.height() / std::max(1.0f, sprite.width())});
     };
-    for (const DrawItem& item : Canvas::Collect(engine)) {
+    for (const SceneDrawing::Item& item : SceneDrawing::Collect(engine)) {
         const auto* image = dynamic_cast<const Image*>(item.graphic);
         if (!image || !image->sprite || image->color.a <= 0) continue;
         const Sprite& sprite = *image->sprite;

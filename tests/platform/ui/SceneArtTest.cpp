@@ -167,6 +167,13 @@ TEST_F(SceneArtTest, AFramesArtBegunOnAWorkerIsNotWaitedForUnlessItMustBeWhole) 
     begun.get_future().wait();
     EXPECT_FALSE(picture->MakeSome(0, 5));
     EXPECT_FALSE(picture->rasterized());
+    // The frame waits for it, and meanwhile makes what only this thread can.
+    auto here = MainThreadOnly("here");
+    DrawList frame;
+    frame.DrawSprite(*picture, {0, 0, 1, 1}, {0, 0, 64, 64}, 0, Color(1, 1, 1, 1), nullptr);
+    frame.DrawSprite(*here, {0, 0, 1, 1}, {100, 0, 200, 200}, 0, Color(1, 1, 1, 1), nullptr);
+    EXPECT_FALSE(frame.MakeArt(Canvas::kInteractiveArtMs));
+    EXPECT_TRUE(here->rasterized());
     open.set_value();
     EXPECT_EQ(picture->pixels().width, 64);  // a screenshot's frame waits for it
     ASSERT_NE(picture->coverage(0), nullptr);
@@ -174,5 +181,5 @@ TEST_F(SceneArtTest, AFramesArtBegunOnAWorkerIsNotWaitedForUnlessItMustBeWhole) 
 
     auto plain = MainThreadOnly("plain");
     EXPECT_FALSE(plain->StartMaking(0));
-    EXPECT_TRUE(MadeSoFar().empty());
+    EXPECT_EQ(MadeSoFar().size(), 1u);  // only `here`
 }
