@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+namespace {
+constexpr unsigned kWorkers = 1;
+}  // namespace
+
 bool WorkerPool::Task::Begin() {
     std::lock_guard lock(mutex_);
     if (state_ != State::Waiting) return false;
@@ -58,9 +62,10 @@ public:
             std::lock_guard lock(mutex_);
             queue_.push_back(std::move(task));
             if (workers_.empty()) {
-                // A few, leaving a core to the main thread.
+                // One: a picture in the making holds several full-size buffers of its own, and
+                // two or three at once cost a phone's memory more than they save the main thread.
                 unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-                for (unsigned i = 0; i < std::min(3u, cores - 1); ++i) workers_.emplace_back([this] { Serve(); });
+                for (unsigned i = 0; i < std::min(kWorkers, cores - 1); ++i) workers_.emplace_back([this] { Serve(); });
             }
         }
         wake_.notify_one();

@@ -3,7 +3,7 @@
 #include <memory>
 #include <mutex>
 
-// A few threads for work that touches nothing but its own data (no engine, no SDL, no
+// A worker thread for work that touches nothing but its own data (no engine, no SDL, no
 // asset cache). Whoever needs a task's result may do it itself if no worker has begun
 // it, so handing work to the pool never makes anything later. The browser build has
 // no threads: there nothing is taken and all work stays with its caller.

@@ -9,6 +9,10 @@
 #include "platform/ui/Image.h"
 
 namespace SceneArt {
+namespace {
+constexpr double kMostBytesAhead = 12 << 20;
+}  // namespace
+
 void Start(const Engine& engine) {
     if (!WorkerPool::Available() || !engine.canvas()) return;  // nothing will draw them
     struct Wanted {
@@ -37,9 +41,16 @@ void Start(const Engine& engine) {
         if (item.clipped && !item.clip.Overlaps(destination) && box.rotation == 0) continue;
         want(sprite, sprite.LevelFor(source.w, destination.w));
     }
-    // The largest first, so the last to finish is a small one.
+    // The largest first, so the last to finish is a small one; no more than a few
+    // megabytes ahead, as pixels made wait whole until a frame takes them, and a
+    // phone's memory is counted.
     std::stable_sort(wanted.begin(), wanted.end(),
                      [](const Wanted& a, const Wanted& b) { return a.pixels > b.pixels; });
-    for (const Wanted& w : wanted) w.sprite->StartMaking(w.level);
+    double ahead = 0;
+    for (const Wanted& w : wanted) {
+        double bytes = static_cast<double>(w.pixels) * 4;
+        if (ahead + bytes > kMostBytesAhead) continue;
+        if (w.sprite->StartMaking(w.level)) ahead += bytes;
+    }
 }
 }  // namespace SceneArt
