@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/StorageFlush.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/web/UnsyncedFiles.h"
 
 namespace {
 std::function<void()> whenMounted;
@@ -58,6 +59,7 @@ void StartFlush() {
     if (flushing || !flushWanted) return;
     flushWanted = false;
     flushing = true;
+    UnsyncedFiles::CopyStarted();
     CopyToStorage();
 }
 
@@ -89,10 +91,16 @@ void OneFrame() {
 
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void dressup_storage_mounted() {
+    if (UnsyncedFiles::Restore(WebPage::kDataFolder)) {
+        Log::Info("saves the last visit had not yet copied to the browser's storage are back");
+        flushWanted = true;
+        StartFlush();
+    }
     if (auto ready = std::move(whenMounted)) ready();
 }
 EMSCRIPTEN_KEEPALIVE void dressup_storage_flushed(int ok) {
     flushing = false;
+    if (ok) UnsyncedFiles::CopyFinished();
     if (!ok) Log::Error("the save could not be copied to the browser's storage");
     StartFlush();  // writes made meanwhile
 }
@@ -107,6 +115,7 @@ namespace WebPage {
 void MountStorage(std::function<void()> ready) {
     whenMounted = std::move(ready);
     StorageFlush::SetHandler([] {
+        UnsyncedFiles::Note(kDataFolder);
         flushWanted = true;
         StartFlush();
     });

@@ -11,7 +11,8 @@ inline constexpr const char* kDataFolder = "/save";
 
 // Mounts the browser's persistent storage at kDataFolder and loads what it holds,
 // then calls `ready` (from a later browser task). Writes there are copied back
-// after every completed file write and whenever the page is hidden.
+// after every completed file write and whenever the page is hidden; until a copy
+// has finished, what it takes is also in the page's local storage (UnsyncedFiles).
 void MountStorage(std::function<void()> ready);
 // True while a copy to persistent storage has not finished.
 bool Flushing();
