@@ -42,6 +42,10 @@ EM_JS(void, WatchPageHide, (), {
     addEventListener('pagehide', () => _dressup_page_hidden());
 });
 
+EM_JS(void, SetBackingWidth, (int width), {
+    Module['dressupBackingWidth'] = width;
+});
+
 EM_JS(int, OpenTab, (const char* url), {
     const opened = window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
     return opened === null ? 0 : 1;
@@ -132,6 +136,8 @@ void RunFrames(SdlWindow* w, std::function<bool()> a) {
     window->ResetClock();
     emscripten_set_main_loop(OneFrame, 0, 0);
 }
+
+void LimitBackingStore(int width) { SetBackingWidth(width); }
 
 bool OpenInNewTab(const std::string& url) { return OpenTab(url.c_str()) != 0; }
 

@@ -23,6 +23,10 @@ bool Flushing();
 // steps the game (the automation driver steps it itself).
 void RunFrames(SdlWindow* window, std::function<bool()> advance);
 
+// The canvas's backing store is never wider than `width` pixels, however many device
+// pixels the screen has (see tools/web/pixel-ratio.js); before the window is opened.
+void LimitBackingStore(int width);
+
 // Links open in a new tab.
 bool OpenInNewTab(const std::string& url);
 
