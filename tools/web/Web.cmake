@@ -61,11 +61,13 @@ add_executable(dressup ${CMAKE_SOURCE_DIR}/src/app/web/main.cpp)
 set_target_properties(dressup PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE} SUFFIX ".js")
 target_include_directories(dressup PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(dressup PRIVATE ${DRESSUP_LAYERS} web_json ${WEB_SDL})
+set_property(TARGET dressup APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/pixel-ratio.js)
 set(WEB_FONTS /usr/share/fonts/truetype/dejavu)
 target_link_options(dressup PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=5242880
   -sENVIRONMENT=web -sMODULARIZE=0 -sEXIT_RUNTIME=0
   -lidbfs.js
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/tools/web/pixel-ratio.js"
   "-sEXPORTED_FUNCTIONS=[\"_main\",\"_malloc\",\"_free\"]"
   "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"FS\",\"UTF8ToString\"]"
   # SDL 2.26 calls these JavaScript helpers, which this emscripten leaves out (a black page).

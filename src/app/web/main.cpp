@@ -18,6 +18,7 @@
 #include "platform/Config.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Math.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Sprite.h"
@@ -60,6 +61,7 @@ void Start() {
 
     // Rasterising again in the browser would cost a frame or more: pictures keep their pixels.
     AtlasCanvas::SetReleaseUploadedPixels(false);
+    WebPage::LimitBackingStore(static_cast<int>(kCanvasWidth));
     std::string error;
     page->window = SdlWindow::Open(&error);
     if (!page->window) {

@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/StorageFlush.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/web/UnsyncedFiles.h"
 
 // The browser page's, which lives as long as the process.
 namespace {
@@ -42,6 +43,10 @@ EM_JS(void, WatchPageHide, (), {
     addEventListener('pagehide', () => _dressup_page_hidden());
 });
 
+EM_JS(void, SetBackingWidth, (int width), {
+    Module['dressupBackingWidth'] = width;
+});
+
 EM_JS(int, OpenTab, (const char* url), {
     const opened = window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
     return opened === null ? 0 : 1;
@@ -59,6 +64,7 @@ void StartFlush() {
     if (flushing || !flushWanted) return;
     flushWanted = false;
     flushing = true;
+    UnsyncedFiles::CopyStarted();
     CopyToStorage();
 }
 
@@ -90,10 +96,16 @@ void OneFrame() {
 
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void dressup_storage_mounted() {
+    if (UnsyncedFiles::Restore(WebPage::kDataFolder)) {
+        Log::Info("saves the last visit had not yet copied to the browser's storage are back");
+        flushWanted = true;
+        StartFlush();
+    }
     if (auto ready = std::move(whenMounted)) ready();
 }
 EMSCRIPTEN_KEEPALIVE void dressup_storage_flushed(int ok) {
     flushing = false;
+    if (ok) UnsyncedFiles::CopyFinished();
     if (!ok) Log::Error("the save could not be copied to the browser's storage");
     StartFlush();  // writes made meanwhile
 }
@@ -108,6 +120,7 @@ namespace WebPage {
 void MountStorage(std::function<void()> ready) {
     whenMounted = std::move(ready);
     StorageFlush::SetHandler([] {
+        UnsyncedFiles::Note(kDataFolder);
         flushWanted = true;
         StartFlush();
     });
@@ -124,6 +137,8 @@ void RunFrames(SdlWindow* w, std::function<bool()> a) {
     window->ResetClock();
     emscripten_set_main_loop(OneFrame, 0, 0);
 }
+
+void LimitBackingStore(int width) { SetBackingWidth(width); }
 
 bool OpenInNewTab(const std::string& url) { return OpenTab(url.c_str()) != 0; }
 

@@ -11,7 +11,8 @@ inline constexpr const char* kDataFolder = "/save";
 
 // Mounts the browser's persistent storage at kDataFolder and loads what it holds,
 // then calls `ready` (from a later browser task). Writes there are copied back
-// after every completed file write and whenever the page is hidden.
+// after every completed file write and whenever the page is hidden; until a copy
+// has finished, what it takes is also in the page's local storage (UnsyncedFiles).
 void MountStorage(std::function<void()> ready);
 // True while a copy to persistent storage has not finished.
 bool Flushing();
@@ -21,6 +22,10 @@ bool Flushing();
 // they go on where they were when it is shown. `advance` says whether a frame
 // steps the game (the automation driver steps it itself).
 void RunFrames(SdlWindow* window, std::function<bool()> advance);
+
+// The canvas's backing store is never wider than `width` pixels, however many device
+// pixels the screen has (see tools/web/pixel-ratio.js); before the window is opened.
+void LimitBackingStore(int width);
 
 // Links open in a new tab.
 bool OpenInNewTab(const std::string& url);

@@ -1,23 +1,36 @@
 // The web build's figures beside their budgets (a benchmark, not a test): download size,
 // time to the consent dialog and to the busiest contest's first styling frame, frames
-// while styling, the longest task during item taps, and memory.
+// while styling, the longest task during item taps, and memory; at a phone's device pixel
+// ratio of 3 and at 1, the desktop's figure beside them.
+//   node bench.mjs [SITE] [--self-check] [--trace DIR]
+// --self-check makes two tasks over 50 ms on purpose during the taps (a busy loop in an
+// animation frame and one in a timer) and fails unless the long-task figures show them.
+// --trace DIR keeps a Chromium trace of the taps at each ratio there, and prints where each
+// frame's time went, thread by thread.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import {fileURLToPath} from 'node:url';
-import {Launch, OpenPage, Run, Serve} from './browser.mjs';
+import {kPhone, Launch, OpenPage, Run, Serve} from './browser.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const site = path.resolve(process.argv[2] || path.join(here, '../../../build-web/site'));
+const argv = process.argv.slice(2);
+const selfCheck = argv.includes('--self-check');
+const traceDir = argv.includes('--trace') ? path.resolve(argv[argv.indexOf('--trace') + 1]) : '';
+const site = path.resolve(argv.find((a, i) => !a.startsWith('--') && argv[i - 1] !== '--trace') ||
+                          path.join(here, '../../../build-web/site'));
+const kRatios = [3, 1];
+const kBusy = {frame: 120, timer: 80};  // the self-check's tasks, ms
 const port = Number(process.env.DRESSUP_WEB_TEST_PORT || 18712);
 const base = `http://127.0.0.1:${port}/`;
 // The desktop's figure for the same step (the release binary, headless, driven by the same
 // commands) is printed beside the web's when build/dressup is there.
 const desktop = {};
-const show = (what, value, budget, key) =>
-  console.log(`${what.padEnd(50)} ${value.padStart(9)}   budget ${budget.padEnd(10)}` +
+// One line a figure: the web's at each ratio, the budget, the desktop's.
+const show = (what, values, budget, key) =>
+  console.log(`${what.padEnd(50)} ${[].concat(values).map((v) => v.padStart(9)).join(' ')}   budget ${budget.padEnd(10)}` +
               (key && desktop[key] !== undefined ? `   desktop ${desktop[key]}` : ''));
 
 // Runs the headless desktop game, one command at a time; resolves each reply's time since start.
@@ -72,78 +85,161 @@ for (const f of fs.readdirSync(site)) {
   raw += bytes.length;
   packed += zlib.gzipSync(bytes, {level: 9}).length;
 }
-show('first visit download (gzip; raw ' + (raw / 1e6).toFixed(1) + ' MB)', (packed / 1e6).toFixed(1) + ' MB', '< 10 MB');
 
-const server = await Serve(site, port);
-const {browser, close} = await Launch();
-const lines = [];
-const page = await OpenPage(browser, `${base}?ads=scripted&seed=5&catalogue=https://127.0.0.1:1/x`, lines);
-await page.waitForFunction(() => { const r = dressupDrive('get YesButton'); return r.ok && r.activeInHierarchy; }, {polling: 'raf'});
-await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
-const nav = await page.evaluate(() => performance.now());
-show('navigation to the consent dialog', nav.toFixed(0) + ' ms', '< 1500 ms', 'consent');
-
-await page.close();
+// Every animation frame callback timed, summed by frame: the page's own share of each frame.
+function TimeFrameCallbacks() {
+  const plain = window.requestAnimationFrame.bind(window);
+  const spent = new Map();
+  window.dressupFrameMs = spent;
+  window.requestAnimationFrame = (callback) => plain((t) => {
+    const begin = performance.now();
+    try { callback(t); } finally { spent.set(t, (spent.get(t) || 0) + performance.now() - begin); }
+  });
+}
 
 // The busiest contest (the runway) opened straight away, as the mode picker opens it; its
 // intro (3.2 s of game time) is stepped at once, then the page runs in real time until a
-// frame has drawn every picture: no rasterising for a while.
-const page2 = await OpenPage(browser, `${base}?ads=scripted&seed=5&scene=IndianRunwayModeFive&catalogue=https://127.0.0.1:1/x`, lines);
-await page2.waitForFunction(() => { const r = dressupDrive('get StartButton'); return r.ok && r.activeInHierarchy; }, {polling: 'raf'});
-const nav2 = await page2.evaluate(() => performance.now());
-await Run(page2, 'realtime off\nuntil-active StartButton 20\ntap-op Indian_Game_StartPlaying\nwait 3.2\nrealtime on');
-const styled = await page2.evaluate(async () => {
-  const art = () => dressupDrive('art').ms;
-  const frame = () => new Promise((r) => requestAnimationFrame(() => r()));
-  let last = art(), drawnAt = performance.now(), quiet = 0;
-  while (quiet < 30) {
-    await frame();
-    const now = art();
-    if (now !== last) { last = now; quiet = 0; drawnAt = performance.now(); } else quiet++;
-  }
-  return drawnAt;
-});
+// frame has drawn every picture: no rasterising for a while. Then item taps: each category
+// and its first two items, a few frames apart, with the longest task and the art each frame
+// rasterised.
+async function MeasureWeb(browser, ratio) {
+  const viewport = {...kPhone, deviceScaleFactor: ratio};
+  const lines = [];
+  const page = await OpenPage(browser, `${base}?ads=scripted&seed=5&catalogue=https://127.0.0.1:1/x`, lines, {viewport});
+  await page.waitForFunction(() => { const r = dressupDrive('get YesButton'); return r.ok && r.activeInHierarchy; }, {polling: 'raf'});
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+  const nav = await page.evaluate(() => performance.now());
+  await page.close();
 
-// Item taps: each category and its first two items, a few frames apart, with the longest
-// task and the art each frame rasterised.
-const taps = await page2.evaluate(async (kinds) => {
-  const long = [];
-  const seen = (entries) => entries.forEach((e) => long.push(e.duration));
-  const observer = new PerformanceObserver((l) => seen(l.getEntries()));
-  observer.observe({type: 'longtask', buffered: false});
-  const frame = () => new Promise((r) => requestAnimationFrame(() => r()));
-  let frames = 0, artFrame = 0, lastArt = dressupDrive('art').ms, lastTime = performance.now(), slowest = 0;
-  const begin = performance.now();
-  const watch = async (n) => {
-    for (let i = 0; i < n; i++) {
+  const page2 = await OpenPage(browser, `${base}?ads=scripted&seed=5&scene=IndianRunwayModeFive&catalogue=https://127.0.0.1:1/x`,
+                               lines, {viewport, init: TimeFrameCallbacks});
+  await page2.waitForFunction(() => { const r = dressupDrive('get StartButton'); return r.ok && r.activeInHierarchy; }, {polling: 'raf'});
+  const nav2 = await page2.evaluate(() => performance.now());
+  await Run(page2, 'realtime off\nuntil-active StartButton 20\ntap-op Indian_Game_StartPlaying\nwait 3.2\nrealtime on');
+  const styled = await page2.evaluate(async () => {
+    const art = () => JSON.parse(Module.UTF8ToString(Module.ccall('dressup_drive', 'number', ['string'], ['art']))).ms;
+    const frame = () => new Promise((r) => requestAnimationFrame(() => r()));
+    let last = art(), drawnAt = performance.now(), quiet = 0;
+    while (quiet < 30) {
       await frame();
-      frames++;
-      const now = performance.now(), a = dressupDrive('art').ms;
-      artFrame = Math.max(artFrame, a - lastArt);
-      slowest = Math.max(slowest, now - lastTime);
-      lastArt = a; lastTime = now;
+      const now = art();
+      if (now !== last) { last = now; quiet = 0; drawnAt = performance.now(); } else quiet++;
     }
-  };
-  await watch(60);
-  for (const k of kinds)
-    for (const what of [k + 'Button', k + 'Item1', k + 'Item2']) { dressupDrive('tap ' + what); await watch(8); }
-  const seconds = (performance.now() - begin) / 1000;
-  // Entries reach the observer a little later: take what is still queued.
-  await new Promise((r) => setTimeout(r, 100));
-  seen(observer.takeRecords());
-  observer.disconnect();
-  const heap = performance.memory ? performance.memory.usedJSHeapSize : 0;
-  return {fps: frames / seconds, longest: long.length ? Math.max(...long) : 0, longTasks: long.length, artFrame, slowest,
-          heap, wasm: HEAPU8.length};
-}, kinds);
-show('navigation to the runway contest, start shown', nav2.toFixed(0) + ' ms', '(part of the next)', 'start');
-show('navigation to its first styling frame, art drawn', styled.toFixed(0) + ' ms', '< 3000 ms', 'styled');
-show('frames a second during item taps', taps.fps.toFixed(1), '60');
-show('longest task during item taps', taps.longest.toFixed(0) + ' ms', '< 50 ms', 'longest');
-show('  tasks over 50 ms', String(taps.longTasks), '0');
-show('  most art rasterised in one frame', taps.artFrame.toFixed(0) + ' ms', '');
-show('  longest frame interval', taps.slowest.toFixed(0) + ' ms', '');
-show('memory (JS heap + WebAssembly)', ((taps.heap + taps.wasm) / 1048576).toFixed(0) + ' MB', '< 256 MB', 'memory');
+    return drawnAt;
+  });
+  const canvas = await page2.$eval('#canvas', (c) => `${c.width}x${c.height}`);
+  if (traceDir) {
+    fs.mkdirSync(traceDir, {recursive: true});
+    await page2.tracing.start({path: path.join(traceDir, `taps-ratio-${ratio}.json`),
+                               categories: ['toplevel', 'devtools.timeline', 'gpu', 'viz', 'cc', 'blink']});
+  }
+  const taps = await page2.evaluate(async (kinds, selfCheck, busyMs) => {
+    const long = [];
+    const seen = (entries) => entries.forEach((e) => long.push(e.duration));
+    const observer = new PerformanceObserver((l) => seen(l.getEntries()));
+    observer.observe({type: 'longtask', buffered: false});
+    const art = () => JSON.parse(Module.UTF8ToString(Module.ccall('dressup_drive', 'number', ['string'], ['art']))).ms;
+    const busy = (ms) => { const end = performance.now() + ms; while (performance.now() < end); };
+    const frame = () => new Promise((r) => requestAnimationFrame(() => r()));
+    let frames = 0, artFrame = 0, lastArt = art(), lastTime = performance.now(), slowest = 0;
+    const begin = performance.now();
+    const watch = async (n) => {
+      for (let i = 0; i < n; i++) {
+        await frame();
+        frames++;
+        const now = performance.now(), a = art();
+        artFrame = Math.max(artFrame, a - lastArt);
+        slowest = Math.max(slowest, now - lastTime);
+        lastArt = a; lastTime = now;
+      }
+    };
+    await watch(60);
+    let tapped = 0;
+    for (const k of kinds)
+      for (const what of [k + 'Button', k + 'Item1', k + 'Item2']) {
+        dressupDrive('tap ' + what);
+        if (selfCheck && ++tapped === 20) {
+          requestAnimationFrame(() => busy(busyMs.frame));
+          setTimeout(() => busy(busyMs.timer), 200);
+        }
+        await watch(8);
+      }
+    const seconds = (performance.now() - begin) / 1000;
+    // Entries reach the observer a little later: take what is still queued.
+    await new Promise((r) => setTimeout(r, 100));
+    seen(observer.takeRecords());
+    observer.disconnect();
+    const spent = [...window.dressupFrameMs.entries()].filter(([t]) => t >= begin).map(([, ms]) => ms);
+    const heap = performance.memory ? performance.memory.usedJSHeapSize : 0;
+    return {fps: frames / seconds, longest: long.length ? Math.max(...long) : 0, long, artFrame, slowest,
+            callbackMean: spent.reduce((a, b) => a + b, 0) / Math.max(1, spent.length), callbackMax: Math.max(0, ...spent),
+            heap, wasm: HEAPU8.length};
+  }, kinds, selfCheck, kBusy);
+  let threads = '';
+  if (traceDir) {
+    await page2.tracing.stop();
+    threads = Threads(path.join(traceDir, `taps-ratio-${ratio}.json`), taps.fps);
+  }
+  await page2.close();
+  return {nav, nav2, styled, taps, canvas, threads};
+}
+
+// Where the traced time went: each thread's busy time a frame (its top-level tasks), busiest first.
+function Threads(file, fps) {
+  const events = JSON.parse(fs.readFileSync(file, 'utf8')).traceEvents;
+  const names = new Map();
+  for (const e of events) if (e.ph === 'M' && e.name === 'thread_name') names.set(`${e.pid}:${e.tid}`, e.args.name);
+  const busy = new Map();
+  let first = Infinity, last = 0;
+  for (const e of events) {
+    if (e.ph !== 'X' || !e.dur) continue;
+    first = Math.min(first, e.ts); last = Math.max(last, e.ts + e.dur);
+    if (e.name !== 'ThreadControllerImpl::RunTask' && e.name !== 'ThreadPool_RunTask') continue;
+    const key = names.get(`${e.pid}:${e.tid}`) || `${e.pid}:${e.tid}`;
+    busy.set(key, (busy.get(key) || 0) + e.dur / 1000);
+  }
+  const frames = ((last - first) / 1e6) * fps;
+  return [...busy.entries()].sort((a, b) => b[1] - a[1]).slice(0, 6)
+    .map(([name, ms]) => `${name} ${(ms / frames).toFixed(1)} ms`).join(', ');
+}
+
+const server = await Serve(site, port);
+const {browser, close} = await Launch();
+// A page opened and closed first: the browser's own start (its graphics process, the first
+// compile) is no part of any figure.
+await (await OpenPage(browser, `${base}?ads=scripted&seed=5&catalogue=https://127.0.0.1:1/x`, [])).close();
+const web = [];
+for (const ratio of kRatios) web.push(await MeasureWeb(browser, ratio));
 await close();
 server.close();
+
+const each = (f) => web.map(f);
+show('device pixel ratio (canvas backing store)', each((w, i) => `${kRatios[i]} (${w.canvas})`), '', '');
+show('first visit download (gzip; raw ' + (raw / 1e6).toFixed(1) + ' MB)', (packed / 1e6).toFixed(1) + ' MB', '< 10 MB');
+show('navigation to the consent dialog', each((w) => w.nav.toFixed(0) + ' ms'), '< 1500 ms', 'consent');
+show('navigation to the runway contest, start shown', each((w) => w.nav2.toFixed(0) + ' ms'), '(part of the next)', 'start');
+show('navigation to its first styling frame, art drawn', each((w) => w.styled.toFixed(0) + ' ms'), '< 3000 ms', 'styled');
+show('frames a second during item taps', each((w) => w.taps.fps.toFixed(1)), '60');
+show('longest task during item taps', each((w) => w.taps.longest.toFixed(0) + ' ms'), '< 50 ms', 'longest');
+show('  tasks over 50 ms', each((w) => String(w.taps.long.length)), '0');
+show('  most art rasterised in one frame', each((w) => w.taps.artFrame.toFixed(0) + ' ms'), '');
+show('  longest frame interval', each((w) => w.taps.slowest.toFixed(0) + ' ms'), '');
+show('  the page\'s frame callbacks, mean / most', each((w) => `${w.taps.callbackMean.toFixed(1)}/${w.taps.callbackMax.toFixed(0)} ms`), '');
+show('memory (JS heap + WebAssembly)', each((w) => ((w.taps.heap + w.taps.wasm) / 1048576).toFixed(0) + ' MB'), '< 256 MB', 'memory');
+if (traceDir) web.forEach((w, i) => console.log(`ratio ${kRatios[i]}, busy a frame: ${w.threads}`));
 for (const d of made) fs.rmSync(d, {recursive: true, force: true});
+
+// The long-task figures must see what was made on purpose: each busy task among the tasks
+// over 50 ms, and none of the figures under the longest of them.
+if (selfCheck) {
+  let failed = false;
+  web.forEach((w, i) => {
+    const sawFrame = w.taps.long.some((d) => d >= kBusy.frame);
+    const sawTimer = w.taps.long.some((d) => d >= kBusy.timer && d < kBusy.frame + 20);
+    const ok = sawFrame && sawTimer && w.taps.longest >= kBusy.frame && w.taps.slowest >= kBusy.frame;
+    failed ||= !ok;
+    console.log(`self-check at ratio ${kRatios[i]}: busy tasks of ${kBusy.frame} ms (frame) and ${kBusy.timer} ms (timer) made; ` +
+                `tasks seen over 50 ms: ${w.taps.long.map((d) => d.toFixed(0)).join(', ') || 'none'}: ${ok ? 'seen' : 'NOT SEEN'}`);
+  });
+  process.exit(failed ? 1 : 0);
+}

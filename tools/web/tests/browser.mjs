@@ -33,12 +33,16 @@ export async function Launch() {
 
 export const kPhone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 
-// Each page in a context of its own: its storage starts empty, as on a first visit.
-export async function OpenPage(browser, url, lines) {
-  const context = await browser.createBrowserContext();
+// Each page in a context of its own: its storage starts empty, as on a first visit. A page
+// opened in a given `context` shares its storage and leaves the context open when closed;
+// `init` runs in the page before any of its own scripts.
+export async function OpenPage(browser, url, lines, {viewport = kPhone, context, init} = {}) {
+  const own = !context;
+  if (own) context = await browser.createBrowserContext();
   const page = await context.newPage();
-  page.once('close', () => context.close().catch(() => {}));
-  await page.setViewport(kPhone);
+  if (own) page.once('close', () => context.close().catch(() => {}));
+  await page.setViewport(viewport);
+  if (init) await page.evaluateOnNewDocument(init);
   page.on('console', (m) => lines.push(m.text()));
   page.on('pageerror', (e) => lines.push('page error: ' + e.message));
   await page.goto(url);

@@ -97,6 +97,32 @@ const tests = {
     await page.close();
   },
 
+  async 'a save is kept when the tab is closed right after it'(browser) {
+    const lines = [];
+    const context = await browser.createBrowserContext();
+    const url = `${base}?automation=1&ads=scripted&seed=7&catalogue=${kBroken}&scene=IndianStyle`;
+    try {
+      const page = await OpenPage(browser, url, lines, {context});
+      AllOk(await Run(page, 'frames 2\ntap SettingsButton\nframes 2'), 'the settings');
+      // The Hand switch saves at once, and the tab is frozen in the same breath and then closed,
+      // as a phone freezes a tab put in the background and then drops it: nothing the page
+      // would do later (the browser's storage written in the background) is done.
+      const cdp = await page.createCDPSession();
+      const saved = page.evaluate(() => dressupDrive('tap ControlsBtnTrack').ok);
+      await cdp.send('Page.setWebLifecycleState', {state: 'frozen'});
+      assert.equal(await saved, true, 'the switch is tapped before the tab is frozen');
+      await page.close();
+      const again = await OpenPage(browser, url, lines, {context});
+      assert.equal((await SaveFile(again)).isRightControls, false, 'the save is there on opening the game again');
+      // Once copied to the persistent store, the page's own copy goes.
+      await again.evaluate(() => dressupFlushed());
+      assert.deepEqual(await again.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('dressup-unsynced:'))), []);
+      await again.close();
+    } finally {
+      await context.close();
+    }
+  },
+
   async 'a level: the requested pieces picked win it, and the next level is kept over a reload'(browser) {
     const lines = [];
     const page = await OpenPage(browser, `${base}?automation=1&ads=scripted&seed=5&catalogue=${kBroken}&scene=QueenDressUpModeOne`, lines);
