@@ -16,6 +16,11 @@ EM_JS(int, RestoreFiles, (const char* folder), {
             const key = localStorage.key(i);
             if (!key.startsWith(prefix)) continue;
             const path = key.slice('dressup-unsynced:'.length), value = localStorage.getItem(key);
+            // Only a file inside the save folder comes back, whatever the key says.
+            if (path.split('/').some((part) => part === '..' || part === '.')) {
+                console.warn('a kept copy outside the save folder is ignored: ' + path);
+                continue;
+            }
             try {
                 if (value[0] === 'd') {
                     if (FS.analyzePath(path).exists) FS.unlink(path);

@@ -112,8 +112,13 @@ const tests = {
       await cdp.send('Page.setWebLifecycleState', {state: 'frozen'});
       assert.equal(await saved, true, 'the switch is tapped before the tab is frozen');
       await page.close();
-      const again = await OpenPage(browser, url, lines, {context});
+      // A kept copy whose name leads out of the save folder is never written anywhere.
+      const init = () => localStorage.setItem('dressup-unsynced:/save/../escaped.txt', 'fx');
+      const again = await OpenPage(browser, url, lines, {context, init});
       assert.equal((await SaveFile(again)).isRightControls, false, 'the save is there on opening the game again');
+      assert.equal(await again.evaluate(() => FS.analyzePath('/escaped.txt').exists), false, 'nothing written outside');
+      assert.ok(lines.some((l) => l.includes('outside the save folder is ignored')), 'one line says why');
+      await again.evaluate(() => localStorage.removeItem('dressup-unsynced:/save/../escaped.txt'));
       // Once copied to the persistent store, the page's own copy goes.
       await again.evaluate(() => dressupFlushed());
       assert.deepEqual(await again.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('dressup-unsynced:'))), []);
