@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <thread>
@@ -41,13 +43,27 @@ TEST(WorkerPoolTest, ATaskNoWorkerBeganIsDoneByItsHolderAndOneBegunIsWaitedFor) 
 
     std::promise<void> open;
     auto gated = std::make_shared<Noting>(open.get_future().share());
-    auto after = std::make_shared<Noting>();
     ASSERT_TRUE(WorkerPool::Run(gated));
-    ASSERT_TRUE(WorkerPool::Run(after));
-    after->Finish();  // by a worker or here, whichever came first: done either way
-    EXPECT_NE(after->doneOn, std::thread::id{});
-    open.set_value();
+    while (!gated->Running()) std::this_thread::yield();
+    EXPECT_FALSE(gated->DoneOrDoHere());  // a worker holds it behind the closed gate
+    // With the worker held, a task queued behind it is done by whoever needs it.
+    auto queued = std::make_shared<Noting>();
+    ASSERT_TRUE(WorkerPool::Run(queued));
+    queued->Finish();
+    EXPECT_EQ(queued->doneOn, std::this_thread::get_id());
+
+    // The gate opens from elsewhere a little later; a Finish that did not wait would
+    // return while it is still closed and the work undone.
+    std::atomic<bool> opened{false};
+    std::thread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        opened = true;
+        open.set_value();
+    });
     gated->Finish();
+    EXPECT_TRUE(opened);
     EXPECT_NE(gated->doneOn, std::thread::id{});
+    EXPECT_NE(gated->doneOn, std::this_thread::get_id());
+    opener.join();
     WorkerPool::Stop();
 }

@@ -49,6 +49,24 @@ std::optional<WebResult> RunRequest(WebClient& client, auto request) {
     return result;
 }
 
+// Pumps for `ms` of real time: long enough for a request that was not cancelled to time out.
+void PumpFor(WebClient& client, int ms) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < until) {
+        client.Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+WebRequestOptions Options(long totalMs, std::size_t cap = 0) {
+    WebRequestOptions o;
+    o.totalTimeoutMs = totalMs;
+    o.maxBytes = cap;
+    return o;
+}
+
+// A stalled request that would call back with a time-out after this long unless cancelled.
+constexpr long kStallTimeoutMs = 300;
 }  // namespace
 
 class WebClientTest : public ::testing::Test {
@@ -134,13 +152,6 @@ TEST_P(WebClientRefusal, FailsWithAnError) {
     }
 }
 
-WebRequestOptions Options(long totalMs, std::size_t cap = 0) {
-    WebRequestOptions o;
-    o.totalTimeoutMs = totalMs;
-    o.maxBytes = cap;
-    return o;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, WebClientRefusal,
     ::testing::Values(
@@ -197,7 +208,8 @@ TEST_F(WebClientTest, CompletionComesFromPumpNeverFromTheCall) {
 
 TEST_F(WebClientTest, CancelledRequestsNeverCallBack) {
     int calls = 0;
-    WebRequestId stalled = client.GetText(server->Url("/stall"), [&](const WebResult&) { ++calls; });
+    WebRequestId stalled = client.GetText(
+        server->Url("/stall"), [&](const WebResult&) { ++calls; }, Options(kStallTimeoutMs));
     WebRequestId refused = client.GetText("ftp://127.0.0.1/", [&](const WebResult&) { ++calls; });
     client.Pump();  // the stalled one is under way, the refused one was queued for this Pump
     EXPECT_EQ(calls, 1);
@@ -205,10 +217,11 @@ TEST_F(WebClientTest, CancelledRequestsNeverCallBack) {
     EXPECT_FALSE(client.Cancel(stalled));
     EXPECT_FALSE(client.Cancel(refused));
 
-    client.GetText(server->Url("/stall"), [&](const WebResult&) { ++calls; });
+    client.GetText(
+        server->Url("/stall"), [&](const WebResult&) { ++calls; }, Options(kStallTimeoutMs));
     client.GetText("http://x/", [&](const WebResult&) { ++calls; });
     client.CancelAll();
-    for (int i = 0; i < 5; ++i) client.Pump();
+    PumpFor(client, 3 * kStallTimeoutMs);  // past the time-outs the cancelled requests would have met
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(client.pending(), 0u);
 }
@@ -217,21 +230,24 @@ TEST_F(WebClientTest, CallbackMayStartAndCancelRequests) {
     std::optional<WebResult> second;
     WebRequestId other = 0;
     bool otherCalled = false;
+    // The first answer (a refusal) comes on the first Pump, long before `other` would time out.
     auto first = RunRequest(client, [&](WebCallback cb) {
-        client.GetText(server->Url("/files/hello.txt"), [&, cb](const WebResult& r) {
-            client.Cancel(other);
+        client.GetText("ftp://127.0.0.1/", [&, cb](const WebResult& r) {
+            EXPECT_TRUE(client.Cancel(other));
             client.GetText(server->Url("/files/hello.txt"), [&](const WebResult& s) { second = s; });
             cb(r);
         });
-        other = client.GetText(server->Url("/stall"), [&](const WebResult&) { otherCalled = true; });
+        other = client.GetText(
+            server->Url("/stall"), [&](const WebResult&) { otherCalled = true; }, Options(kStallTimeoutMs));
     });
-    ASSERT_TRUE(first && first->ok);
+    ASSERT_TRUE(first);
     for (int i = 0; i < 4000 && !second; ++i) {
         client.Pump();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_TRUE(second);
     EXPECT_TRUE(second->ok) << second->error;
+    PumpFor(client, 3 * kStallTimeoutMs);
     EXPECT_FALSE(otherCalled);
 }
 
