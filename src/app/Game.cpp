@@ -126,7 +126,7 @@ int RunWindow(const Options& o) {
         return 1;
     }
     std::string error;
-    auto window = SdlWindow::Open(&error);
+    auto window = SdlWindow::Open(&error, {.rememberPlace = true});
     if (!window) {
         std::cerr << "dressup: cannot open a window: " << error << "\n";
         return 1;

@@ -23,7 +23,7 @@ install(FILES ${logo} DESTINATION ${icons}/scalable/apps RENAME ${DRESSUP_APP_ID
 find_program(RSVG_CONVERT rsvg-convert)
 if(RSVG_CONVERT)
   set(pngs)
-  foreach(size 64 128 256)
+  foreach(size 32 48 64 128 256)
     set(png ${CMAKE_BINARY_DIR}/icons/${size}/${DRESSUP_APP_ID}.png)
     add_custom_command(OUTPUT ${png}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}

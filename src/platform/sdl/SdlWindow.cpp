@@ -5,16 +5,19 @@
 #include <cctype>
 
 #include "platform/Application.h"
+#include "platform/Assets.h"
 #include "platform/Canvas.h"
 #include "platform/SceneDrawing.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Raster.h"
 #include "platform/Scheduler.h"
 #include "platform/Tweens.h"
 #include "platform/sdl/SdlAtlasCanvas.h"
 #include "platform/sdl/SdlRenderTarget.h"
 #include "platform/sdl/SurfaceWindowCanvas.h"
+#include "platform/sdl/WindowPlace.h"
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -57,9 +60,38 @@ bool DrawsInSoftware(SDL_Renderer* r, std::string* why) {
 #endif
     return false;
 }
+
+// The game's logo in the title bar and the task switcher.
+void SetIcon(SDL_Window* w) {
+    constexpr int kIconPixels = 64;
+    std::optional<std::string> svg = Assets::ReadText("art/frontend/logo.svg");
+    std::optional<Bitmap> logo = svg ? Raster::Svg(*svg, kIconPixels, kIconPixels) : std::nullopt;
+    if (!logo) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(logo->rgba.data(), logo->width, logo->height, 32,
+                                                           logo->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(w, icon);
+    SDL_FreeSurface(icon);
+}
+
+// The kept place, if enough of it still lies on one of today's displays.
+std::optional<WindowPlace> KeptPlaceOnADisplay() {
+    std::optional<WindowPlace> place = WindowPlace::Kept();
+    if (!place) return std::nullopt;
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(d, &bounds) == 0 && place->OnDisplay(bounds.x, bounds.y, bounds.w, bounds.h))
+            return place;
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error, const Options& options) {
+    // The launcher's entry names this class (StartupWMClass) and Wayland's shells match its id with the
+    // entry's file name, so the window is shown as the game's; SDL reads these as its video starts.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", Application::kIdentifier, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", Application::kIdentifier, 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = SDL_GetError();
         return nullptr;
@@ -72,15 +104,19 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error, const Options& op
     int height = 960;
     if (options.height > 0) height = options.height;
     else if (SDL_GetDesktopDisplayMode(0, &mode) == 0) height = std::max(640, std::min(1100, mode.h - 120));
-    int width = height * 9 / 16;
-    SDL_Window* w = SDL_CreateWindow("Dress Up Contest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    WindowPlace place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16, height};
+    if (std::optional<WindowPlace> kept = options.rememberPlace ? KeptPlaceOnADisplay() : std::nullopt) place = *kept;
+    SDL_Window* w = SDL_CreateWindow("Dress Up Contest", place.x, place.y, place.width, place.height,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w) {
         if (error) *error = SDL_GetError();
         return nullptr;
     }
+    SetIcon(w);
     auto window = std::unique_ptr<SdlWindow>(new SdlWindow());
     window->window_ = w;
+    window->rememberPlace_ = options.rememberPlace;
+    window->NotePlace();
     SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     std::string why = "no graphics renderer";
     bool software = !r || DrawsInSoftware(r, &why);
@@ -121,10 +157,26 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error, const Options& op
 }
 
 SdlWindow::~SdlWindow() {
+    if (rememberPlace_) place_.Keep();
     canvas_.reset();
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+void SdlWindow::NotePlace() {
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    SDL_GetWindowPosition(window_, &place_.x, &place_.y);
+    SDL_GetWindowSize(window_, &place_.width, &place_.height);
+}
+
+void SdlWindow::ToggleFullscreen() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warning(std::string("cannot change to or from fullscreen: ") + SDL_GetError());
+    exposed_ = true;
+}
+
+bool SdlWindow::fullscreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN; }
 
 Vec2 SdlWindow::ToCanvas(int x, int y) const {
     float cx = static_cast<float>(x), cy = static_cast<float>(y);
@@ -159,11 +211,14 @@ bool SdlWindow::HandleEvents() {
                     exposed_ = true;
                     if (surfaceCanvas_) surfaceCanvas_->ShowWhole();
                 }
+                if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    NotePlace();
                 break;
             case SDL_KEYDOWN:
                 // Back on a phone must never lose progress: the game decides what it means.
                 if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat)
                     Input::QueueBack();
+                if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
                 break;
         }
     }

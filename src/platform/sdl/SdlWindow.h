@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Math.h"
+#include "platform/sdl/WindowPlace.h"
 
 class Canvas;
 class SurfaceWindowCanvas;
@@ -16,6 +17,8 @@ public:
         int height = 0;  // the window's height in pixels; 0: what fits the desktop
         // Draw with SDL's GL renderer even when its GL is a software rasteriser (to compare).
         bool trustSoftwareGl = false;
+        // Open where the player last left it, and keep its place for next time (the game's own window).
+        bool rememberPlace = false;
     };
     static std::unique_ptr<SdlWindow> Open(std::string* error, const Options& options);
     static std::unique_ptr<SdlWindow> Open(std::string* error) { return Open(error, Options{}); }
@@ -34,6 +37,9 @@ public:
     }
     // Frames drawn and shown so far (unchanged frames are not).
     uint64_t framesShown() const { return framesShown_; }
+    // F11: the whole screen, or back to the window.
+    void ToggleFullscreen();
+    bool fullscreen() const;
     // How frames reach the screen, for the log and the benchmarks.
     const std::string& pathName() const { return pathName_; }
 
@@ -42,6 +48,8 @@ private:
     bool HandleEvents();
     // A pointer's place on the canvas (SDL maps it already when its renderer letterboxes).
     Vec2 ToCanvas(int x, int y) const;
+    // Notes where the window is, unless it fills the screen or hides: that is no place to come back to.
+    void NotePlace();
     struct SDL_Window* window_ = nullptr;
     struct SDL_Renderer* renderer_ = nullptr;  // owned by the canvas
     bool still_ = false;                       // the last frame changed nothing and nothing tweens
@@ -50,6 +58,8 @@ private:
     uint64_t lastCounter_ = 0;
     uint64_t framesShown_ = 0;
     std::string pathName_;
+    bool rememberPlace_ = false;
+    WindowPlace place_;
     std::unique_ptr<Canvas> canvas_;
     SurfaceWindowCanvas* surfaceCanvas_ = nullptr;  // the canvas, when it is shown through the window's surface
 };
