@@ -84,7 +84,10 @@ nlohmann::ordered_json Describe(GameObject* o) {
     j["path"] = o->Path();
     j["activeSelf"] = o->activeSelf();
     j["activeInHierarchy"] = o->activeInHierarchy();
-    if (auto* t = o->GetComponent<Text>()) j["text"] = t->text;
+    if (auto* t = o->GetComponent<Text>()) {
+        j["text"] = t->text;
+        j["fontPixels"] = t->DrawnPixels();  // so text sizes can be checked from outside
+    }
     if (auto* i = o->GetComponent<Image>()) {
         j["sprite"] = i->spriteName();
         j["fill"] = i->fillAmount;

@@ -28,6 +28,7 @@ TEST(DriverTest, PlaysTheDemoSceneFromAScript) {
     ASSERT_EQ(run.replies.size(), 14u) << run.output;
     EXPECT_EQ(run.replies[0]["scene"], "Demo");
     EXPECT_EQ(run.replies[1]["text"], "Taps: 0");
+    EXPECT_EQ(run.replies[1]["fontPixels"], 56.0);
     EXPECT_EQ(run.replies[3]["text"], "Taps: 1");
     EXPECT_EQ(run.replies[5]["text"], "Running for 1 s");
     EXPECT_EQ(run.replies[7]["paths"].size(), 2u);

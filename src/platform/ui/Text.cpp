@@ -30,6 +30,8 @@ void Text::Draw(DrawList& list, const ScreenBox& box, const Rect* clip) {
     list.DrawSprite(*rendered_, {0, 0, 1, 1}, {x, y, w, h}, box.rotation, color, clip);
 }
 
+float Text::DrawnPixels() const { return static_cast<float>(fontSize) * Layout::BoxOf(gameObject()).scale; }
+
 uint64_t Text::Signature() const {
     return Graphic::Signature() * 31 + std::hash<std::string>{}(text) + static_cast<uint64_t>(fontSize) * 7 +
            (bold ? 1 : 0) + static_cast<uint64_t>(align) * 3 + (wrap ? 1ull << 40 : 0);

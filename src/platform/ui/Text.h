@@ -19,6 +19,9 @@ public:
     Align align = Align::Center;
     bool wrap = false;  // break lines at the rectangle's width
 
+    // How tall its letters are drawn on the 1080×1920 canvas, after every parent's scale and the perspective.
+    float DrawnPixels() const;
+
     void Draw(DrawList& list, const ScreenBox& box, const Rect* clip) override;
     uint64_t Signature() const override;
 
