@@ -6,6 +6,12 @@
 // opening links, quitting and the screen sleep time-out.
 namespace Application {
 inline constexpr const char* kIdentifier = "studio.dressup.contest";
+// Which build runs: the browser's carries other libraries (and buttons) than the desktop's.
+#ifdef __EMSCRIPTEN__
+inline constexpr const char* kBuild = "web";
+#else
+inline constexpr const char* kBuild = "desktop";
+#endif
 inline constexpr int kSleepTimeoutNeverSleep = -1;
 inline constexpr int kSleepTimeoutSystem = -2;
 

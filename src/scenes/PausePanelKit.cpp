@@ -35,7 +35,7 @@ void AddBackKey(GameObject* root, const std::vector<Button*>& buttons, GameObjec
     back->panel = panel;
 }
 
-GameObject* AddPausePanel(GameObject* root, const std::string& leaveScene) {
+GameObject* AddPausePanel(GameObject* root, const std::string& leaveScene, const std::vector<Button*>& first) {
     GameObject* panel = Backdrop("PausePanel", root, kDim)->gameObject();
     auto* pause = panel->AddComponent<PausePanel>();
     pause->LeaveScene = leaveScene;
@@ -47,7 +47,9 @@ GameObject* AddPausePanel(GameObject* root, const std::string& leaveScene) {
     Button* resume = TextButton("PauseResumeBtn", card, "Resume", {460, 120}, {0, -150, 0}, kGreen, pause, "Resume");
     TextButton("PauseLeaveBtn", card, "Leave", {460, 120}, {0, -300, 0}, kPurple, pause, "Leave");
     panel->SetActive(false);
-    AddBackKey(root, {resume}, panel);
+    std::vector<Button*> buttons = first;
+    buttons.push_back(resume);
+    AddBackKey(root, buttons, panel);
     return panel;
 }
 }  // namespace SceneKit

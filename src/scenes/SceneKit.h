@@ -41,9 +41,10 @@ Image* LoadingBar(const std::string& name, GameObject* parent, Vec2 size, Vec3 a
 // What back does in a scene: press the first of `buttons` that can be pressed
 // now, else open `panel`. A scene without it ignores back.
 void AddBackKey(GameObject* root, const std::vector<Button*>& buttons, GameObject* panel = nullptr);
-// Back opens a pause panel (resume, sound, music, leave to `leaveScene`). Call it
-// last in a builder, so the panel draws above everything else.
-GameObject* AddPausePanel(GameObject* root, const std::string& leaveScene);
+// Back opens a pause panel (resume, sound, music, leave to `leaveScene`), unless one of
+// `first` (a panel's close) can be pressed. Call it last in a builder, so the panel
+// draws above everything else.
+GameObject* AddPausePanel(GameObject* root, const std::string& leaveScene, const std::vector<Button*>& first = {});
 
 inline constexpr Color kInk = Color::Rgb(0x4a1942);
 inline constexpr Color kPink = Color::Rgb(0xc2185b);

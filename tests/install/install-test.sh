@@ -13,9 +13,11 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 game="$prefix/bin/dressup"
 for file in bin/dressup share/dressup/assets/config.json share/applications/$id.desktop \
             share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
-            share/icons/hicolor/48x48/apps/$id.png; do
+            share/icons/hicolor/48x48/apps/$id.png share/doc/dressup/third-party-notices.txt; do
     [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
+
+grep -q "FreeType" "$prefix/share/doc/dressup/third-party-notices.txt" || fail "the notices leave out FreeType"
 
 # Shells match the window with its launcher by this class, which the game gives its window.
 grep -qx "StartupWMClass=$id" "$prefix/share/applications/$id.desktop" || fail "the desktop entry names no window class"

@@ -62,6 +62,13 @@ def shield(s):
     s.path(Path().M(60, 78).L(76, 94).L(102, 64), fill=None, stroke="#3CB371", sw=9)
 
 
+def scroll(s):
+    # A page of names: the credits.
+    s.rect(46, 34, 68, 92, fill="#FFFFFF", rx=8)
+    for y, w in ((56, 44), (72, 36), (88, 44), (104, 30)):
+        s.line(80 - w / 2, y, 80 + w / 2, y, stroke="#5C6BC0", sw=6)
+
+
 def door(s):
     s.rect(50, 32, 60, 94, fill="#FFFFFF", rx=6)
     s.circle(98, 82, 6, fill="#E85D9E")

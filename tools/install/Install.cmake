@@ -37,6 +37,16 @@ else()
   message(STATUS "rsvg-convert not found: only the scalable icon is installed")
 endif()
 
+# Every third-party notice in full, made from the copyright files of the Debian packages
+# this build links, so it always matches them; the Credits panel names the file.
+find_package(Python3 COMPONENTS Interpreter REQUIRED)
+set(notices ${CMAKE_BINARY_DIR}/third-party-notices.txt)
+add_custom_command(OUTPUT ${notices}
+  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/credits/notices.py --full ${notices} --for desktop
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/credits/notices.py VERBATIM)
+add_custom_target(dressup_notices ALL DEPENDS ${notices})
+install(FILES ${notices} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 # Installs into a fresh prefix and plays the installed game from there.
 if(DRESSUP_TESTS)
   add_test(NAME Install.RunsFromAFreshPrefix

@@ -34,8 +34,15 @@ std::optional<Bitmap> FromSurface(SDL_Surface* surface) {
     return b;
 }
 
-// The font library and its open fonts are the process's, closed by Raster::Shutdown.
-std::map<std::pair<int, bool>, TTF_Font*> fonts;
+// The font library and its open fonts are the process's, closed by Raster::Shutdown,
+// or at exit by whatever never called it (a test that only measured text).
+struct OpenFonts : std::map<std::pair<int, bool>, TTF_Font*> {
+    ~OpenFonts() {
+        for (auto& [key, font] : *this)
+            if (font) TTF_CloseFont(font);
+    }
+};
+OpenFonts fonts;
 bool initTried = false, initOk = false;
 
 TTF_Font* Font(int size, bool bold) {

@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
+#include "scenes/frontend/CreditsPanel.h"
 #include "scenes/frontend/FrontendParts.h"
 #include "state/Scenes.h"
 
@@ -20,7 +21,7 @@ using namespace SceneKit;
 namespace {
 constexpr Color kDim = Color::Rgb(0x2a0f26, 0.55f);
 
-GameObject* SettingsPanel(GameObject* root, IndianDressup_MainMenu* menu, PanelSwitch* opener) {
+GameObject* SettingsPanel(GameObject* root, IndianDressup_MainMenu* menu, PanelSwitch* opener, GameObject* credits) {
     GameObject* panel = Backdrop("settingsPanel", root, kDim)->gameObject();
     opener->panel = panel;
     Picture("Card", panel, "art/ui/panel.svg", {900, 1300}, {0, 0, 0});
@@ -37,9 +38,11 @@ GameObject* SettingsPanel(GameObject* root, IndianDressup_MainMenu* menu, PanelS
     props.leftControlOff = switches.handler->leftControlOff;
     props.rightControlOn = switches.handler->rightControlOn;
     props.rightControlOff = switches.handler->rightControlOff;
-    TextButton("ResetButton", panel, "Reset progress", {560, 120}, {0, -145, 0}, kGrey, menu, "ResetSaveData");
-    TextButton("ExitButton", panel, "Quit game", {560, 120}, {0, -285, 0}, kPurple, menu, "Exit");
-    TextButton("CloseButton", panel, "Close", {400, 130}, {0, -440, 0}, kPink, opener, "Close");
+    TextButton("ResetButton", panel, "Reset progress", {560, 110}, {0, -140, 0}, kGrey, menu, "ResetSaveData");
+    TextButton("ExitButton", panel, "Quit game", {560, 110}, {0, -265, 0}, kPurple, menu, "Exit");
+    CreditsPanel::Opener(TextButton("CreditsButton", panel, "Credits", {560, 110}, {0, -390, 0}, kInk, nullptr, ""),
+                         credits);
+    TextButton("CloseButton", panel, "Close", {400, 120}, {0, -535, 0}, kPink, opener, "Close");
     panel->SetActive(false);
     return panel;
 }
@@ -109,12 +112,14 @@ void Build() {
     gift->takenMark = taken->gameObject();
     giftButton->Bind(gift, "ClaimGift");
 
-    SettingsPanel(root, menu, settingsOpener);
+    CreditsPanel::Built credits = CreditsPanel::Build(root);
+    SettingsPanel(root, menu, settingsOpener, credits.panel);
+    credits.panel->transform.SetAsLastSibling();  // above the settings it opens from
     menu->menu_UI.resetPanel = ResetPanel(root, menu);
     Image* bar = nullptr;
     menu->menu_UI.loadingPanel = FrontendParts::LoadingScreen("loadingPanel", root, "fillBar", &bar);
     menu->menu_UI.fillBar = bar;
-    SceneKit::AddPausePanel(root, std::string(SceneName(Scenes::ModeSelection)));
+    SceneKit::AddPausePanel(root, std::string(SceneName(Scenes::ModeSelection)), {credits.close});
 }
 
 const bool registered = SceneManager::Register(std::string(SceneName(Scenes::IndianStyle)), Build);

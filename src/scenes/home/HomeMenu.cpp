@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
+#include "scenes/frontend/CreditsPanel.h"
 #include "scenes/home/HomeSceneParts.h"
 #include "scenes/promo/PromoStrip.h"
 #include "state/Scenes.h"
@@ -207,7 +208,8 @@ void ControlsSwitch(GameObject* card, SettingsHandler* handler, float y, Setting
     handler->ControlsBtn = knob->gameObject();
 }
 
-void BuildSettings(GameObject* settings, GameSlicing_MainMenu* menu, GameObject* resetConfirm, GameObject* exitDialog) {
+void BuildSettings(GameObject* settings, GameSlicing_MainMenu* menu, GameObject* resetConfirm, GameObject* exitDialog,
+                   GameObject* credits) {
     GameObject* card = settings->FindChild("Card");
     Settings_Props& props = menu->settingsProps;
     auto* handler = card->AddComponent<SettingsHandler>();
@@ -221,9 +223,12 @@ void BuildSettings(GameObject* settings, GameSlicing_MainMenu* menu, GameObject*
     menu->menu_UI.storeBtn = rate->gameObject();
     IconButton("MoreGamesBtn", card, "more", "More games", {0, -200, 0}, menu, "MoreFunBtn", {}, SceneKit::kInk);
     IconButton("PrivacyBtn", card, "privacy", "Privacy", {250, -200, 0}, menu, "privacy", {}, SceneKit::kInk);
-    Button* reset = IconButton("ResetBtn", card, "reset", "Reset", {-130, -400, 0}, nullptr, "", {}, SceneKit::kInk);
+    Button* reset = IconButton("ResetBtn", card, "reset", "Reset", {-250, -400, 0}, nullptr, "", {}, SceneKit::kInk);
     BindPanel(reset, resetConfirm, true);
-    Button* quit = IconButton("ExitBtn", card, "exit", "Quit", {130, -400, 0}, nullptr, "", {}, SceneKit::kInk);
+    CreditsPanel::Opener(IconButton("CreditsBtn", card, "credits", "Credits", {0, -400, 0}, nullptr, "", {},
+                                    SceneKit::kInk),
+                         credits);
+    Button* quit = IconButton("ExitBtn", card, "exit", "Quit", {250, -400, 0}, nullptr, "", {}, SceneKit::kInk);
     BindPanel(quit, exitDialog, true);
     CloseCorner(card, settings, kSettingsCard);
     // After a reset the switches show the fresh record's sides.
@@ -247,7 +252,7 @@ GameObject* BuildReset(GameObject* root, GameSlicing_MainMenu* menu) {
     return panel;
 }
 
-GameObject* BuildExit(GameObject* root, GameSlicing_MainMenu* menu) {
+GameObject* BuildExit(GameObject* root, GameSlicing_MainMenu* menu, Button* creditsClose) {
     GameObject* card = Dialog("ExitDialogue", root, {820, 600}, "Leave the game?");
     GameObject* panel = card->parent();
     panel->AddComponent<PanelAppear>();
@@ -256,8 +261,8 @@ GameObject* BuildExit(GameObject* root, GameSlicing_MainMenu* menu) {
     Button* stay =
         SceneKit::TextButton("StayBtn", card, "Stay", {260, 110}, {150, -170, 0}, SceneKit::kPink, nullptr, "");
     BindPanel(stay, panel, false);
-    // Back in the home room asks before quitting; back again stays.
-    SceneKit::AddBackKey(root, {stay}, panel);
+    // Back in the home room asks before quitting; back again stays; over the credits it closes them.
+    SceneKit::AddBackKey(root, {creditsClose, stay}, panel);
     return panel;
 }
 
@@ -298,9 +303,10 @@ void BuildMenu(GameObject* root, GameSlicing_MainMenu* menu) {
     settings->AddComponent<PanelAppear>();
     settings->SetActive(false);
     GameObject* reset = BuildReset(root, menu);
-    GameObject* exitDialog = BuildExit(root, menu);
+    CreditsPanel::Built credits = CreditsPanel::Build(root);
+    GameObject* exitDialog = BuildExit(root, menu, credits.close);
     refs.ExitDialogue = exitDialog;
-    BuildSettings(settings, menu, reset, exitDialog);
+    BuildSettings(settings, menu, reset, exitDialog, credits.panel);
 
     BuildTopBar(ui, refs, settings);
     BuildBottom(ui, menu, refs, tasks);

@@ -1,0 +1,112 @@
+#include "scenes/frontend/CreditsPanel.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "effects/PanelAppear.h"
+#include "frontend/PanelSwitch.h"
+#include "platform/Application.h"
+#include "platform/Assets.h"
+#include "platform/Log.h"
+#include "platform/Raster.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneKit.h"
+
+using namespace SceneKit;
+
+namespace {
+constexpr Color kDim = Color::Rgb(0x2a0f26, 0.6f);
+constexpr Vec2 kCard{960, 1640};
+constexpr float kRowWidth = 820;
+
+struct Line {
+    std::string text;
+    int size;
+    bool bold = false;
+    Color color = kInk;
+};
+
+// One row of lines, each wrapped onto a second line when it is wider than the row.
+void Row(GameObject* content, const std::string& name, const std::vector<Line>& lines, float gapBelow = 0) {
+    std::vector<float> heights;
+    float total = gapBelow;
+    for (const Line& line : lines) {
+        bool twoLines = Raster::MeasureText(line.text, line.size, line.bold).x > kRowWidth;
+        heights.push_back(line.size * (twoLines ? 2.5f : 1.3f));
+        total += heights.back();
+    }
+    GameObject* row = Node(name, content, {kRowWidth, total});
+    float top = total / 2;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Line& line = lines[i];
+        Text* text = Label("Line" + std::to_string(i), row, line.text, {kRowWidth, heights[i]},
+                           {0, top - heights[i] / 2, 0}, line.size, line.color, line.bold);
+        text->wrap = true;
+        top -= heights[i];
+    }
+}
+
+void Fill(GameObject* content) {
+    std::optional<std::string> text = Assets::ReadText("credits/credits.json");
+    nlohmann::json credits = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!credits.is_object()) {
+        Log::Warning("the credits list is missing or damaged; the Credits panel shows the game's own lines only");
+        credits = nlohmann::json::object();
+    }
+    auto str = [](const nlohmann::json& o, const char* key) {
+        auto it = o.find(key);
+        return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    std::vector<Line> game;
+    if (auto lines = credits.find("game"); lines != credits.end() && lines->is_array())
+        for (const auto& line : *lines)
+            if (line.is_string()) game.push_back({line.get<std::string>(), 42});
+    Row(content, "Game", game);
+    Row(content, "MadeWith", {{"Made with", 48, true, kPink}});
+    int n = 0;
+    if (auto parts = credits.find("thirdParty"); parts != credits.end() && parts->is_array())
+        for (const auto& part : *parts) {
+            // Only what this build carries.
+            auto builds = part.find("builds");
+            if (!part.is_object() || builds == part.end() || !builds->is_array() ||
+                std::find(builds->begin(), builds->end(), Application::kBuild) == builds->end())
+                continue;
+            Row(content, "Component" + std::to_string(n++),
+                {{str(part, "name") + " (" + str(part, "use") + ")", 42, true},
+                 {str(part, "licence"), 38, false, kGrey},
+                 {str(part, "copyright"), 36, false, kGrey}},
+                12);
+        }
+    Row(content, "Notices", {{"Every notice in full comes with the game, in the file third-party-notices.txt.", 38}});
+}
+}  // namespace
+
+namespace CreditsPanel {
+Built Build(GameObject* root) {
+    Built built;
+    built.panel = Backdrop("CreditsPanel", root, kDim)->gameObject();
+    built.panel->AddComponent<PanelAppear>();
+    GameObject* card = Picture("Card", built.panel, "art/ui/panel.svg", kCard)->gameObject();
+    Label("Title", card, "Credits", {600, 90}, {0, kCard.y / 2 - 100, 0}, 64, kInk, true);
+    ScrollView* list = Scroller("CreditsList", card, {kRowWidth + 40, kCard.y - 400}, {0, 0, 0}, false, 16);
+    Fill(list->content.get());
+    auto* closer = built.panel->AddComponent<PanelSwitch>();
+    closer->panel = built.panel;
+    built.close =
+        TextButton("CreditsCloseBtn", card, "Close", {360, 120}, {0, -kCard.y / 2 + 110, 0}, kPink, closer, "Close");
+    built.panel->SetActive(false);
+    return built;
+}
+
+void Opener(Button* button, GameObject* panel) {
+    auto* opener = button->gameObject()->AddComponent<PanelSwitch>();
+    opener->panel = panel;
+    button->Bind(opener, "Open");
+}
+}  // namespace CreditsPanel
