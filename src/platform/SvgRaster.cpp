@@ -39,11 +39,11 @@ void ToStraightRgba(Bitmap& b) {
     }
 }
 
-// librsvg and cairo promise only that one handle and one context are used by one thread
-// at a time; the libraries' own shared state (caches, fonts, the type system) has no
-// promise we can hold them to. So one picture is drawn at a time, whichever thread
-// asks (the scene-art worker or the main thread); the colour conversion after it
-// runs in parallel.
+// Cairo promises safety across threads only for objects no two threads use at once,
+// which holds here, but librsvg documents no promise for drawing on two threads, and
+// their shared insides (pools, glyph caches) were caught racing under ThreadSanitizer.
+// So one picture is drawn at a time, whichever thread asks (the scene-art worker or
+// the main thread); the colour conversion after it runs in parallel.
 std::mutex& LibraryLock() {
     static std::mutex lock;
     return lock;
