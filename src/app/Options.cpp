@@ -1,7 +1,8 @@
 #include "app/Options.h"
 
-#include <cstdlib>
 #include <string_view>
+
+#include "app/Numbers.h"
 
 const char* UsageText() {
     return "usage: dressup [options]\n"
@@ -56,13 +57,18 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
             if (!value(o.caFile)) return fail("--ca-file needs a file");
         } else if (a == "--ads") {
             if (!value(o.ads) || o.ads != "scripted") return fail("--ads takes the word scripted");
-        } else if (a == "--seed" || a == "--frames") {
-            if (!value(v)) return fail(std::string(a) + " needs a number");
-            char* end = nullptr;
-            unsigned long long n = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end || v[0] == '-') return fail(std::string(a) + " needs a whole number, not " + v);
-            if (a == "--seed") o.seed = n;
-            else o.frames = static_cast<int>(std::min<unsigned long long>(n, 100000000ull));
+        } else if (a == "--seed") {
+            if (!value(v)) return fail("--seed needs a number");
+            o.seed = Numbers::Unsigned64(v);
+            if (!o.seed)
+                return fail("--seed needs a whole number from 0 to " + std::to_string(UINT64_MAX) + ", not " + v);
+        } else if (a == "--frames") {
+            if (!value(v)) return fail("--frames needs a number");
+            std::optional<int> n = Numbers::Count(v, Numbers::kMaxFrames);
+            if (!n)
+                return fail("--frames needs a whole number from 0 to " + std::to_string(Numbers::kMaxFrames) +
+                            ", not " + v);
+            o.frames = *n;
         } else {
             return fail("unknown option " + std::string(a) + " (see --help)");
         }

@@ -91,6 +91,7 @@ bool LoadNow(const std::string& name) {
 std::string ActiveSceneName() { return S().activeScene; }
 std::string PendingSceneName() { return S().pendingScene; }
 int LoadCount() { return S().loads; }
+bool Loading() { return !S().pendingScene.empty() || S().pendingAsync != nullptr; }
 
 void ApplyPending() {
     SceneState& s = S();

@@ -33,6 +33,8 @@ std::string ActiveSceneName();
 // Name of the scene being switched to at the end of this frame, if any.
 std::string PendingSceneName();
 int LoadCount();
+// Whether a switch is asked for and not yet made (at once or in the background).
+bool Loading();
 
 void ApplyPending();
 void Reset();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <mutex>
 
 #include "platform/Raster.h"
 
@@ -37,30 +38,35 @@ void ToStraightRgba(Bitmap& b) {
         out[3] = static_cast<uint8_t>(a);
     }
 }
-}  // namespace
 
-namespace Raster {
-std::optional<Bitmap> Svg(const std::string& svgText, int width, int height, std::string* error) {
-    if (width <= 0 || height <= 0) {
-        if (error) *error = "empty size";
-        return std::nullopt;
-    }
+// Cairo promises safety across threads only for objects no two threads use at once,
+// which holds here, but librsvg documents no promise for drawing on two threads, and
+// their shared insides (pools, glyph caches) were caught racing under ThreadSanitizer.
+// So one picture is drawn at a time, whichever thread asks (the scene-art worker or
+// the main thread); the colour conversion after it runs in parallel.
+std::mutex& LibraryLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+// Draws into b (width × height, zeroed); false with the reason on failure.
+bool Draw(const std::string& svgText, Bitmap& b, std::string* error) {
+    std::lock_guard<std::mutex> hold(LibraryLock());
     GError* gerror = nullptr;
     RsvgHandle* handle =
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svgText.data()), svgText.size(), &gerror);
-    auto fail = [&](const char* what) -> std::optional<Bitmap> {
+    auto fail = [&](const char* what) {
         if (error) *error = gerror ? gerror->message : what;
         if (gerror) g_error_free(gerror);
         if (handle) g_object_unref(handle);
-        return std::nullopt;
+        return false;
     };
     if (!handle) return fail("not an SVG document");
 
-    Bitmap b{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
     cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(b.rgba.data(), CAIRO_FORMAT_ARGB32, width, height, width * 4);
+        cairo_image_surface_create_for_data(b.rgba.data(), CAIRO_FORMAT_ARGB32, b.width, b.height, b.width * 4);
     cairo_t* cr = cairo_create(surface);
-    RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    RsvgRectangle viewport{0, 0, static_cast<double>(b.width), static_cast<double>(b.height)};
     bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &gerror);
     cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
@@ -69,6 +75,18 @@ std::optional<Bitmap> Svg(const std::string& svgText, int width, int height, std
     if (!drawn) return fail("cannot draw the document");
     if (status != CAIRO_STATUS_SUCCESS) return fail(cairo_status_to_string(status));
     g_object_unref(handle);
+    return true;
+}
+}  // namespace
+
+namespace Raster {
+std::optional<Bitmap> Svg(const std::string& svgText, int width, int height, std::string* error) {
+    if (width <= 0 || height <= 0) {
+        if (error) *error = "empty size";
+        return std::nullopt;
+    }
+    Bitmap b{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+    if (!Draw(svgText, b, error)) return std::nullopt;
     ToStraightRgba(b);
     return b;
 }

@@ -180,6 +180,12 @@ std::optional<json> Parse(const std::string& text, std::string* error) {
     json parsed = json::parse(text, nullptr, false);
     if (parsed.is_discarded()) return fail("not valid JSON");
     if (!parsed.is_object()) return fail("not a JSON object");
+    // An older file may lack some members, but one with none of them is not a save
+    // record at all; taken as one it would quietly stand for the defaults.
+    static const ordered_json kMembers = ToJson(SaveData{});
+    bool any = false;
+    for (const auto& member : kMembers.items()) any = any || parsed.contains(member.key());
+    if (!any) return fail("none of the save record's members");
     return parsed;
 }
 

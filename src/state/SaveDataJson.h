@@ -19,7 +19,8 @@ std::string ToText(const SaveData& record);
 // constructor, so only levels, coins, stars, players and locks count.
 std::string SnapshotText(const SaveData& live);
 
-// nullopt (and why) if the text is not one JSON object within the depth limit.
+// nullopt (and why) if the text is not one JSON object within the depth limit
+// holding at least one of the record's members.
 std::optional<nlohmann::json> Parse(const std::string& text, std::string* error = nullptr);
 
 // Overwrites the record with the members present in the object. A member of the

@@ -122,3 +122,38 @@ TEST_P(BackLeaves, ToThePreviousMenuOrNowhere) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, BackLeaves, ::testing::ValuesIn(kLeavings),
                          [](const auto& info) { return std::string(info.param.scene); });
+
+namespace {
+struct LoadingBack {
+    const char* scene;
+    const char* start;  // what starts the scene's loading bar
+    const char* panel;  // what back would open there
+    const char* to;     // the scene the bar leads to
+};
+
+const LoadingBack kLoadingBacks[] = {
+    {"MyMainMenu", "tap-op PlayBtn", "ExitDialogue", "MyLevelSelection"},
+    {"FashionStyle", "tap-op SelectItem 0", "PausePanel", "QueenDressUpModeOne"},
+    {"MyLevelSelection", "tap-op Menu", "PausePanel", "MyMainMenu"},
+};
+
+void PrintTo(const LoadingBack& l, std::ostream* os) { *os << l.scene; }
+
+class BackWhileLoading : public ::testing::TestWithParam<LoadingBack> {};
+}  // namespace
+
+// Back while a loading bar fills opens nothing (its question would be left
+// unanswered under the next scene) and the bar still leads on.
+TEST_P(BackWhileLoading, DoesNothingAndTheSceneStillChanges) {
+    const LoadingBack& l = GetParam();
+    GameProcess game;
+    auto r = game.Run({"--scene", l.scene, "--catalogue-url", "https://127.0.0.1:1/c.json"},
+                      std::string("frames 5\n") + l.start + "\nframes 3\nkey back\nframes 3\nget " + l.panel +
+                          "\nuntil-scene " + l.to + " 10\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    ASSERT_EQ(r.replies.size(), 7u) << r.output;
+    EXPECT_EQ(r.replies[5]["activeSelf"], false) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, BackWhileLoading, ::testing::ValuesIn(kLoadingBacks),
+                         [](const auto& info) { return std::string(info.param.scene); });

@@ -68,6 +68,48 @@ TEST(DriverTest, BadOptionsGetAMessageNotACrash) {
     EXPECT_NE(help.output.find("--headless"), std::string::npos);
 }
 
+// The command line takes numbers by the script's rules: decimal only, an hour of
+// frames at most, a seed within 64 bits; anything else is refused, not clamped.
+TEST(DriverTest, OptionNumbersAreAsStrictAsTheScripts) {
+    struct Case {
+        const char* option;
+        const char* value;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"--seed", "18446744073709551615", true},
+        {"--seed", "0", true},
+        {"--seed", "18446744073709551616", false},
+        {"--seed", "99999999999999999999999", false},
+        {"--seed", "+5", false},
+        {"--seed", " 5", false},
+        {"--seed", "-1", false},
+        {"--seed", "0x10", false},
+        {"--seed", "1e3", false},
+        {"--seed", "inf", false},
+        {"--seed", "", false},
+        {"--frames", "2", true},
+        {"--frames", "216001", false},
+        {"--frames", "99999999999", false},
+        {"--frames", "+3", false},
+        {"--frames", "1.5", false},
+        {"--frames", "nan", false},
+        {"--frames", "1e3", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " '" + c.value + "'");
+        GameProcess game;
+        auto run = game.Run({c.option, c.value, "--scene", "Demo"}, "scene\n");
+        if (c.taken) {
+            EXPECT_EQ(run.exitCode, 0) << run.output;
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_NE(run.output.find(std::string(c.option) + " needs a whole number from 0 to "), std::string::npos)
+            << run.output;
+    }
+}
+
 TEST(DriverTest, NumbersAreDecimalAndEveryWaitHasOneBound) {
     struct Case {
         std::string line, error;

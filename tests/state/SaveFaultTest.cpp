@@ -63,6 +63,9 @@ const BadFile kBadFiles[] = {
     {"Empty", [] { return std::string(); }},
     {"Garbage", [] { return std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR not a save", 26); }},
     {"NotAnObject", [] { return std::string("[1, 2, 3]"); }},
+    {"EmptyList", [] { return std::string("[]"); }},
+    {"EmptyObject", [] { return std::string("{}"); }},
+    {"NoneOfTheRecordsMembers", [] { return std::string("{\"unrelated\": 1, \"coins\": 5}"); }},
     {"InvalidUtf8", [] { return std::string("{\"ProfileName\": \"\xc3\x28\"}"); }},
     {"DeepNesting", [] { return Nested(100000); }},
     {"Huge", [] { return GoldenDefault() + std::string(GameSlicing_SaveLoad::kMaxFileBytes, ' '); }},
@@ -250,7 +253,7 @@ TEST_F(SaveFaults, RecordTooLargeToReadBackIsNotWritten) {
 
 TEST(SaveDepthLimit, AcceptsTheLimitRefusesOneMore) {
     auto nested = [](int depth) {  // the outer object is the first level
-        return "{\"Extra\": " + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+        return "{\"Coins\": 1, \"Extra\": " + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
     };
     EXPECT_TRUE(SaveDataJson::Parse(nested(SaveDataJson::kMaxDepth)).has_value());
     std::string why;

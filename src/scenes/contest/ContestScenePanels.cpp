@@ -10,6 +10,7 @@
 #include "platform/SoundBank.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LoadingScreen.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
 #include "scenes/contest/ContestSceneBuilder.h"
@@ -210,6 +211,7 @@ void BuildCoinsAndLoading(GameObject* root, ContestModeController& c, const Mode
     card->preserveAspect = true;
     Label("Title", loading, "Loading...", {800, 100}, {0, -200}, 64, Color(1, 1, 1), true);
     ui.fillbar = LoadingBar("fillbar", loading, {760, 50}, {0, -320});
+    loading->AddComponent<LoadingScreen>();
     loading->SetActive(false);
     ui.loadingPanel = loading;
 }

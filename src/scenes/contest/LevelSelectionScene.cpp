@@ -12,6 +12,7 @@
 #include "platform/SceneManager.h"
 #include "platform/SoundBank.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LoadingScreen.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
 #include "state/Scenes.h"
@@ -96,6 +97,7 @@ void BuildPicker() {
     logo->preserveAspect = true;
     Label("Title", loading, "Get ready to style!", {900, 100}, {0, -120}, 60, Color(1, 1, 1), true);
     picker->fillBar = LoadingBar("fillBar", loading, {760, 50}, {0, -260});
+    loading->AddComponent<LoadingScreen>();
     loading->SetActive(false);
     picker->loadingPanel = loading;
 

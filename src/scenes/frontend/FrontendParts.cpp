@@ -5,6 +5,7 @@
 #include "platform/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LoadingScreen.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
 
@@ -104,6 +105,7 @@ GameObject* LoadingScreen(const std::string& name, GameObject* parent, const std
     Pulse(logo->gameObject(), 0.05f, 1.4f);
     Label("LoadingText", screen, "Loading...", {800, 100}, {0, -120, 0}, 64, kInk, true);
     *bar = LoadingBar(barName, screen, {760, 48}, {0, -260, 0});
+    screen->AddComponent<::LoadingScreen>();
     screen->SetActive(false);
     return screen;
 }

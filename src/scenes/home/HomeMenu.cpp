@@ -10,6 +10,7 @@
 #include "lookbook/LookbookView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LoadingScreen.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
 #include "scenes/frontend/CreditsPanel.h"
@@ -271,6 +272,7 @@ void BuildLoading(GameObject* root, MainMenu_UI& refs) {
     SceneKit::Picture("Star", loading, "art/ui/star_filled.svg", {200, 200}, {0, 200, 0});
     SceneKit::Label("Text", loading, "Loading...", {800, 90}, {0, 0, 0}, 64, Color(1, 1, 1), true);
     refs.fillBar = SceneKit::LoadingBar("fillBar", loading, {760, 50}, {0, -140, 0});
+    loading->AddComponent<LoadingScreen>();
     loading->SetActive(false);
     refs.LoadingPanel = loading;
 }

@@ -4,6 +4,7 @@
 #include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LoadingScreen.h"
 #include "scenes/SceneKit.h"
 #include "scenes/levels/LevelSceneKit.h"
 #include "state/Scenes.h"
@@ -56,6 +57,7 @@ void Build() {
     GameObject* loading = Backdrop("loadingPanel", root, Color(0.29f, 0.1f, 0.26f, 0.96f))->gameObject();
     Label("Loading", loading, "Getting ready...", {900, 100}, {0, 120, 0}, 64, Color(1, 1, 1), true);
     carousel->fillBar = LoadingBar("fillBar", loading, {760, 44}, {0, -40, 0});
+    loading->AddComponent<LoadingScreen>();
     loading->SetActive(false);
     carousel->loadingPanel = loading;
     SceneKit::AddPausePanel(root, std::string(SceneName(Scenes::MyMainMenu)));

@@ -7,6 +7,7 @@
 #include "platform/Assets.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LoadingScreen.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
 #include "scenes/levels/LevelSceneKit.h"
@@ -110,6 +111,7 @@ void Panels(GameObject* root, GSF_GameController* c, GSF_OfferWall* wall) {
     Label("Loading", loading, "Loading...", {900, 100}, {0, 120, 0}, 64, Color(1, 1, 1), true);
     ui.loadingBarFill = LoadingBar("loadingBarFill", loading, {760, 44}, {0, -40, 0});
     ui.loadProgressText = Label("loadProgressText", loading, "0%", {300, 70}, {0, -130, 0}, 48, Color(1, 1, 1), true);
+    loading->AddComponent<LoadingScreen>();
     loading->SetActive(false);
     ui.loadingPanel = loading;
 }

@@ -4,6 +4,7 @@
 #include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LoadingScreen.h"
 #include "platform/ui/Text.h"
 #include "scenes/PlayerEntries.h"
 #include "scenes/SceneKit.h"
@@ -102,6 +103,7 @@ void Build() {
     screen->uIElements.loadingFillBar = LoadingBar("loadingFillBar", loading, {760, 44}, {0, -40, 0});
     screen->uIElements.loadProgressText =
         Label("loadProgressText", loading, "0%", {300, 70}, {0, -130, 0}, 48, Color(1, 1, 1), true);
+    loading->AddComponent<LoadingScreen>();
     loading->SetActive(false);
     screen->uIElements.loadingPanel = loading;
 
