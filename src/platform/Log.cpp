@@ -110,11 +110,12 @@ void LookAtSpace(size_t bytes) {
     if (low == spacePaused) return;
     spacePaused = low;
     const std::string kib = std::to_string(free >> 10) + " KiB";
+    // The note itself goes into the file only while it cannot take the last bytes.
     if (low)
         WriteAnywhere("warning: ",
                       "the log stops writing to " + filePath + ": only " + kib +
                           " left on its disk, kept for saving progress",
-                      true);
+                      free >= Log::kSpaceCheckBytes);
     else WriteAnywhere("", "the log writes to " + filePath + " again: " + kib + " free", true);
 }
 
