@@ -1,4 +1,5 @@
 // The game's binary: a window to play in, or headless for tests and automation.
+#include <csignal>
 #include <fstream>
 #include <iostream>
 
@@ -6,6 +7,9 @@
 #include "app/Options.h"
 
 int main(int argc, char** argv) {
+    // Past a file-size limit the write fails as on a full disk, which every writer
+    // handles (the old file stays whole), instead of the signal ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     auto options = ParseOptions(argc, argv, &error);
     if (!options) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/DataFolderLock.h"
 #include "platform/StorageFlush.h"
 
 namespace fs = std::filesystem;
@@ -45,6 +46,9 @@ namespace AtomicFile {
 Result Write(const std::string& path, const std::string& text, Options options) {
     fs::path target(path);
     std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+    // Whatever wants to write there, a copy that does not hold the data folder writes nothing in it.
+    if (!DataFolderLock::MayWrite(path))
+        return {false, path + " not written: another copy of the game holds the data folder"};
     if (faultHook && !faultHook(text.size())) return {false, "write of " + path + " failed: no space left on device"};
 
     // A new file of our own for every write, created exclusively: nothing planted
@@ -83,20 +87,24 @@ Result Write(const std::string& path, const std::string& text, Options options) 
     return {};
 }
 
-std::optional<std::string> Read(const std::string& path, size_t maxBytes, std::string* error) {
+std::optional<std::string> Read(const std::string& path, size_t maxBytes, std::string* error, Links links) {
     auto fail = [&](const std::string& why) -> std::optional<std::string> {
         if (error) *error = why;
         return std::nullopt;
     };
+    const bool follow = links == Links::Follow;
+    const std::string notRegular = path + " is not a regular file";
     // A device is never even opened; the open does not block, so a named pipe
     // put in the file's place cannot stall the start.
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return fail(path + " is not a regular file");
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if ((follow ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info)) == 0 && !S_ISREG(info.st_mode))
+        return fail(S_ISLNK(info.st_mode) ? path + " is a link, not a regular file" : notRegular);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (follow ? 0 : O_NOFOLLOW));
+    if (fd < 0 && errno == ELOOP && !follow) return fail(path + " is a link, not a regular file");
     if (fd < 0) return fail(errno == ENOENT ? "missing" : Errno("cannot open " + path));
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return fail(path + " is not a regular file");
+        return fail(notRegular);
     }
     std::string text;
     char buffer[65536];

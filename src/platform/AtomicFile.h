@@ -20,9 +20,13 @@ struct Options {
 };
 
 Result Write(const std::string& path, const std::string& text, Options options = {});
+// Refuse: a link at the path is not read through (the data folder's own files,
+// which must never lead out of it); Follow: it is (assets).
+enum class Links { Follow, Refuse };
 // nullopt when missing, unreadable, not a regular file or larger than maxBytes;
 // error says which ("missing" when there is nothing at the path).
-std::optional<std::string> Read(const std::string& path, size_t maxBytes, std::string* error = nullptr);
+std::optional<std::string> Read(const std::string& path, size_t maxBytes, std::string* error = nullptr,
+                                Links links = Links::Follow);
 
 // Removes what crashed writes left beside path (and anything else under a
 // temporary name). Only the one process that writes the folder may call it.

@@ -8,12 +8,20 @@
 namespace DataFolderLock {
 inline constexpr const char* kFileName = "dressup.lock";
 
-// Takes the folder for this process. False (logged) when another running copy
-// holds it. A folder where no lock file can be made is taken as ours: writes
-// there fail on their own.
+// Takes the folder for this process. Something other than a file at the lock's
+// path (a folder, a link) is moved aside and a fresh lock file made, so a copy
+// alone always saves. False (logged once) when the lock cannot be held: another
+// copy holds it, or might, so this one plays without saving.
 bool Take(const std::string& folder);
-// False only after Take found the folder held by another copy.
+// Whether this process may write into the data folder: false after Take did not
+// get the lock, true once it did. A process that never asked (the browser, which
+// has its own guard, and tests) writes as before. Every writer into the data
+// folder asks this first: the save, the preferences, the log, the lookbook and
+// its pictures.
 bool Writable();
+// Whether a file may be written at path: false for a path inside the data folder
+// that Take could not hold, true for anything outside it (a photo, a screenshot).
+bool MayWrite(const std::string& path);
 // Tests: drops the lock and forgets the outcome.
 void Release();
 }  // namespace DataFolderLock

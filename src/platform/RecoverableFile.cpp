@@ -31,7 +31,7 @@ std::string Timestamp() {
 enum class Attempt { Missing, Whole, Partly, Refused };
 
 Attempt Try(const std::string& path, size_t maxBytes, const RecoverableFile::Reader& read, std::string& why) {
-    std::optional<std::string> text = AtomicFile::Read(path, maxBytes, &why);
+    std::optional<std::string> text = AtomicFile::Read(path, maxBytes, &why, AtomicFile::Links::Refuse);
     if (!text) return why == "missing" ? Attempt::Missing : Attempt::Refused;
     switch (read(*text, why)) {
         case RecoverableFile::Taken::Whole: return Attempt::Whole;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/Application.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Digest.h"
 #include "platform/RecoverableFile.h"
 #include "platform/Log.h"
@@ -82,6 +83,10 @@ std::string GameSlicing_SaveLoad::HashGenerator(const std::string& text) { retur
 void GameSlicing_SaveLoad::DeleteProgress() {
     const std::string& path = FilePath();
     if (!Exists(path)) return;
+    if (!DataFolderLock::MayWrite(path)) {
+        Log::Warning("save file " + path + " not deleted: another copy of the game holds the data folder");
+        return;
+    }
     std::error_code ec;
     fs::remove(path, ec);
     if (ec) Log::Error("cannot delete save file " + path + ": " + ec.message());

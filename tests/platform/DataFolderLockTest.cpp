@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "platform/AtomicFile.h"
 #include "platform/DataFolderLock.h"
 #include "platform/Prefs.h"
 #include "platform/RecoverableFile.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 class DataFolderLockTest : public EngineFixture {
@@ -34,10 +37,31 @@ TEST_F(DataFolderLockTest, HeldElsewhereMeansNothingIsWritten) {
     EXPECT_FALSE(std::filesystem::exists(PlayerPrefs::FilePath()));
     EXPECT_EQ(PlayerPrefs::GetInt("Bed"), 1);  // kept for this session
     EXPECT_FALSE(RecoverableFile::Write(DataDir() + "/SavedGame.json", "{}", 100).ok);
+    // Nor any other file in the folder, whoever writes it (a look's picture), while
+    // files elsewhere (a photo, a screenshot) are written as always.
+    const std::string picture = DataDir() + "/LookbookPictures/look_1.png";
+    std::filesystem::create_directory(DataDir() + "/LookbookPictures");
+    EXPECT_FALSE(AtomicFile::Write(picture, "png", {.syncToDisk = false}).ok);
+    EXPECT_FALSE(std::filesystem::exists(picture));
+    EXPECT_FALSE(DataFolderLock::MayWrite(DataDir() + "/./LookbookPictures/../SavedGame.json"));
+    TempFolder elsewhere{"dressup-elsewhere"};
+    EXPECT_TRUE(AtomicFile::Write(elsewhere.str() + "/shot.png", "png", {.syncToDisk = false}).ok);
+    EXPECT_TRUE(DataFolderLock::MayWrite(DataDir() + "-other/SavedGame.json"));
 
     ::close(other);
     EXPECT_TRUE(DataFolderLock::Take(DataDir()));
     EXPECT_TRUE(DataFolderLock::Writable());
+}
+
+// A lock that cannot be made for any other reason is no proof that this copy is
+// alone: it plays without writing, rather than risk two copies writing at once.
+TEST_F(DataFolderLockTest, ALockThatCannotBeMadeMeansNothingIsWritten) {
+    const std::string notAFolder = DataDir() + "/file";
+    std::ofstream(notAFolder) << "x";
+    EXPECT_FALSE(DataFolderLock::Take(notAFolder));
+    EXPECT_FALSE(DataFolderLock::Writable());
+    EXPECT_TRUE(Log::Contains("another copy of the game may be running"));
+    EXPECT_TRUE(Log::Contains("this one plays without saving"));
 }
 
 // The lock goes with its process, however it ends.

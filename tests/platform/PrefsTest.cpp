@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -63,6 +64,12 @@ const BadStore kBadStores[] = {
     {"Array", Text("[1, 2]")},
     {"InvalidUtf8", Text("{\"Bed\xc3\x28\": 1}")},
     {"NamedPipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+    // A good store, but not the folder's own: the link is never followed.
+    {"LinkToAnotherStore",
+     [](const std::string& path) {
+         std::ofstream(path + "-other") << "{\"Bed\": 9, \"IsFirstTime\": 9}";
+         ASSERT_EQ(::symlink((path + "-other").c_str(), path.c_str()), 0);
+     }},
 };
 
 class UnreadablePrefs : public EngineFixture, public ::testing::WithParamInterface<std::tuple<BadStore, bool>> {};

@@ -1,9 +1,12 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
 
 #include "SaveTestSupport.h"
+#include "platform/DataFolderLock.h"
 #include "state/SaveDataJson.h"
 
 using namespace savetest;
@@ -27,6 +30,20 @@ TEST_F(SaveFaults, FullDiskKeepsTheOldFileAndTheRecord) {
     AtomicFile::SetWriteFaultHook(nullptr);
     EXPECT_TRUE(GameSlicing_SaveLoad::SaveProgress());
     EXPECT_NE(ReadText(SavePath()).find("\"Coins\": 123,"), std::string::npos);
+}
+
+// A copy that does not hold the data folder neither writes nor deletes the save.
+TEST_F(SaveFaults, ACopyWithoutTheFolderNeverDeletesTheSave) {
+    ASSERT_TRUE(GameSlicing_SaveLoad::SaveProgress());
+    const std::string before = ReadText(SavePath());
+    int holder = ::open((folder + "/" + DataFolderLock::kFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    EXPECT_FALSE(DataFolderLock::Take(folder));
+    GameSlicing_SaveLoad::DeleteProgress();
+    DataFolderLock::Release();
+    ::close(holder);
+    EXPECT_EQ(ReadText(SavePath()), before);
 }
 
 TEST_F(SaveFaults, FullDiskOnFirstRunStillStartsTheGame) {
