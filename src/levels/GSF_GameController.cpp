@@ -233,6 +233,8 @@ Routine GSF_GameController::WinAfterDelay() {
     Play(soundProps.winSFX);
     SaveData& save = SaveData::Instance();
     if (currentLevel + 1 == static_cast<int>(gameplay_Level_Props.size())) {
+        // The last level's panel has its own chime over the win.
+        Play(soundProps.gameCompleteSFX);
         Show(gameplay_UI.gameCompletePanel, true);
     } else {
         if (GameManager::Instance().selectedLevel + 1 == save.LevelsUnlocked)
@@ -339,7 +341,9 @@ void GSF_GameController::ResumeGame() {
     timerPaused = !timerPaused;
 }
 
+// The result and pause panels' buttons click like every other button.
 void GSF_GameController::RetryLevel() {
+    Play(soundProps.defaultBtnSFX);
     Show(gameplay_UI.loadingPanel, true);
     StartCoroutine(LoadScene(SceneManager::ActiveSceneName()));
 }
@@ -347,11 +351,13 @@ void GSF_GameController::RetryLevel() {
 void GSF_GameController::NextLevel() {
     GameManager& session = GameManager::Instance();
     if (session.selectedLevel < static_cast<int>(gameplay_Level_Props.size()) - 1) ++session.selectedLevel;
+    Play(soundProps.defaultBtnSFX);
     Show(gameplay_UI.loadingPanel, true);
     StartCoroutine(LoadScene(NextScene));
 }
 
 void GSF_GameController::MainMenu() {
+    Play(soundProps.defaultBtnSFX);
     Show(gameplay_UI.loadingPanel, true);
     StartCoroutine(LoadScene(PreviousScene));
 }

@@ -66,6 +66,9 @@ void GameSlicing_LevelSelection::Slide(int direction) {
 void GameSlicing_LevelSelection::SelectItem(int index) {
     if (loading_) return;  // one bar at a time; a second tap must not queue a second scene
     index = LevelUi::CheckedIndex(index, kLoadLevelCount, "carousel card");
+    // The card's model is the one its level shows, whichever card a slide last centred
+    // in an earlier visit (the carousel always opens on its first card).
+    GameManager::Instance().selectedPlayer = index;
     Show(loadingPanel, true);
     StartCoroutine(LoadAfterBar(SceneOf(static_cast<LoadLevel>(index)), kLoadSeconds));
     Play(selectionSFX);

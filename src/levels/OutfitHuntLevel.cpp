@@ -55,7 +55,25 @@ void OutfitHuntLevel::NewRound() {
             img->gameObject()->SetActive(s < slots);
             if (s < slots) img->sprite = pool[order[s]];
         }
-    if (Image* request = requestPicture.get()) request->sprite = pool[order[correctSlot_]];
+    wantedPiece_ = order[correctSlot_];
+    if (Image* request = requestPicture.get()) request->sprite = pool[wantedPiece_];
+}
+
+// The found piece goes on the model on show, over her look, once however often it is asked for.
+void OutfitHuntLevel::Wear(int piece) {
+    if (piece < 0 || static_cast<size_t>(piece) >= worn.size() || !worn[piece]) return;
+    if (std::find(wornPieces_.begin(), wornPieces_.end(), piece) != wornPieces_.end()) return;
+    GSF_GameController* c = controller.get();
+    if (!c || c->currentPlayer < 0 || static_cast<size_t>(c->currentPlayer) >= c->playerProps.size()) return;
+    GameObject* model = c->playerProps[c->currentPlayer].player.get();
+    if (!model) return;
+    GameObject* layer = GameObject::Create("Found" + std::to_string(wornPieces_.size() + 1), model);
+    layer->transform.size = model->transform.size;
+    auto* image = layer->AddComponent<Image>();
+    image->sprite = worn[piece];
+    image->raycastTarget = false;
+    wornPieces_.push_back(piece);
+    wornLayers_.push_back(layer);
 }
 
 void OutfitHuntLevel::OutfitHunt_Pick(int slot) {
@@ -68,6 +86,7 @@ void OutfitHuntLevel::OutfitHunt_Pick(int slot) {
     if (slot == correctSlot_) {
         session.objectivesAchieved = SaturatingAdd(session.objectivesAchieved, 1);
         ++found_;
+        Wear(wantedPiece_);
         if (Text* t = feedbackText.get()) t->text = "Perfect match!";
         if (found_ >= rounds) {
             ShowProgress();

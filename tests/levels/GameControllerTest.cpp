@@ -360,4 +360,53 @@ TEST_F(GameControllerTest, NextLevelStopsAtTheLastAndStillLoads) {
     Seconds(1.2);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "FashionStyle");
 }
+
+// Each result panel is heard: the win or loss as it opens, a chime over the last
+// level's, and a click on the buttons that leave it.
+TEST_F(GameControllerTest, ResultPanelsHaveTheirSounds) {
+    struct Case {
+        const char* name;
+        int level;  // of two
+        bool won;
+        const char* leave;
+        int win, lose, complete;
+    };
+    const Case cases[] = {
+        {"first level won, next", 0, true, "NextLevel", 1, 0, 0},
+        {"last level won, menu", 1, true, "MainMenu", 1, 0, 1},
+        {"level lost, retry", 0, false, "RetryLevel", 0, 1, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Engine::Reset();
+        GameManager::Instance().selectedLevel = k.level;
+        Scene s = Build(2, {});
+        GamePlay_Sounds& sounds = s.c->soundProps;
+        auto source = [&](const char* name) {
+            auto* a = GameObject::Create(name, s.c->gameObject())->AddComponent<AudioSource>();
+            a->clip = std::make_shared<AudioClip>();
+            return a;
+        };
+        AudioSource* win = source("win");
+        AudioSource* lose = source("lose");
+        AudioSource* complete = source("complete");
+        AudioSource* click = source("click");
+        sounds.winSFX = win;
+        sounds.loseSFX = lose;
+        sounds.gameCompleteSFX = complete;
+        sounds.defaultBtnSFX = click;
+        s.c->NextScene = s.c->PreviousScene = "FashionStyle";
+        Frames(1);
+        if (k.won) s.c->LevelComplete();
+        else s.c->LevelFailed();
+        Seconds(0.6);
+        EXPECT_EQ(win->playCount(), k.win);
+        EXPECT_EQ(lose->playCount(), k.lose);
+        EXPECT_EQ(complete->playCount(), k.complete);
+        EXPECT_EQ(click->playCount(), 0);
+        s.c->CallOperation(k.leave);
+        EXPECT_EQ(click->playCount(), 1);
+        Time::SetTimeScale(1);
+    }
+}
 }  // namespace

@@ -15,6 +15,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from svgkit import Svg, Path, shade, star_pts  # noqa: E402
+import home_second  # noqa: E402
 from home_ui import (album, close_icon, clipboard, design_tile, door, drag_halo, drag_hint, gear, glyph, grid,  # noqa: E402
                      hanger, heart, reset, round_icon, scroll, sheet, shield, switch_knob, switch_track, task_row)
 
@@ -452,11 +453,13 @@ def main():
     icons = {"settings": ("#7B5CD6", gear), "tasks": ("#F0B429", clipboard), "newlook": ("#E85D9E", hanger),
              "lookbook": ("#0097A7", album),
              "rate": ("#FF7043", heart), "more": ("#26A69A", grid), "privacy": ("#3CB371", shield),
-             "exit": ("#9A8C98", door), "reset": ("#EF5350", reset), "credits": ("#5C6BC0", scroll)}
+             "exit": ("#9A8C98", door), "reset": ("#EF5350", reset), "credits": ("#5C6BC0", scroll),
+             "nextroom": ("#7B5CD6", home_second.next_room), "backroom": ("#F06292", home_second.back_room)}
     for name, (col, draw) in icons.items():
         files["icon_%s.svg" % name] = round_icon(col, draw)
     for kind in ("speaker_on", "speaker_off", "note_on", "note_off", "buzz_on", "buzz_off", "hand_left", "hand_right"):
         files["glyph_%s.svg" % kind] = glyph(kind)
+    files.update(home_second.files())
     for name, text in sorted(files.items()):
         put(out, name, text)
     print("wrote %d pictures to %s" % (len(files), out))

@@ -114,6 +114,21 @@ def piece(name, draw):
     write(name, s.plain(200, 200))
 
 
+# Where a found beach piece sits on the model, in the model frame: the piece's
+# centre (100, 100) goes to `at`, drawn `scale` times its size.
+WORN = {"sunhat": ((450, 225), 1.7), "swimsuit": ((450, 790), 2.2), "beachball": ((232, 990), 1.0),
+        "flipflops": ((450, 1660), 0.9)}
+
+
+def worn(name):
+    """The piece as the model wears it: one layer of the model frame, like the wardrobe's."""
+    (x, y), k = WORN[name]
+    defs, body = inner("levels/" + name)
+    group = '<g transform="translate(%.1f %.1f) scale(%.2f)">%s</g>' % (x - 100 * k, y - 100 * k, k, body)
+    write("worn_" + name, '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 900 1800" width="900" height="1800" '
+                          'data-frame="900 1800">\n<defs>%s</defs>%s</svg>' % (defs, group))
+
+
 def sunhat(s):
     s.ellipse(100, 125, 92, 34, fill=s.lin([("0%", "#FFE7A3"), ("100%", "#E9B85C")]), stroke="#B8862F", sw=4)
     s.path(__import__("svgkit").smooth([(48, 122, 1), (56, 70), (100, 52), (144, 70), (152, 122, 1)], True),
@@ -201,6 +216,8 @@ def main():
     for name, fn in (("sunhat", sunhat), ("flipflops", flipflops), ("beachball", beachball), ("swimsuit", swimsuit),
                      ("scarf", scarf), ("boots", boots), ("mitten", mitten)):
         piece(name, fn)
+    for name in sorted(WORN):
+        worn(name)
     backdrop_beach()
     suitcase()
 

@@ -6,6 +6,9 @@
 #include "home/Animationoff.h"
 #include "home/GameSlicing_MainMenu.h"
 #include "home/HandleAnimation.h"
+#include "home/HomeRooms.h"
+#include "home/RoomCategory.h"
+#include "home/RoomTasks.h"
 #include "home/RecordCounter.h"
 #include "lookbook/LookbookView.h"
 #include "platform/ui/Button.h"
@@ -109,10 +112,12 @@ void BuildBottom(GameObject* ui, GameSlicing_MainMenu* menu, MainMenu_UI& refs, 
     PromoStrip::Add(promo, {});
 }
 
-// Seven tasks, one a category: each spends a star and opens that category's sheet.
-void FillTasks(GameObject* card, GameSlicing_MainMenu* menu, const std::vector<GameObject*>& sheets) {
-    SceneKit::Label("Subtitle", card, "Spend a star to decorate", {760, 60}, {0, 400, 0}, 40, SceneKit::kPurple);
-    const auto& categories = Categories();
+// One room's tasks, one a category: the first time a star opens its sheet, after
+// that the sheet opens free; a done task shows a tick, the next one the pointer.
+RoomTasks* FillTasks(GameObject* card, GameSlicing_MainMenu* menu, const std::vector<Category>& categories,
+                     const std::vector<GameObject*>& sheets) {
+    auto* tasks = card->AddComponent<RoomTasks>();
+    tasks->menu = menu;
     for (size_t i = 0; i < categories.size(); ++i) {
         const Category& c = categories[i];
         float y = 290 - static_cast<float>(i) * 118;
@@ -122,10 +127,45 @@ void FillTasks(GameObject* card, GameSlicing_MainMenu* menu, const std::vector<G
         Image* icon = SceneKit::Picture("Icon", row, DesignAsset(c, 0), {90, 80}, {-320, 0, 0});
         icon->preserveAspect = true;
         icon->raycastTarget = false;
+        Image* tick = SceneKit::Picture("Tick", row, "art/home/tick.svg", {60, 60}, {-280, -26, 0});
+        tick->raycastTarget = false;
+        Image* pointer = SceneKit::Picture("Pointer", row, "art/home/pointer.svg", {70, 74}, {-430, 0, 0});
+        pointer->raycastTarget = false;
+        pointer->gameObject()->transform.localEulerAngles.z = 90;
         Text* label = SceneKit::Label("Label", row, c.task, {400, 60}, {-50, 0, 0}, 38, SceneKit::kInk, true);
         label->align = Text::Align::Left;
-        SceneKit::TextButton("SpendBtn", row, "1 \xE2\x98\x85", {170, 80}, {285, 0, 0}, SceneKit::kGold, menu,
-                             "check_Star", sheets[i]);
+        Button* start = SceneKit::TextButton("SpendBtn", row, "", {170, 80}, {285, 0, 0}, SceneKit::kGold, tasks,
+                                             "StartTask", static_cast<int>(i));
+        GameObject* face = start->gameObject();
+        Text* cost = SceneKit::Label("Cost", face, "1 \xE2\x98\x85", {150, 80}, {}, 30, SceneKit::kInk, true);
+        Text* free = SceneKit::Label("Free", face, "Change", {150, 80}, {}, 30, SceneKit::kInk, true);
+        tasks->tasks.push_back({c.flagKey, row, sheets[i], tick->gameObject(), cost->gameObject(), free->gameObject(),
+                                pointer->gameObject()});
+    }
+    return tasks;
+}
+
+// The door to the second room, the way back, and the pointer over the task button.
+void BuildRoomSwitch(GameObject* ui, MainMenu_UI& refs, HomeRooms* rooms) {
+    Button* next = IconButton("nextRoomBtn", ui, "nextroom", "Next room", {390, -560, 0}, rooms, "ShowSecondRoom");
+    auto* pulse = next->gameObject()->AddComponent<ScalePingPong>();
+    pulse->MoveSpeed = 0.3f;
+    Image* doorPointer =
+        SceneKit::Picture("Pointer", next->gameObject(), "art/home/pointer.svg", {80, 84}, {0, 130, 0});
+    doorPointer->raycastTarget = false;
+    next->gameObject()->SetActive(false);
+    rooms->nextRoomBtn = next->gameObject();
+
+    Button* back = IconButton("backRoomBtn", ui, "backroom", "Bedroom", {390, -560, 0}, rooms, "ShowFirstRoom");
+    back->gameObject()->SetActive(false);
+    rooms->backRoomBtn = back->gameObject();
+
+    if (GameObject* taskBtn = refs.taskBtn.get()) {
+        Image* pointer = SceneKit::Picture("taskPointer", taskBtn, "art/home/pointer.svg", {70, 74}, {118, 10, 0});
+        pointer->raycastTarget = false;
+        pointer->gameObject()->transform.localEulerAngles.z = -90;
+        pointer->gameObject()->AddComponent<ScalePingPong>()->MoveSpeed = 0.4f;
+        rooms->taskPointer = pointer->gameObject();
     }
 }
 
@@ -278,7 +318,7 @@ void BuildLoading(GameObject* root, MainMenu_UI& refs) {
 }
 }  // namespace
 
-void BuildMenu(GameObject* root, GameSlicing_MainMenu* menu) {
+void BuildMenu(GameObject* root, GameSlicing_MainMenu* menu, GameObject* firstRoom, GameObject* secondRoom) {
     MainMenu_UI& refs = menu->menu_UI;
     GameObject* ui = SceneKit::Node("uiPanel", root, {1080, 1920});
     refs.uiPanel = ui;
@@ -293,9 +333,16 @@ void BuildMenu(GameObject* root, GameSlicing_MainMenu* menu) {
     tasks->SetActive(false);
     refs.TaskManager = tasks;
 
+    SceneKit::Label("Subtitle", taskCard->gameObject(), "Spend a star to decorate", {760, 60}, {0, 400, 0}, 40,
+                    SceneKit::kPurple);
+    auto* rooms = root->AddComponent<HomeRooms>();
     std::vector<GameObject*> sheets;
     for (const Category& c : Categories()) sheets.push_back(BuildSheet(root, menu, c));
-    FillTasks(taskCard->gameObject(), menu, sheets);
+    rooms->first = {firstRoom, FillTasks(taskCard->gameObject(), menu, Categories(), sheets)};
+    sheets.clear();
+    for (const Category& c : SecondRoomCategories())
+        sheets.push_back(BuildSheet(root, secondRoom->FindChild(c.key)->GetComponent<RoomCategory>(), c));
+    rooms->second = {secondRoom, FillTasks(taskCard->gameObject(), menu, SecondRoomCategories(), sheets)};
 
     BuildStarEffects(root, refs);
 
@@ -312,6 +359,7 @@ void BuildMenu(GameObject* root, GameSlicing_MainMenu* menu) {
 
     BuildTopBar(ui, refs, settings);
     BuildBottom(ui, menu, refs, tasks);
+    BuildRoomSwitch(ui, refs, rooms);
     BuildLoading(root, refs);
 }
 }  // namespace HomeScene

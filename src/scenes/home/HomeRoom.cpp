@@ -1,8 +1,10 @@
 // The room itself: the bare room, every design picture (hidden until chosen),
 // the model with her plea, and the dirty overlay whose animation cleans it.
 #include "effects/ScalePingPong.h"
+#include "home/FurnitureMover.h"
 #include "home/GameSlicing_MainMenu.h"
 #include "home/HandleRoomClean.h"
+#include "home/RoomCategory.h"
 #include "lookbook/WinningLookWearer.h"
 #include "platform/Collider2D.h"
 #include "platform/ui/Button.h"
@@ -18,18 +20,25 @@ constexpr float kCleanSeconds = 3.2f;
 constexpr Vec3 kModelWaiting{-300, -230, 0};
 constexpr float kWaitingScale = 0.55f;
 
+// A category's pictures in one group, all hidden until chosen.
+GameObject* BuildDesigns(GameObject* room, const Category& c, std::vector<Ref<Image>>& pictures) {
+    GameObject* group = SceneKit::Node(c.key, room, {1080, 1920});
+    for (int i = 0; i < c.designs; ++i) {
+        Image* picture =
+            SceneKit::Picture(std::string(c.key) + std::to_string(i + 1), group, DesignAsset(c, i), c.size, c.at);
+        picture->raycastTarget = false;
+        picture->gameObject()->SetActive(false);
+        pictures.push_back(picture);
+    }
+    MakeMovable(group, c, pictures);
+    return group;
+}
+
 void BuildPictures(GameObject* room, MainMenu_UI& ui) {
     SceneKit::Picture("RoomBase", room, "art/home/room_base.svg", {1080, 1920});
     for (const Category& c : Categories()) {
-        GameObject* group = SceneKit::Node(c.key, room, {1080, 1920});
         auto& pictures = ui.*(c.pictures);
-        for (int i = 0; i < c.designs; ++i) {
-            Image* picture =
-                SceneKit::Picture(std::string(c.key) + std::to_string(i + 1), group, DesignAsset(c, i), c.size, c.at);
-            picture->raycastTarget = false;
-            picture->gameObject()->SetActive(false);
-            pictures.push_back(picture);
-        }
+        BuildDesigns(room, c, pictures);
     }
     // Pieces dragged over the room are inside this zone.
     GameObject* zone = SceneKit::Node("RoomDropZone", room, {1080, 1060}, {0, 380, 0});
@@ -152,11 +161,37 @@ void BuildDirt(GameObject* root, GameSlicing_MainMenu* menu, MainMenu_UI& ui) {
 }
 }  // namespace
 
-void BuildRoom(GameObject* root, GameSlicing_MainMenu* menu) {
+void MakeMovable(GameObject* group, const Category& c, const std::vector<Ref<Image>>& pictures) {
+    if (!c.movable) return;
+    auto* mover = group->AddComponent<FurnitureMover>();
+    mover->key = std::string("Move") + c.key;
+    for (const Ref<Image>& picture : pictures) {
+        if (Image* image = picture.get()) image->raycastTarget = true;
+        mover->pieces.push_back(picture);
+    }
+}
+
+void BuildSecondRoom(GameObject* room) {
+    SceneKit::Picture("Room2Base", room, "art/home/room2_base.svg", {1080, 1920});
+    for (const Category& c : SecondRoomCategories()) {
+        std::vector<Ref<Image>> pictures;
+        GameObject* group = BuildDesigns(room, c, pictures);
+        auto* category = group->AddComponent<RoomCategory>();
+        category->flagKey = c.flagKey;
+        category->choiceKey = std::string(c.flagKey) + "Choice";
+        category->pictures = std::move(pictures);
+    }
+}
+
+GameObject* BuildRoom(GameObject* root, GameSlicing_MainMenu* menu) {
     MainMenu_UI& ui = menu->menu_UI;
     GameObject* room = SceneKit::Node("Room", root, {1080, 1920});
     BuildPictures(room, ui);
+    GameObject* second = SceneKit::Node("SecondRoom", root, {1080, 1920});
+    BuildSecondRoom(second);
+    second->SetActive(false);
     BuildDirt(root, menu, ui);
     BuildModel(root, ui);
+    return second;
 }
 }  // namespace HomeScene

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "scenes/SceneKit.h"
 #include "scenes/home/HomeSceneParts.h"
+#include "state/PrefKeys.h"
 #include "state/Scenes.h"
 
 namespace HomeScene {
@@ -22,7 +23,9 @@ const std::vector<Category>& Categories() {
          "ManageWall",
          &MainMenu_UI::Walls,
          "Paint the walls",
-         "Choose a wallpaper"},
+         "Choose a wallpaper",
+         PrefKeys::kWalls,
+         false},
         {"Windows",
          "window",
          3,
@@ -32,7 +35,9 @@ const std::vector<Category>& Categories() {
          "ManageWindows",
          &MainMenu_UI::Windows,
          "Fit a window",
-         "Choose a window"},
+         "Choose a window",
+         PrefKeys::kWindows,
+         false},
         {"Curtain",
          "curtain",
          3,
@@ -42,7 +47,9 @@ const std::vector<Category>& Categories() {
          "ManageCurtain",
          &MainMenu_UI::Curtain,
          "Hang curtains",
-         "Choose curtains"},
+         "Choose curtains",
+         PrefKeys::kCurtains,
+         false},
         {"Walldecoration",
          "walldec",
          3,
@@ -52,7 +59,9 @@ const std::vector<Category>& Categories() {
          "ManageWallDec",
          &MainMenu_UI::Walldecoration,
          "Decorate the wall",
-         "Choose wall art"},
+         "Choose wall art",
+         PrefKeys::kWallDec,
+         true},
         {"Rugs",
          "rug",
          3,
@@ -62,7 +71,9 @@ const std::vector<Category>& Categories() {
          "ManageRugs",
          &MainMenu_UI::Rugs,
          "Lay a rug",
-         "Choose a rug"},
+         "Choose a rug",
+         PrefKeys::kRugs,
+         true},
         {"Sofas",
          "sofa",
          3,
@@ -72,7 +83,9 @@ const std::vector<Category>& Categories() {
          "ManageSofa",
          &MainMenu_UI::Sofas,
          "Bring in a sofa",
-         "Choose a sofa"},
+         "Choose a sofa",
+         PrefKeys::kSofa,
+         true},
         {"Beds",
          "bed",
          3,
@@ -82,7 +95,64 @@ const std::vector<Category>& Categories() {
          "ManageBed",
          &MainMenu_UI::Beds,
          "Make the bed",
-         "Choose a bed"},
+         "Choose a bed",
+         PrefKeys::kBed,
+         true},
+    };
+    return all;
+}
+
+// The dressing room beyond the bedroom; its keys are its own, beside the first room's.
+const std::vector<Category>& SecondRoomCategories() {
+    static const std::vector<Category> all = {
+        {"Mirrors",
+         "mirror",
+         3,
+         {320, 440},
+         {140, 420, 0},
+         nullptr,
+         "Choose",
+         nullptr,
+         "Hang a mirror",
+         "Choose a mirror",
+         "Room2Mirror",
+         false},
+        {"Wardrobes",
+         "wardrobe",
+         3,
+         {420, 680},
+         {-290, -120, 0},
+         nullptr,
+         "Choose",
+         nullptr,
+         "Stand a wardrobe",
+         "Choose a wardrobe",
+         "Room2Wardrobe",
+         true},
+        {"Lamps",
+         "lamp",
+         3,
+         {200, 420},
+         {20, -260, 0},
+         nullptr,
+         "Choose",
+         nullptr,
+         "Light a lamp",
+         "Choose a lamp",
+         "Room2Lamp",
+         true},
+        {"Plants",
+         "plant",
+         3,
+         {240, 340},
+         {-150, -560, 0},
+         nullptr,
+         "Choose",
+         nullptr,
+         "Pot a plant",
+         "Choose a plant",
+         "Room2Plant",
+         true},
     };
     return all;
 }
@@ -116,8 +186,8 @@ void Build() {
     music->AddComponent<AudioSource>();
     music->AddComponent<BgSoundController>();
 
-    HomeScene::BuildRoom(root, menu);
-    HomeScene::BuildMenu(root, menu);
+    GameObject* secondRoom = HomeScene::BuildRoom(root, menu);
+    HomeScene::BuildMenu(root, menu, root->FindChild("Room"), secondRoom);
 
     GameObject* happy = GameObject::Create("happySoundRoomClean", root);
     auto* source = happy->AddComponent<AudioSource>();

@@ -3,7 +3,7 @@
 #include "contest/ItemInfo.h"
 #include "effects/ScalePingPong.h"
 #include "home/Drag.h"
-#include "home/GameSlicing_MainMenu.h"
+#include "platform/Behaviour.h"
 #include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Collider2D.h"
@@ -60,7 +60,7 @@ void BuildPiece(GameObject* tile, const Category& c, int index) {
 }
 }  // namespace
 
-GameObject* BuildSheet(GameObject* parent, GameSlicing_MainMenu* menu, const Category& c) {
+GameObject* BuildSheet(GameObject* parent, Behaviour* target, const Category& c) {
     Image* sheet =
         SceneKit::Picture(std::string(c.key) + "Panel", parent, "art/home/sheet.svg", {1080, 480}, {0, -720, 0});
     GameObject* s = sheet->gameObject();
@@ -76,8 +76,8 @@ GameObject* BuildSheet(GameObject* parent, GameSlicing_MainMenu* menu, const Cat
         auto* button = tile->AddComponent<Button>();
         button->targetGraphic = face;
         // A design button records that the category is furnished and which design it shows.
-        button->Bind(menu, c.flagOperation);
-        button->Bind(menu, c.choiceOperation, i);
+        if (c.flagOperation) button->Bind(target, c.flagOperation);
+        button->Bind(target, c.choiceOperation, i);
         auto* item = tile->AddComponent<ItemInfo>();
         item->itemBtn = button;
         BuildPiece(tile, c, i);

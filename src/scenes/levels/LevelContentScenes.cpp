@@ -36,6 +36,14 @@ void CommonHud(GameObject* level, Ref<Text>& progress, Ref<Text>& feedback, Card
     rank = LevelSceneKit::StarRow("Lives", level, lives, 80, {300, 640, 0});
     feedback = Label("Feedback", level, "", {900, 70}, {0, 540, 0}, 44, Color(1, 1, 1), true);
 }
+
+// A wardrobe layer is drawn in the model's frame already; a challenge's own piece
+// has a worn copy beside it.
+std::string WornArt(const std::string& art) {
+    const std::string levels = "art/levels/";
+    if (art.rfind(levels, 0) != 0) return art;
+    return levels + "worn_" + art.substr(levels.size());
+}
 }  // namespace
 
 GameObject* BuildCatchLevel(const std::string& name, GameObject* levels, const ThemePlan& theme, const LevelPlan& plan,
@@ -85,7 +93,10 @@ GameObject* BuildHuntLevel(const std::string& name, GameObject* levels, const Th
     hunt->controller = controller;
     hunt->rounds = plan.target;
     hunt->lives = plan.lives;
-    for (auto& art : theme.themePieces) hunt->pool.push_back(Assets::LoadSprite(art));
+    for (auto& art : theme.themePieces) {
+        hunt->pool.push_back(Assets::LoadSprite(art));
+        hunt->worn.push_back(Assets::LoadSprite(WornArt(art)));
+    }
 
     props.spawnPoint = Node("SpawnPoint", level, {10, 10}, {-270, 120, 0});
     // The client's wish, in a speech bubble beside the model.
