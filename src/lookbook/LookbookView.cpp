@@ -61,7 +61,8 @@ std::string LookbookView::ModeTitle(const std::string& mode) {
 
 void LookbookView::Start() {
     StartScreen();
-    Lookbook::Instance();
+    // A picture the disk had no room for is written once there is.
+    Lookbook::Instance().RetryUnwrittenPictures();
     Relayout();
 }
 
@@ -224,7 +225,7 @@ void LookbookView::AskDelete() {
 void LookbookView::CancelDelete() { Show(deleteQuestion, false); }
 
 void LookbookView::ConfirmDelete() {
-    int id = openLook_;
+    LookId id = openLook_;
     Show(deleteQuestion, false);
     if (!Lookbook::Instance().Remove(id)) {
         Overlay::Notice("The look could not be deleted");
