@@ -46,13 +46,13 @@ std::string ReadHead(const std::string& path, size_t maxBytes) {
     return text;
 }
 
-// The highest id a file beside the lookbook names. One this game wrote names
-// its next id first, so its head is enough.
-LookId HighestIdIn(const std::string& path) {
-    std::string head = ReadHead(path, 64);
-    constexpr std::string_view kLead = "{\"nextId\":";
-    if (head.starts_with(kLead)) {
-        size_t end = head.find(',', kLead.size());
+// The highest id a file beside the lookbook names. The backup is a whole file
+// this game wrote, which names its next id first, so its head is enough.
+LookId HighestIdIn(const std::string& path, bool wholeFileOfOurs) {
+    if (wholeFileOfOurs) {
+        std::string head = ReadHead(path, 64);
+        constexpr std::string_view kLead = "{\"nextId\":";
+        size_t end = head.starts_with(kLead) ? head.find(',', kLead.size()) : std::string::npos;
         if (end != std::string::npos && end > kLead.size() &&
             std::all_of(head.begin() + kLead.size(), head.begin() + end, [](char c) { return c >= '0' && c <= '9'; }))
             return LookbookFile::HighestIdNamed(std::string_view(head).substr(0, end));
@@ -117,7 +117,8 @@ void Lookbook::CountIdsBesideTheFile() {
     for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
         bool aside = name.starts_with(kFileName) && name.find(RecoverableFile::kAsideInfix) != std::string::npos;
-        if (aside || name == backup) highestTaken_ = std::max(highestTaken_, HighestIdIn(it->path().string()));
+        if (aside || name == backup)
+            highestTaken_ = std::max(highestTaken_, HighestIdIn(it->path().string(), name == backup));
     }
 }
 
