@@ -170,7 +170,7 @@ bool Lookbook::Add(SubmittedLook&& submitted) {
     look.id = ++highestTaken_;
     look.mode = std::move(submitted.mode);
     look.date = std::move(submitted.date);
-    look.items = std::move(submitted.items);
+    look.itemsText = LookbookFile::ItemsText(submitted.items);
     look.playerScore = submitted.playerScore;
     look.opponentScore = submitted.opponentScore;
     look.playerWon = submitted.playerWon;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <unordered_set>
 
@@ -66,22 +67,39 @@ public:
         return true;
     }
     bool AtEnd() { return Peek() == '\0' && at_ == t_.size(); }
+    size_t Position() const { return at_; }
+    std::string_view Since(size_t start) const { return t_.substr(start, at_ - start); }
 
     bool String(std::string& out) {
-        out.clear();
+        std::string_view view;
+        if (!StringView(view)) return false;
+        out.assign(view);
+        return true;
+    }
+
+    // A string's text: a view of the file's own bytes when it has no escapes
+    // (nearly always), else decoded into a scratch buffer; valid until the next string.
+    bool StringView(std::string_view& out) {
         if (!Eat('"')) return false;
         size_t run = at_;
+        bool escaped = false;
         while (at_ < t_.size()) {
+            // Plain ASCII, the whole of most strings, goes by without a look at anything else.
+            SkipPlain();
+            if (at_ >= t_.size()) break;
             auto c = static_cast<unsigned char>(t_[at_]);
             if (c == '"') {
-                out.append(t_.substr(run, at_ - run));
+                if (escaped) scratch_.append(t_.substr(run, at_ - run));
+                out = escaped ? std::string_view(scratch_) : t_.substr(run, at_ - run);
                 ++at_;
                 return true;
             }
             if (c < 0x20) return false;
             if (c == '\\') {
-                out.append(t_.substr(run, at_ - run));
-                if (!Escape(out)) return false;
+                if (!escaped) scratch_.clear();
+                escaped = true;
+                scratch_.append(t_.substr(run, at_ - run));
+                if (!Escape(scratch_)) return false;
                 run = at_;
             } else if (size_t n = Utf8Length(t_, at_); n) {
                 at_ += n;
@@ -123,6 +141,7 @@ public:
     // Any one value, however deeply nested, without recursion.
     bool Skip() {
         std::vector<char> open;  // closers still due
+        std::string_view skipped;
         for (;;) {
             char c = Peek();
             if (c == '{' || c == '[') {
@@ -130,11 +149,11 @@ public:
                 char closer = c == '{' ? '}' : ']';
                 if (!Eat(closer)) {
                     open.push_back(closer);
-                    if (closer == '}' && !(String(scratch_) && Eat(':'))) return false;
+                    if (closer == '}' && !(StringView(skipped) && Eat(':'))) return false;
                     continue;
                 }
             } else if (c == '"') {
-                if (!String(scratch_)) return false;
+                if (!StringView(skipped)) return false;
             } else if (c == '-' || (c >= '0' && c <= '9')) {
                 Number n;
                 if (!Num(n)) return false;
@@ -145,7 +164,7 @@ public:
             for (;;) {
                 if (open.empty()) return true;
                 if (Eat(',')) {
-                    if (open.back() == '}' && !(String(scratch_) && Eat(':'))) return false;
+                    if (open.back() == '}' && !(StringView(skipped) && Eat(':'))) return false;
                     break;
                 }
                 if (!Eat(open.back())) return false;
@@ -159,9 +178,9 @@ public:
     bool Members(F&& member) {
         if (!Eat('{')) return false;
         if (Eat('}')) return true;
-        std::string key;
+        std::string_view key;
         do {
-            if (!String(key) || !Eat(':') || !member(key)) return false;
+            if (!StringView(key) || !Eat(':') || !member(key)) return false;
         } while (Eat(','));
         return Eat('}');
     }
@@ -181,6 +200,12 @@ public:
         ok = Peek() == '"';
         return ok ? String(out) : Skip();
     }
+    // A string member only checked: `ok` says whether it was a string.
+    bool CheckString(bool& ok) {
+        std::string_view ignored;
+        ok = Peek() == '"';
+        return ok ? StringView(ignored) : Skip();
+    }
 
     bool IntValue(std::optional<int64_t>& out) {
         out.reset();
@@ -193,6 +218,24 @@ public:
     }
 
 private:
+    static bool IsPlain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+
+    // Eight bytes at a time while none of them is a quote, a backslash, a control
+    // character or past ASCII; then byte by byte to the one that is.
+    void SkipPlain() {
+        constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+        auto zeroByte = [&](uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+        while (at_ + 8 <= t_.size()) {
+            uint64_t v = 0;
+            std::memcpy(&v, t_.data() + at_, 8);
+            uint64_t special = (v & kHighs) | ((v - 0x20 * kOnes) & ~v & kHighs) | zeroByte(v ^ ('"' * kOnes)) |
+                               zeroByte(v ^ ('\\' * kOnes));
+            if (special) break;
+            at_ += 8;
+        }
+        while (at_ < t_.size() && IsPlain(static_cast<unsigned char>(t_[at_]))) ++at_;
+    }
+
     bool Digits() {
         size_t start = at_;
         while (at_ < t_.size() && t_[at_] >= '0' && t_[at_] <= '9') ++at_;
@@ -282,6 +325,25 @@ std::optional<int> Int32(const std::optional<int64_t>& v) {
     return static_cast<int>(*v);
 }
 
+// An outfit's array: false on bad JSON; `whole` false when an element is not
+// an item. The items go into `out` when it is given.
+bool ReadItems(Reader& r, Outfit* out, bool& whole) {
+    whole = true;
+    return r.Elements([&] {
+        if (r.Peek() != '{') return whole = false, r.Skip();
+        bool hasCategory = false, hasItem = false;
+        std::string category, item;
+        bool ok = r.Members([&](std::string_view k) {
+            if (k == "category") return out ? r.StringValue(category, hasCategory) : r.CheckString(hasCategory);
+            if (k == "item") return out ? r.StringValue(item, hasItem) : r.CheckString(hasItem);
+            return r.Skip();
+        });
+        if (!hasCategory || !hasItem) whole = false;
+        else if (out) out->emplace_back(std::move(category), std::move(item));
+        return ok;
+    });
+}
+
 // One element of "looks": false on bad JSON; `look` empty when it is not a whole look.
 bool ReadLook(Reader& r, std::optional<LookEntry>& look) {
     look.reset();
@@ -291,7 +353,7 @@ bool ReadLook(Reader& r, std::optional<LookEntry>& look) {
     std::optional<int64_t> id, playerScore, opponentScore;
     bool mode = false, date = false, winner = false, picture = false, items = false;
     std::string winnerText;
-    bool read = r.Members([&](const std::string& key) {
+    bool read = r.Members([&](std::string_view key) {
         if (key == "id") return r.IntValue(id);
         if (key == "playerScore") return r.IntValue(playerScore);
         if (key == "opponentScore") return r.IntValue(opponentScore);
@@ -300,22 +362,12 @@ bool ReadLook(Reader& r, std::optional<LookEntry>& look) {
         if (key == "winner") return r.StringValue(winnerText, winner);
         if (key == "picture") return r.StringValue(entry.picture, picture);
         if (key != "items") return r.Skip();
-        entry.items.clear();
         items = r.Peek() == '[';
         if (!items) return r.Skip();
-        return r.Elements([&] {
-            if (r.Peek() != '{') return items = false, r.Skip();
-            std::string category, item;
-            bool hasCategory = false, hasItem = false;
-            bool ok = r.Members([&](const std::string& k) {
-                if (k == "category") return r.StringValue(category, hasCategory);
-                if (k == "item") return r.StringValue(item, hasItem);
-                return r.Skip();
-            });
-            if (hasCategory && hasItem) entry.items.emplace_back(std::move(category), std::move(item));
-            else items = false;
-            return ok;
-        });
+        size_t start = r.Position();
+        if (!ReadItems(r, nullptr, items)) return false;
+        entry.itemsText.assign(r.Since(start));
+        return true;
     });
     if (!read) return false;
     auto ps = Int32(playerScore), os = Int32(opponentScore);
@@ -356,34 +408,56 @@ void AppendString(std::string& out, std::string_view s) {
 }  // namespace
 
 namespace LookbookFile {
+Outfit Items(const LookEntry& look) {
+    Reader r(look.itemsText);
+    Outfit items;
+    bool whole = false;
+    if (!ReadItems(r, &items, whole) || !whole || !r.AtEnd()) return {};
+    return items;
+}
+
+std::string ItemsText(const Outfit& items) {
+    std::string out = "[";
+    for (const auto& [category, item] : items) {
+        if (out.back() != '[') out += ',';
+        out += "{\"category\":";
+        AppendString(out, category);
+        out += ",\"item\":";
+        AppendString(out, item);
+        out += '}';
+    }
+    return out + "]";
+}
+
 std::optional<Parsed> Parse(std::string_view text) {
     Reader r(text);
     if (r.Peek() != '{') return std::nullopt;
-    std::optional<std::vector<std::optional<LookEntry>>> list;
+    // Looks go straight into place; "looks" given twice counts as its last, as general parsers take it.
+    std::optional<Parsed> parsed;
+    std::unordered_set<LookId> ids;
     std::optional<int64_t> nextId;
-    bool read = r.Members([&](const std::string& key) {
+    bool read = r.Members([&](std::string_view key) {
         if (key == "nextId") return r.IntValue(nextId);
         if (key != "looks") return r.Skip();
-        if (r.Peek() != '[') return list.reset(), r.Skip();
-        list.emplace();
-        return r.Elements([&] { return ReadLook(r, list->emplace_back()); });
+        parsed.reset();
+        ids.clear();
+        if (r.Peek() != '[') return r.Skip();
+        parsed.emplace();
+        std::optional<LookEntry> look;
+        return r.Elements([&] {
+            if (!ReadLook(r, look)) return false;
+            // Ids are unique: a second look under one id is refused with the other bad ones.
+            if (look && ids.insert(look->id).second) {
+                parsed->highestTaken = std::max(parsed->highestTaken, look->id);
+                parsed->looks.push_back(std::move(*look));
+            } else {
+                parsed->refused = true;
+            }
+            return true;
+        });
     });
-    if (!read || !r.AtEnd() || !list) return std::nullopt;
-
-    Parsed parsed;
-    if (nextId && *nextId > 0) parsed.highestTaken = *nextId - 1;
-    std::unordered_set<LookId> ids;
-    ids.reserve(list->size());
-    parsed.looks.reserve(list->size());
-    for (auto& look : *list) {
-        // Ids are unique: a second look under one id is refused with the other bad ones.
-        if (look && ids.insert(look->id).second) {
-            parsed.highestTaken = std::max(parsed.highestTaken, look->id);
-            parsed.looks.push_back(std::move(*look));
-        } else {
-            parsed.refused = true;
-        }
-    }
+    if (!read || !r.AtEnd() || !parsed) return std::nullopt;
+    if (nextId && *nextId > 0) parsed->highestTaken = std::max(parsed->highestTaken, *nextId - 1);
     return parsed;
 }
 
@@ -395,16 +469,9 @@ std::string ToText(const std::vector<LookEntry>& looks, LookId nextId) {
         AppendString(out, look.mode);
         out += ",\"date\":";
         AppendString(out, look.date);
-        out += ",\"items\":[";
-        for (const auto& [category, item] : look.items) {
-            if (out.back() != '[') out += ',';
-            out += "{\"category\":";
-            AppendString(out, category);
-            out += ",\"item\":";
-            AppendString(out, item);
-            out += '}';
-        }
-        out += "],\"playerScore\":" + std::to_string(look.playerScore) +
+        out += ",\"items\":";
+        out += look.itemsText;
+        out += ",\"playerScore\":" + std::to_string(look.playerScore) +
                ",\"opponentScore\":" + std::to_string(look.opponentScore) + ",\"winner\":";
         out += look.playerWon ? "\"player\"" : "\"opponent\"";
         out += ",\"picture\":";

@@ -10,12 +10,18 @@
 // and checked at the limit all the same.
 using LookId = std::int64_t;
 
+// What the model wore, back to front: category, item picture.
+using Outfit = std::vector<std::pair<std::string, std::string>>;
+
 // One kept look. Its picture is a PNG in the lookbook's pictures folder.
 struct LookEntry {
     LookId id = 0;
     std::string mode;
     std::string date;
-    std::vector<std::pair<std::string, std::string>> items;  // category, item picture; back to front
+    // The outfit as the file holds it, a JSON array of {"category", "item"}: made
+    // into strings only for the look shown (LookbookFile::Items), so ten thousand
+    // looks read without a hundred thousand strings.
+    std::string itemsText = "[]";
     int playerScore = 0;
     int opponentScore = 0;
     bool playerWon = false;
@@ -39,6 +45,9 @@ struct Parsed {
 std::optional<Parsed> Parse(std::string_view text);
 // The file's text; nextId first, so a glance at the head of a file finds it.
 std::string ToText(const std::vector<LookEntry>& looks, LookId nextId);
+// The outfit of a look; its text, for a new look.
+Outfit Items(const LookEntry& look);
+std::string ItemsText(const Outfit& items);
 // The highest id anything in a damaged text names ("id": N or "nextId": N + 1
 // would give out), however little of it is JSON; 0 when it names none.
 LookId HighestIdNamed(std::string_view text);

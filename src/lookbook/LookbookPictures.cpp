@@ -1,5 +1,6 @@
 #include "lookbook/LookbookPictures.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,7 +23,7 @@ constexpr const char* kPrefix = "look_";
 constexpr const char* kSuffix = ".png";
 
 // "look_12.png" is 12; "look_12.png.tmp-AbC123" is 12 with a temporary's tail.
-LookId IdOf(const std::string& name, std::string& rest) {
+LookId IdOf(std::string_view name, std::string_view& rest) {
     if (!name.starts_with(kPrefix)) return 0;
     size_t at = std::strlen(kPrefix), start = at;
     LookId id = 0;
@@ -65,18 +66,19 @@ LookId LookbookPictures::Prepare() {
             Log::Error("cannot make the lookbook pictures folder " + folder_ + ": " + std::strerror(errno));
         return 0;
     }
+    // Plain readdir: ten thousand names go by in a millisecond or two.
+    DIR* dir = ::opendir(folder_.c_str());
+    if (!dir) return 0;
     LookId highest = 0;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string(), rest;
+    std::string_view rest;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view name = entry->d_name;
         LookId id = IdOf(name, rest);
         highest = std::max(highest, id);  // a temporary's id may be in a file nobody reads now
         // What a kill left half written; only the copy that writes may clear it.
-        if (id && writable && rest.starts_with(AtomicFile::kTemporaryInfix)) {
-            std::error_code removeEc;
-            fs::remove(it->path(), removeEc);
-        }
+        if (id && writable && rest.starts_with(AtomicFile::kTemporaryInfix)) ::unlinkat(::dirfd(dir), entry->d_name, 0);
     }
+    ::closedir(dir);
     return highest;
 }
 

@@ -177,7 +177,7 @@ void LookbookView::ShowDetail(const LookEntry& look) {
     SetText(detailScores, Scores(look));
     SetText(detailWinner, look.playerWon ? "You won!" : "Your rival won");
     std::string items;
-    for (const auto& [category, item] : look.items)
+    for (const auto& [category, item] : LookbookFile::Items(look))
         items += (items.empty() ? "" : "\n") + category + ": " + ItemTitle(item);
     SetText(detailItems, items);
     Show(detailPanel, true);

@@ -2,6 +2,7 @@
 // general JSON parser takes, with the same looks; whatever it takes writes out
 // and reads back the same; loading never crashes, and a look kept after it is
 // numbered above every id the bytes name.
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -40,10 +41,22 @@ const std::string* Str(const json& o, const char* key) {
     return it != o.end() && it->is_string() ? it->get_ptr<const std::string*>() : nullptr;
 }
 
+struct ExpectedLook {
+    LookEntry entry;
+    Outfit outfit;
+};
+
+// The same look, its outfit compared item by item (the text keeps the file's own spelling).
+bool Same(const LookEntry& got, const ExpectedLook& want) {
+    LookEntry a = got, b = want.entry;
+    a.itemsText = b.itemsText = "";
+    return a == b && LookbookFile::Items(got) == want.outfit;
+}
+
 // What a look is, read from a general parser's tree: the oracle for the lookbook's reader.
-std::optional<LookEntry> Reference(const json& o) {
+std::optional<ExpectedLook> Reference(const json& o) {
     if (!o.is_object()) return std::nullopt;
-    LookEntry look;
+    ExpectedLook look;
     auto id = o.contains("id") ? Int64(o["id"]) : std::nullopt;
     auto ps = Int32(o, "playerScore"), os = Int32(o, "opponentScore");
     auto mode = Str(o, "mode"), date = Str(o, "date"), winner = Str(o, "winner"), picture = Str(o, "picture");
@@ -58,15 +71,15 @@ std::optional<LookEntry> Reference(const json& o) {
         if (!item.is_object()) return std::nullopt;
         auto category = Str(item, "category"), path = Str(item, "item");
         if (!category || !path) return std::nullopt;
-        look.items.emplace_back(*category, *path);
+        look.outfit.emplace_back(*category, *path);
     }
-    look.id = *id;
-    look.playerScore = *ps;
-    look.opponentScore = *os;
-    look.mode = *mode;
-    look.date = *date;
-    look.playerWon = *winner == "player";
-    look.picture = *picture;
+    look.entry.id = *id;
+    look.entry.playerScore = *ps;
+    look.entry.opponentScore = *os;
+    look.entry.mode = *mode;
+    look.entry.date = *date;
+    look.entry.playerWon = *winner == "player";
+    look.entry.picture = *picture;
     return look;
 }
 }  // namespace
@@ -86,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool isLookbook = root.is_object() && root.contains("looks") && root["looks"].is_array();
     Check(parsed.has_value() == isLookbook, "the reader and a general parser disagree on the text");
     if (parsed) {
-        std::vector<LookEntry> expected;
+        std::vector<ExpectedLook> expected;
         std::unordered_set<LookId> ids;
         bool refused = false;
         LookId highest = 0;
@@ -94,14 +107,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             highest = *next - 1;
         for (const json& element : root["looks"]) {
             auto look = Reference(element);
-            if (look && ids.insert(look->id).second) {
-                highest = std::max(highest, look->id);
+            if (look && ids.insert(look->entry.id).second) {
+                highest = std::max(highest, look->entry.id);
                 expected.push_back(std::move(*look));
             } else {
                 refused = true;
             }
         }
-        Check(parsed->looks == expected, "the reader's looks differ from a general parser's");
+        Check(parsed->looks.size() == expected.size() &&
+                  std::equal(parsed->looks.begin(), parsed->looks.end(), expected.begin(), Same),
+              "the reader's looks differ from a general parser's");
         Check(parsed->refused == refused, "the reader refuses other looks than a general parser");
         Check(parsed->highestTaken == highest, "the reader's highest id differs");
         Check(LookbookFile::HighestIdNamed(text) >= highest, "a readable text names fewer ids than it holds");
