@@ -66,7 +66,8 @@ public:
         ++at_;
         return true;
     }
-    bool AtEnd() { return Peek() == '\0' && at_ == t_.size(); }
+    // The end of the text, or a NUL byte after the value, which general parsers take as the end.
+    bool AtEnd() { return Peek() == '\0'; }
     size_t Position() const { return at_; }
     std::string_view Since(size_t start) const { return t_.substr(start, at_ - start); }
 
