@@ -33,8 +33,9 @@ public:
     static constexpr int kColumns = 3;
     static constexpr float kRowHeight = 560;
     static constexpr float kTopPadding = 20;
-    // Pictures decoded per frame at most, so a fast scroll never stalls a frame.
-    static constexpr int kPicturesPerFrame = 3;
+    // Pictures decoded per frame at most: a row comes into view every nine frames
+    // of a brisk scroll, so one a frame keeps up and no frame pays for three.
+    static constexpr int kPicturesPerFrame = 1;
     static constexpr const char* kAlbum = "My Pictures";
     static constexpr const char* kShareSubject = "My look";
 
