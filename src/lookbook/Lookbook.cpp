@@ -53,8 +53,10 @@ LookId HighestIdIn(const std::string& path, bool wholeFileOfOurs) {
         std::string head = ReadHead(path, 64);
         constexpr std::string_view kLead = "{\"nextId\":";
         size_t end = head.starts_with(kLead) ? head.find(',', kLead.size()) : std::string::npos;
-        if (end != std::string::npos && end > kLead.size() &&
-            std::all_of(head.begin() + kLead.size(), head.begin() + end, [](char c) { return c >= '0' && c <= '9'; }))
+        std::string_view digits = end == std::string::npos
+                                      ? std::string_view()
+                                      : std::string_view(head).substr(kLead.size(), end - kLead.size());
+        if (!digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return LookbookFile::HighestIdNamed(std::string_view(head).substr(0, end));
     }
     return LookbookFile::HighestIdNamed(ReadHead(path, kMaxScannedBytes));

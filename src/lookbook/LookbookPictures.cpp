@@ -38,7 +38,8 @@ LookId IdOf(std::string_view name, std::string_view& rest) {
 }
 }  // namespace
 
-LookbookPictures::LookbookPictures(std::string dataFolder) : folder_((fs::path(dataFolder) / kFolder).string()) {}
+LookbookPictures::LookbookPictures(const std::string& dataFolder)
+    : folder_((fs::path(dataFolder) / kFolder).string()) {}
 
 std::string LookbookPictures::NameFor(LookId id) { return kPrefix + std::to_string(id) + kSuffix; }
 

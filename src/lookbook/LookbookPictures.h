@@ -13,7 +13,7 @@ class LookbookPictures {
 public:
     static constexpr const char* kFolder = "LookbookPictures";
 
-    explicit LookbookPictures(std::string dataFolder);
+    explicit LookbookPictures(const std::string& dataFolder);
 
     // At load: puts a folder of our own in place, removes the temporaries a kill
     // left, and returns the highest look id a picture there is named after.
