@@ -1,81 +1,65 @@
 #include "lookbook/Lookbook.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <system_error>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/Application.h"
-#include "platform/AtomicFile.h"
-#include "platform/JsonInt.h"
 #include "platform/Log.h"
-#include "platform/RecoverableFile.h"
-#include "platform/StorageFlush.h"
 #include "platform/PngCodec.h"
+#include "platform/RecoverableFile.h"
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 namespace {
 // A process-wide record, kept in the data folder like the save.
 std::unique_ptr<Lookbook> instance;
 bool syncToDisk = true;
 
-json ToJson(const LookEntry& look) {
-    json items = json::array();
-    for (const auto& [category, item] : look.items) items.push_back({{"category", category}, {"item", item}});
-    return {{"id", look.id},
-            {"mode", look.mode},
-            {"date", look.date},
-            {"items", std::move(items)},
-            {"playerScore", look.playerScore},
-            {"opponentScore", look.opponentScore},
-            {"winner", look.playerWon ? "player" : "opponent"},
-            {"picture", look.picture}};
-}
+constexpr LookId kMaxId = std::numeric_limits<LookId>::max();
+// How much of a damaged file is searched for the ids it names.
+constexpr size_t kMaxScannedBytes = 2 * Lookbook::kMaxFileBytes;
 
-std::optional<std::string> Str(const json& o, const char* key) {
-    auto it = o.find(key);
-    if (it == o.end() || !it->is_string()) return std::nullopt;
-    return it->get<std::string>();
-}
-
-bool IntAt(const json& o, const char* key, int& out) {
-    auto it = o.find(key);
-    std::optional<int> value = it == o.end() ? std::nullopt : JsonInt32(*it);
-    if (value) out = *value;
-    return value.has_value();
-}
-
-// A picture is a plain file name inside the pictures folder, nothing else.
-bool PlainName(const std::string& name) {
-    return name.empty() ||
-           (name.find('/') == std::string::npos && name.find('\\') == std::string::npos && name != "." && name != "..");
-}
-
-std::optional<LookEntry> FromJson(const json& o) {
-    if (!o.is_object()) return std::nullopt;
-    LookEntry look;
-    auto mode = Str(o, "mode"), date = Str(o, "date"), winner = Str(o, "winner"), picture = Str(o, "picture");
-    if (!IntAt(o, "id", look.id) || look.id <= 0 || !IntAt(o, "playerScore", look.playerScore) ||
-        !IntAt(o, "opponentScore", look.opponentScore) || !mode || !date || !winner || !picture || !PlainName(*picture))
-        return std::nullopt;
-    if (*winner != "player" && *winner != "opponent") return std::nullopt;
-    auto items = o.find("items");
-    if (items == o.end() || !items->is_array()) return std::nullopt;
-    for (const json& item : *items) {
-        if (!item.is_object()) return std::nullopt;
-        auto category = Str(item, "category"), picturePath = Str(item, "item");
-        if (!category || !picturePath) return std::nullopt;
-        look.items.emplace_back(*category, *picturePath);
+// Up to maxBytes of a regular file, never through a link and never waiting on a pipe.
+std::string ReadHead(const std::string& path, size_t maxBytes) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return {};
+    struct stat info {};
+    std::string text;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        text.resize(std::min(maxBytes, static_cast<size_t>(std::max<off_t>(info.st_size, 0))));
+        size_t got = 0;
+        while (got < text.size()) {
+            ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        text.resize(got);
     }
-    look.mode = *mode;
-    look.date = *date;
-    look.playerWon = *winner == "player";
-    look.picture = *picture;
-    return look;
+    ::close(fd);
+    return text;
+}
+
+// The highest id a file beside the lookbook names. The backup is a whole file
+// this game wrote, which names its next id first, so its head is enough.
+LookId HighestIdIn(const std::string& path, bool wholeFileOfOurs) {
+    if (wholeFileOfOurs) {
+        std::string head = ReadHead(path, 64);
+        constexpr std::string_view kLead = "{\"nextId\":";
+        size_t end = head.starts_with(kLead) ? head.find(',', kLead.size()) : std::string::npos;
+        std::string_view digits = end == std::string::npos
+                                      ? std::string_view()
+                                      : std::string_view(head).substr(kLead.size(), end - kLead.size());
+        if (!digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return LookbookFile::HighestIdNamed(std::string_view(head).substr(0, end));
+    }
+    return LookbookFile::HighestIdNamed(ReadHead(path, kMaxScannedBytes));
 }
 }  // namespace
 
@@ -90,20 +74,21 @@ Lookbook& Lookbook::Instance() {
 void Lookbook::Forget() { instance.reset(); }
 void Lookbook::SetSyncToDisk(bool sync) { syncToDisk = sync; }
 
-Lookbook::Lookbook(std::string folder) : folder_(std::move(folder)) {}
+Lookbook::Lookbook(std::string folder) : folder_(std::move(folder)), pictures_(folder_) {}
 
 std::string Lookbook::FilePath() const { return (fs::path(folder_) / kFileName).string(); }
 
 std::string Lookbook::PicturePath(const LookEntry& look) const {
-    if (look.picture.empty()) return {};
-    return (fs::path(folder_) / kPicturesFolder / look.picture).string();
+    return look.picture.empty() ? std::string() : pictures_.PathOf(look.picture);
 }
 
-const LookEntry* Lookbook::Find(int id) const {
+const LookEntry* Lookbook::Find(LookId id) const {
     for (const LookEntry& look : looks_)
         if (look.id == id) return &look;
     return nullptr;
 }
+
+LookEntry* Lookbook::FindMutable(LookId id) { return const_cast<LookEntry*>(std::as_const(*this).Find(id)); }
 
 const LookEntry* Lookbook::LastWin() const {
     for (auto it = looks_.rbegin(); it != looks_.rend(); ++it)
@@ -113,72 +98,109 @@ const LookEntry* Lookbook::LastWin() const {
 
 void Lookbook::Load() {
     auto read = [this](const std::string& text, std::string& why) {
-        json root = json::parse(text, nullptr, false);
-        auto list = root.is_object() ? root.find("looks") : root.end();
-        if (!root.is_object() || list == root.end() || !list->is_array()) {
+        std::optional<LookbookFile::Parsed> parsed = LookbookFile::Parse(text);
+        if (!parsed) {
             why = "not a lookbook";
             return RecoverableFile::Taken::Nothing;
         }
-        std::vector<LookEntry> taken;
-        bool refused = false;
-        for (const json& element : *list) {
-            auto look = FromJson(element);
-            // Ids are unique: a second look under one id is refused with the other bad ones.
-            if (look && std::none_of(taken.begin(), taken.end(), [&](const LookEntry& l) { return l.id == look->id; }))
-                taken.push_back(std::move(*look));
-            else refused = true;
-        }
-        looks_ = std::move(taken);
-        nextId_ = 1;
-        for (const LookEntry& look : looks_) nextId_ = std::max(nextId_, look.id + 1);
-        if (int next = 0; IntAt(root, "nextId", next)) nextId_ = std::max(nextId_, next);
-        return refused ? RecoverableFile::Taken::Partly : RecoverableFile::Taken::Whole;
+        looks_ = std::move(parsed->looks);
+        highestTaken_ = std::max(highestTaken_, parsed->highestTaken);
+        return parsed->refused ? RecoverableFile::Taken::Partly : RecoverableFile::Taken::Whole;
     };
     RecoverableFile::Outcome outcome = RecoverableFile::Load(FilePath(), kMaxFileBytes, "lookbook", read);
+    highestTaken_ = std::max(highestTaken_, pictures_.Prepare());
+    CountIdsBesideTheFile();
     if (outcome.refused && outcome.source != RecoverableFile::Source::None) Write();  // the good part back in place
 }
 
+void Lookbook::CountIdsBesideTheFile() {
+    std::string backup = std::string(kFileName) + RecoverableFile::kBackupSuffix;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        bool aside = name.starts_with(kFileName) && name.find(RecoverableFile::kAsideInfix) != std::string::npos;
+        if (aside || name == backup)
+            highestTaken_ = std::max(highestTaken_, HighestIdIn(it->path().string(), name == backup));
+    }
+}
+
 bool Lookbook::Write() {
-    json list = json::array();
-    for (const LookEntry& look : looks_) list.push_back(ToJson(look));
-    json root = {{"nextId", nextId_}, {"looks", std::move(list)}};
-    std::string text = root.dump(-1, ' ', false, json::error_handler_t::replace);
+    std::string text = LookbookFile::ToText(looks_, highestTaken_ == kMaxId ? kMaxId : highestTaken_ + 1);
     AtomicFile::Result result = RecoverableFile::Write(FilePath(), text, kMaxFileBytes, syncToDisk);
     if (!result.ok) Log::Error("lookbook not saved, kept in memory: " + result.error);
     return result.ok;
 }
 
+void Lookbook::KeepUnwritten(LookId id, std::string png) {
+    unwrittenBytes_ += png.size();
+    unwritten_.push_back({id, std::move(png)});
+    while (unwrittenBytes_ > kMaxUnwrittenBytes && !unwritten_.empty()) {
+        Log::Error("the picture of look " + std::to_string(unwritten_.front().id) +
+                   " is given up: too many pictures wait in memory to be written");
+        unwrittenBytes_ -= unwritten_.front().png.size();
+        unwritten_.pop_front();
+    }
+}
+
+bool Lookbook::WriteUnwrittenPictures() {
+    bool wrote = false;
+    while (!unwritten_.empty()) {
+        Unwritten& next = unwritten_.front();
+        LookEntry* look = FindMutable(next.id);
+        std::string name = LookbookPictures::NameFor(next.id);
+        if (look) {
+            if (!pictures_.Write(name, next.png, syncToDisk).ok) break;  // still no room: the rest wait too
+            look->picture = name;
+            wrote = true;
+            Log::Info("the picture of look " + std::to_string(next.id) + " was written after all");
+        }
+        unwrittenBytes_ -= next.png.size();
+        unwritten_.pop_front();
+    }
+    return wrote;
+}
+
+bool Lookbook::RetryUnwrittenPictures() { return WriteUnwrittenPictures() && Write(); }
+
 bool Lookbook::Add(SubmittedLook&& submitted) {
+    WriteUnwrittenPictures();
+    if (highestTaken_ == kMaxId) {
+        Log::Error("the lookbook has given out every look number it has; this look is not kept");
+        return false;
+    }
     LookEntry look;
-    look.id = nextId_++;
+    look.id = ++highestTaken_;
     look.mode = std::move(submitted.mode);
     look.date = std::move(submitted.date);
-    look.items = std::move(submitted.items);
+    look.itemsText = LookbookFile::ItemsText(submitted.items);
     look.playerScore = submitted.playerScore;
     look.opponentScore = submitted.opponentScore;
     look.playerWon = submitted.playerWon;
     if (!submitted.picture.empty()) {
         PngEncodeResult png = PngCodec::Encode(submitted.picture);
-        std::error_code ec;
-        fs::create_directories(fs::path(folder_) / kPicturesFolder, ec);
-        std::string name = "look_" + std::to_string(look.id) + ".png";
-        look.picture = name;
-        AtomicFile::Result written{false, png.error};
-        if (png.ok)
-            written = AtomicFile::Write(PicturePath(look), std::string(png.bytes.begin(), png.bytes.end()),
-                                        {.keepBackup = false, .syncToDisk = syncToDisk});
-        if (!written.ok) {
+        std::string name = LookbookPictures::NameFor(look.id);
+        std::string bytes(png.bytes.begin(), png.bytes.end());
+        AtomicFile::Result written =
+            png.ok ? pictures_.Write(name, bytes, syncToDisk) : AtomicFile::Result{false, png.error};
+        if (written.ok) {
+            look.picture = name;
+        } else if (png.ok) {
+            Log::Error("the look's picture was not kept on disk yet, it waits in memory to be written: " +
+                       written.error);
+            KeepUnwritten(look.id, std::move(bytes));
+        } else {
             Log::Error("the look's picture was not kept: " + written.error);
-            look.picture.clear();
         }
     }
     looks_.push_back(std::move(look));
     return Write();
 }
 
-bool Lookbook::Remove(int id) {
+bool Lookbook::Remove(LookId id) {
     auto it = std::find_if(looks_.begin(), looks_.end(), [id](const LookEntry& l) { return l.id == id; });
     if (it == looks_.end()) return false;
+    if (WriteUnwrittenPictures())
+        it = std::find_if(looks_.begin(), looks_.end(), [id](const LookEntry& l) { return l.id == id; });
     LookEntry removed = std::move(*it);
     size_t at = static_cast<size_t>(it - looks_.begin());
     looks_.erase(it);
@@ -186,10 +208,6 @@ bool Lookbook::Remove(int id) {
         looks_.insert(looks_.begin() + static_cast<long>(at), std::move(removed));
         return false;
     }
-    if (std::string path = PicturePath(removed); !path.empty()) {
-        std::error_code ec;
-        fs::remove(path, ec);
-        StorageFlush::Request();
-    }
+    pictures_.Remove(removed.picture);
     return true;
 }

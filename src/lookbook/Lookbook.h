@@ -1,23 +1,14 @@
 #pragma once
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "lookbook/LookbookFile.h"
+#include "lookbook/LookbookPictures.h"
 #include "state/SubmittedLook.h"
-
-// One kept look. Its picture is a PNG in the lookbook's pictures folder.
-struct LookEntry {
-    int id = 0;
-    std::string mode;
-    std::string date;
-    std::vector<std::pair<std::string, std::string>> items;  // category, item picture; back to front
-    int playerScore = 0;
-    int opponentScore = 0;
-    bool playerWon = false;
-    std::string picture;  // file name in the pictures folder; empty: none was kept
-};
 
 // Every look the player submitted, kept in "Lookbook.json" beside the save file
 // (by the save file's rules: atomic replace, a backup, an unreadable file moved
@@ -26,8 +17,11 @@ struct LookEntry {
 class Lookbook {
 public:
     static constexpr const char* kFileName = "Lookbook.json";
-    static constexpr const char* kPicturesFolder = "LookbookPictures";
+    static constexpr const char* kPicturesFolder = LookbookPictures::kFolder;
     static constexpr size_t kMaxFileBytes = 32u << 20;
+    // Pictures that could not be written wait in memory, encoded, up to this
+    // many bytes (a look's picture is about 20 kB, so some two hundred looks).
+    static constexpr size_t kMaxUnwrittenBytes = 4u << 20;
 
     static Lookbook& Instance();
     // Tests and benchmarks: the next Instance() reads the data folder again.
@@ -37,25 +31,46 @@ public:
 
     // Oldest first.
     const std::vector<LookEntry>& looks() const { return looks_; }
-    const LookEntry* Find(int id) const;
+    const LookEntry* Find(LookId id) const;
     // The newest look the player won, if any.
     const LookEntry* LastWin() const;
     std::string PicturePath(const LookEntry& look) const;
 
     // Keeps the look and its picture. False (logged) when the file could not be
-    // written: the look stays in memory and goes out with the next write.
+    // written: the look stays in memory and goes out with the next write. A
+    // picture that could not be written stays in memory too (the look's entry
+    // names none until it is) and is tried again with every later Add and
+    // Remove and whenever the lookbook is shown.
     bool Add(SubmittedLook&& look);
     // Removes a look and then its picture. False when there is no such look or the
     // file could not be written (the look is then still kept, on disk and here).
-    bool Remove(int id);
+    bool Remove(LookId id);
+    // Writes the pictures waiting in memory; true when one was written.
+    bool RetryUnwrittenPictures();
+    size_t unwrittenPictures() const { return unwritten_.size(); }
 
 private:
+    struct Unwritten {
+        LookId id;
+        std::string png;
+    };
+
     explicit Lookbook(std::string folder);
     void Load();
+    // Raises highestTaken_ over every id the backup and the moved-aside files name.
+    void CountIdsBesideTheFile();
     bool Write();
     std::string FilePath() const;
+    LookEntry* FindMutable(LookId id);
+    void KeepUnwritten(LookId id, std::string png);
+    bool WriteUnwrittenPictures();
 
     std::string folder_;
+    LookbookPictures pictures_;
     std::vector<LookEntry> looks_;
-    int nextId_ = 1;
+    // The highest id ever given out that this folder still shows a trace of; a
+    // fresh id is above it, so no look takes another's picture.
+    LookId highestTaken_ = 0;
+    std::deque<Unwritten> unwritten_;  // oldest first
+    size_t unwrittenBytes_ = 0;
 };

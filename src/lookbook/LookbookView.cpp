@@ -61,7 +61,8 @@ std::string LookbookView::ModeTitle(const std::string& mode) {
 
 void LookbookView::Start() {
     StartScreen();
-    Lookbook::Instance();
+    // A picture the disk had no room for is written once there is.
+    Lookbook::Instance().RetryUnwrittenPictures();
     Relayout();
 }
 
@@ -176,7 +177,7 @@ void LookbookView::ShowDetail(const LookEntry& look) {
     SetText(detailScores, Scores(look));
     SetText(detailWinner, look.playerWon ? "You won!" : "Your rival won");
     std::string items;
-    for (const auto& [category, item] : look.items)
+    for (const auto& [category, item] : LookbookFile::Items(look))
         items += (items.empty() ? "" : "\n") + category + ": " + ItemTitle(item);
     SetText(detailItems, items);
     Show(detailPanel, true);
@@ -224,7 +225,7 @@ void LookbookView::AskDelete() {
 void LookbookView::CancelDelete() { Show(deleteQuestion, false); }
 
 void LookbookView::ConfirmDelete() {
-    int id = openLook_;
+    LookId id = openLook_;
     Show(deleteQuestion, false);
     if (!Lookbook::Instance().Remove(id)) {
         Overlay::Notice("The look could not be deleted");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lookbook/LookbookFile.h"
 #include "platform/Behaviour.h"
 #include "platform/Sprite.h"
 
@@ -12,7 +13,6 @@ class Button;
 class Image;
 class ScrollView;
 class Text;
-struct LookEntry;
 
 // One card of the grid; the grid has only as many as fit on screen, and each
 // shows whichever look scrolls under it.
@@ -22,7 +22,7 @@ struct LookCard {
     Ref<Text> title;
     Ref<Text> scores;
     Ref<GameObject> winBadge;
-    int lookId = 0;  // 0: shows nothing
+    LookId lookId = 0;  // 0: shows nothing
 };
 
 // The lookbook: a scrolling grid of the kept looks, newest first, and one look
@@ -33,8 +33,9 @@ public:
     static constexpr int kColumns = 3;
     static constexpr float kRowHeight = 560;
     static constexpr float kTopPadding = 20;
-    // Pictures decoded per frame at most, so a fast scroll never stalls a frame.
-    static constexpr int kPicturesPerFrame = 3;
+    // Pictures decoded per frame at most: a row comes into view every nine frames
+    // of a brisk scroll, so one a frame keeps up and no frame pays for three.
+    static constexpr int kPicturesPerFrame = 1;
     static constexpr const char* kAlbum = "My Pictures";
     static constexpr const char* kShareSubject = "My look";
 
@@ -65,7 +66,7 @@ public:
 
     // What the mode is called on screen.
     static std::string ModeTitle(const std::string& mode);
-    int openLook() const { return openLook_; }
+    LookId openLook() const { return openLook_; }
 
 private:
     void Relayout();
@@ -75,10 +76,10 @@ private:
 
     int firstRow_ = -1;
     size_t shownCount_ = 0;
-    int openLook_ = 0;
+    LookId openLook_ = 0;
     int decodedThisFrame_ = 0;
     // Decoded pictures by look, most recently used last; a few more than the cards show.
-    std::map<int, SpritePtr> pictures_;
-    std::list<int> recent_;
-    std::set<int> reported_;  // looks whose missing picture was logged this visit
+    std::map<LookId, SpritePtr> pictures_;
+    std::list<LookId> recent_;
+    std::set<LookId> reported_;  // looks whose missing picture was logged this visit
 };

@@ -6,11 +6,12 @@
 
 void WinningLookWearer::Start() {
     const LookEntry* win = Lookbook::Instance().LastWin();
-    if (!win || win->items.empty()) return;
+    Outfit items = win ? LookbookFile::Items(*win) : Outfit();
+    if (items.empty()) return;
     wornLook_ = win->id;
     for (auto& child : gameObject()->children())
         if (child->name == outfitName) child->SetActive(false);
-    for (const auto& [category, item] : win->items) {
+    for (const auto& [category, item] : items) {
         GameObject* layer = GameObject::Create("Look" + category, gameObject());
         layer->transform.size = layerSize;
         Image* image = layer->AddComponent<Image>();

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "lookbook/LookbookFile.h"
 #include "platform/Behaviour.h"
 
 // On a model made of paper-doll layers: when she starts, she takes off the
@@ -12,8 +13,8 @@ public:
     Vec2 layerSize{500, 1000};  // the model's frame, which every layer shares
 
     void Start() override;
-    int wornLook() const { return wornLook_; }
+    LookId wornLook() const { return wornLook_; }
 
 private:
-    int wornLook_ = 0;
+    LookId wornLook_ = 0;
 };

@@ -5,56 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "e2e/ContestScript.h"
+#include "e2e/LookbookScript.h"
 #include "support/GameProcess.h"
 
 namespace fs = std::filesystem;
+using namespace lookbook_script;
 
 namespace {
 // Nothing listens there: the promotion strip fails at once and stays on this machine.
 const std::vector<std::string> kHomeArgs = {"--scene", "MyMainMenu", "--catalogue-url",
                                             "https://127.0.0.1:1/catalogue.json"};
-
-// A wedding look with a dress and earrings, sent to the judges, to the result panel.
-std::string WeddingContest() {
-    DriverScript s;
-    s.Add("tap-op Indian_Game_StartPlaying");
-    s.Add("wait 3.2");
-    s.Add("tap-op Indian_Game_SelectCategory 4");
-    s.Add("tap EarringsItem1");
-    s.Add("tap-op Indian_Game_SelectCategory 0");
-    s.Add("tap LongDressItem1");
-    for (int b : {1, 2, 3, 5, 6, 7}) s.Add("tap-op Indian_Game_SelectCategory " + std::to_string(b));
-    s.Add("tap-op Indian_Game_Preview");
-    s.Add("until-active previewPanel 2");
-    s.Add("tap SubmitButton");
-    s.Add("until-active levelComplete 30");
-    return s.text;
-}
-
-bool AllOk(const GameProcess::Result& r) {
-    for (auto& reply : r.replies)
-        if (!reply.value("ok", false)) return false;
-    return true;
-}
-
-nlohmann::json ReadJson(const GameProcess& game, const std::string& relative) {
-    return nlohmann::json::parse(game.ReadFile(relative), nullptr, false);
-}
-
-void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-// A kept look as the file holds it; `picture` names its file in the pictures folder.
-nlohmann::json Look(int id, bool won, const std::string& picture) {
-    return {{"id", id},
-            {"mode", "IndianStreetModeThree"},
-            {"date", "2025-03-0" + std::to_string(id % 9 + 1) + " 10:00:00"},
-            {"items", {{{"category", "LongDress"}, {"item", "art/wardrobe/longdress/street_01.svg"}}}},
-            {"playerScore", 30},
-            {"opponentScore", won ? 20 : 40},
-            {"winner", won ? "player" : "opponent"},
-            {"picture", picture}};
-}
 
 size_t Count(const std::string& text, const std::string& part) {
     size_t n = 0;

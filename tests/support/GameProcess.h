@@ -125,8 +125,9 @@ public:
         return std::unique_ptr<Running>(new Running(Command(args, "-")));
     }
 
-    std::string ReadFile(const std::string& relative) const {
-        std::ifstream in(dir_ / relative, std::ios::binary);
+    std::string ReadFile(const std::string& relative) const { return ReadPath(dir_ / relative); }
+    static std::string ReadPath(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
