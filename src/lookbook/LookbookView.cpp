@@ -138,7 +138,7 @@ SpritePtr LookbookView::Picture(const LookEntry& look, bool decodeNow) {
     std::string path = Lookbook::Instance().PicturePath(look);
     if (path.empty()) {
         why = "none was kept";
-    } else if (auto bytes = AtomicFile::Read(path, kMaxPictureBytes, &why)) {
+    } else if (auto bytes = AtomicFile::Read(path, kMaxPictureBytes, &why, AtomicFile::Links::Refuse)) {
         why.clear();
         PngDecodeResult png =
             PngCodec::Decode(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()),
@@ -194,7 +194,8 @@ void LookbookView::SaveLook() {
     if (!look) return;
     std::string why = "none was kept";
     std::string path = Lookbook::Instance().PicturePath(*look);
-    auto bytes = path.empty() ? std::nullopt : AtomicFile::Read(path, kMaxPictureBytes, &why);
+    auto bytes =
+        path.empty() ? std::nullopt : AtomicFile::Read(path, kMaxPictureBytes, &why, AtomicFile::Links::Refuse);
     if (!bytes) {
         Log::Warning("look " + std::to_string(look->id) + " not saved to the gallery, its picture: " + why);
         Overlay::Notice("This look has no picture to save");

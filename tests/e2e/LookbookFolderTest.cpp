@@ -223,3 +223,25 @@ TEST(LookbookFolder, APicturesFolderThatIsALinkIsMovedAsideNotFollowed) {
         EXPECT_EQ(lines, 1u) << run.output;
     }
 }
+
+// A look's picture that is a link is not the game's own: it is neither shown nor
+// copied into the gallery, so nothing outside the folder leaves through it.
+TEST(LookbookFolder, APictureThatIsALinkIsNeitherShownNorSavedToTheGallery) {
+    GameProcess game;
+    auto run = game.Run(kContest, WeddingContest());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto look = NewestLook(game);
+    ASSERT_TRUE(look.is_object()) << run.output;
+    fs::path picture = fs::path(game.DataDir()) / "LookbookPictures" / look["picture"].get<std::string>();
+    TempFolder elsewhere("dressup-elsewhere");
+    fs::rename(picture, elsewhere / "private.png");
+    fs::create_symlink(elsewhere / "private.png", picture);
+
+    DriverScript save;
+    for (const char* line : {"frames 3", "tap LookCard0", "frames 2", "tap SaveLookBtn", "frames 2"}) save.Add(line);
+    auto saved = game.Run({"--scene", "Lookbook"}, save.text);
+    ASSERT_EQ(saved.exitCode, 0) << saved.output;
+    fs::path gallery = fs::path(game.PicturesDir()) / "My Pictures";
+    EXPECT_TRUE(!fs::exists(gallery) || fs::is_empty(gallery)) << saved.output;
+    EXPECT_NE(saved.output.find("is a link"), std::string::npos) << saved.output;
+}
