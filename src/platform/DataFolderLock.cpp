@@ -43,6 +43,8 @@ bool Take(const std::string& folder) {
 
 bool Writable() { return !heldElsewhere; }
 
+void MarkHeldElsewhere() { heldElsewhere = true; }
+
 void Release() {
     if (lockFd >= 0) ::close(lockFd);
     lockFd = -1;

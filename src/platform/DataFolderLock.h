@@ -14,6 +14,9 @@ inline constexpr const char* kFileName = "dressup.lock";
 bool Take(const std::string& folder);
 // False only after Take found the folder held by another copy.
 bool Writable();
+// Where the lock is the page's and not a file's (another tab of the browser holds the
+// folder): this copy plays without saving, as after Take found the folder held.
+void MarkHeldElsewhere();
 // Tests: drops the lock and forgets the outcome.
 void Release();
 }  // namespace DataFolderLock

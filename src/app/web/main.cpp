@@ -112,6 +112,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* dressup_drive(const char* line) {
 int main() {
     page = new Page();
     Log::OpenFile("/tmp/dressup.log");  // the log stays in memory and on the console
+    WebPage::SetNotice([](const std::string& text) { Overlay::Notice(text); });
     WebPage::MountStorage(Start);
     return 0;
 }
