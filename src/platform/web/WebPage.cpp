@@ -35,7 +35,7 @@ double copyStartedMs = 0;
 bool failing = false;  // the last copy failed: the game goes on in memory
 bool toldFailing = false;
 double retryAtMs = 0;
-bool framesRun = false;
+std::function<bool()> hasProgress;
 bool persistAsked = false;
 bool hidden = false;
 SdlWindow* window = nullptr;
@@ -142,7 +142,10 @@ EM_JS(char*, QueryValue, (const char* key), {
 });
 // clang-format on
 
-void Tell(const std::string& text) { notices.push_back(text); }
+void Tell(const std::string& text) {
+    Log::Info("the player is told: " + text);
+    notices.push_back(text);
+}
 
 // `now`: a copy whatever the wait after a failure (the page is going).
 void StartFlush(bool now = false) {
@@ -189,7 +192,6 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
 }
 
 void OneFrame() {
-    framesRun = true;
     if (notify)
         for (const std::string& text : std::exchange(notices, {})) notify(text);
     // Until the last save is in persistent storage the game waits a moment, so nothing goes
@@ -244,8 +246,7 @@ void MountStorage(std::function<void()> ready) {
         if (!holder) return;
         UnsyncedFiles::Note(kDataFolder);
         flushWanted = true;
-        // A write once the game runs is the player's progress (the first start writes its own).
-        if (framesRun && !persistAsked) {
+        if (!persistAsked && hasProgress && hasProgress()) {
             persistAsked = true;
             AskToPersist();
         }
@@ -264,6 +265,8 @@ void MountStorage(std::function<void()> ready) {
 bool Flushing() { return flushing || flushWanted; }
 
 void SetNotice(std::function<void(const std::string&)> show) { notify = std::move(show); }
+
+void AskToKeepSaves(std::function<bool()> progress) { hasProgress = std::move(progress); }
 
 void RunFrames(SdlWindow* w, std::function<bool()> a) {
     window = w;

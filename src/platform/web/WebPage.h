@@ -18,6 +18,9 @@ inline constexpr const char* kDataFolder = "/save";
 void MountStorage(std::function<void()> ready);
 // How the player is told that this tab does not save, or that the store takes no saves.
 void SetNotice(std::function<void(const std::string&)> show);
+// The browser is asked once to keep the saves (not to clear them when short of space), at
+// the first save made while `hasProgress` says the player has something to lose.
+void AskToKeepSaves(std::function<bool()> hasProgress);
 // True while a copy to persistent storage has not finished.
 bool Flushing();
 
