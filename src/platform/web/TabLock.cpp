@@ -9,34 +9,48 @@ std::function<void(bool)> whenDecided;
 // clang-format off
 EM_JS(void, AskForLock, (), {
     const kName = 'dressup-save-folder';
-    const decide = (held) => _dressup_tab_lock_decided(held ? 1 : 0);
-    if (navigator.locks && navigator.locks.request) {
-        // Held by a promise that never settles: the lock goes with the page.
-        navigator.locks.request(kName, {ifAvailable: true}, (lock) => {
-            decide(lock !== null);
-            return lock ? new Promise(() => {}) : undefined;
-        }).catch((e) => { console.warn('the tab lock cannot be asked for: ' + e); decide(true); });
-        return;
-    }
-    if (typeof BroadcastChannel === 'undefined') { decide(true); return; }
-    // Without a lock manager: ask the other tabs; one that holds the folder, or that asks
-    // at the same time with a lower number, keeps it.
-    const channel = new BroadcastChannel(kName), me = Math.random();
-    let state = 'asking';
-    channel.onmessage = (event) => {
-        const m = event.data || {};
-        if (m.type === 'ask' && state === 'held') channel.postMessage({type: 'held'});
-        else if (state === 'asking' && (m.type === 'held' || (m.type === 'ask' && m.id < me))) {
-            state = 'elsewhere';
-            decide(false);
-        }
+    let decided = false;
+    const decide = (held) => {
+        if (decided) return;
+        decided = true;
+        _dressup_tab_lock_decided(held ? 1 : 0);
     };
-    channel.postMessage({type: 'ask', id: me});
-    setTimeout(() => {
-        if (state !== 'asking') return;
-        state = 'held';
+    // Without a lock manager (an insecure page has none): ask the other tabs; one that holds
+    // the folder, or that asks at the same time with a lower number, keeps it.
+    const overChannel = () => {
+        if (typeof BroadcastChannel === 'undefined') { decide(true); return; }
+        const channel = new BroadcastChannel(kName), me = Math.random();
+        let state = 'asking';
+        channel.onmessage = (event) => {
+            const m = event.data || {};
+            if (m.type === 'ask' && state === 'held') channel.postMessage({type: 'held'});
+            else if (state === 'asking' && (m.type === 'held' || (m.type === 'ask' && m.id < me))) {
+                state = 'elsewhere';
+                decide(false);
+            }
+        };
+        channel.postMessage({type: 'ask', id: me});
+        setTimeout(() => {
+            if (state !== 'asking') return;
+            state = 'held';
+            decide(true);
+        }, 300);
+    };
+    if (!navigator.locks || !navigator.locks.request) { overChannel(); return; }
+    // A page reloaded may ask before its former self has let go: it waits a moment for the
+    // lock, and a tab open all along keeps it. Held by a promise that never settles, the
+    // lock goes with the page.
+    const wait = new AbortController(), bound = setTimeout(() => wait.abort(), 1000);
+    navigator.locks.request(kName, {signal: wait.signal}, () => {
+        clearTimeout(bound);
         decide(true);
-    }, 300);
+        return new Promise(() => {});
+    }).catch((e) => {
+        clearTimeout(bound);
+        if (e && e.name === 'AbortError') { decide(false); return; }
+        console.warn('the tab lock cannot be asked for: ' + e);
+        overChannel();
+    });
 });
 // clang-format on
 }  // namespace

@@ -7,6 +7,6 @@
 // missing, the tabs ask each other over a broadcast channel.
 namespace TabLock {
 // Asks for the lock, held until the page goes; `decided(held)` is called once, from
-// a later browser task.
+// a later browser task (within about a second: a page reloaded waits for its former self).
 void Take(std::function<void(bool held)> decided);
 }  // namespace TabLock
