@@ -23,20 +23,21 @@ function Bounded(promise, what) {
 
 // The save in the game's memory, and the one in the browser's persistent store (null if none).
 const SaveFile = (page) => page.evaluate(() => JSON.parse(new TextDecoder().decode(FS.readFile('/save/SavedGame.json'))));
-const Stored = (page, name) => page.evaluate(async (key) => {
-  if (!(await indexedDB.databases()).some((d) => d.name === '/save')) return null;
-  return new Promise((resolve) => {
-    const open = indexedDB.open('/save');
-    open.onerror = () => resolve(null);
-    open.onsuccess = () => {
-      const db = open.result;
-      if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); resolve(null); return; }
-      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
-      get.onsuccess = () => { db.close(); resolve(get.result ? JSON.parse(new TextDecoder().decode(get.result.contents)) : null); };
-      get.onerror = () => { db.close(); resolve(null); };
-    };
-  });
-}, '/save/' + name);
+const Stored = (page, name) => page.evaluate((key) => new Promise((resolve) => {
+  // Read only: a store not there is never made here, and a read the browser holds up is
+  // answered as nothing yet, to be polled again.
+  setTimeout(() => resolve(null), 2000);
+  const open = indexedDB.open('/save');
+  open.onupgradeneeded = () => open.transaction.abort();
+  open.onerror = () => resolve(null);
+  open.onsuccess = () => {
+    const db = open.result;
+    if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); resolve(null); return; }
+    const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
+    get.onsuccess = () => { db.close(); resolve(get.result ? JSON.parse(new TextDecoder().decode(get.result.contents)) : null); };
+    get.onerror = () => { db.close(); resolve(null); };
+  };
+}), '/save/' + name);
 
 // Polls until `holds` is true of the store's file, within the bound.
 async function UntilStored(page, name, holds, what) {
