@@ -105,10 +105,8 @@ EM_JS(int, RestoreFiles, (const char* folder, int holder), {
             if (typeof copy === 'string') { ignore(key, copy); continue; }
             if (!copy.removed && !K.kindHolds(path, copy.bytes)) { ignore(key, 'that does not read as its kind of file'); continue; }
             const there = FS.analyzePath(path).exists ? +FS.stat(path).mtime : null;
-            if (there === null ? copy.removed : !(copy.time > there)) {
-                ignore(key, "no newer than the store's file");
-                continue;
-            }
+            if (there === null && copy.removed) { ignore(key, 'of a removal of a file not there'); continue; }
+            if (there !== null && !(copy.time > there)) { ignore(key, "no newer than the store's file"); continue; }
             try {
                 if (copy.removed) {
                     FS.unlink(path);
