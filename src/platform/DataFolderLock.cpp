@@ -152,6 +152,12 @@ bool MayWrite(const std::string& path) {
     return false;
 }
 
+void MarkHeldElsewhere(const std::string& folder) {
+    Release();
+    heldFolder = Normal(folder);
+    state = State::NotHeld;
+}
+
 void Release() {
     if (lockFd >= 0) ::close(lockFd);
     lockFd = -1;

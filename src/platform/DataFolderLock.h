@@ -22,6 +22,9 @@ bool Writable();
 // Whether a file may be written at path: false for a path inside the data folder
 // that Take could not hold, true for anything outside it (a photo, a screenshot).
 bool MayWrite(const std::string& path);
+// Where the lock is the page's and not a file's (another tab of the browser holds the
+// folder): this copy plays without saving there, as after Take found the folder held.
+void MarkHeldElsewhere(const std::string& folder);
 // Tests: drops the lock and forgets the outcome.
 void Release();
 }  // namespace DataFolderLock

@@ -53,6 +53,16 @@ TEST_F(DataFolderLockTest, HeldElsewhereMeansNothingIsWritten) {
     EXPECT_TRUE(DataFolderLock::Writable());
 }
 
+// In the browser another tab holds the folder: the same refusal, inside it only.
+TEST_F(DataFolderLockTest, AFolderMarkedHeldElsewhereIsNotWrittenButOthersAre) {
+    DataFolderLock::MarkHeldElsewhere(DataDir());
+    EXPECT_FALSE(DataFolderLock::Writable());
+    EXPECT_FALSE(RecoverableFile::Write(DataDir() + "/SavedGame.json", "{}", 100).ok);
+    EXPECT_FALSE(std::filesystem::exists(DataDir() + "/SavedGame.json"));
+    TempFolder elsewhere{"dressup-elsewhere"};
+    EXPECT_TRUE(AtomicFile::Write(elsewhere.str() + "/photo.png", "png", {.syncToDisk = false}).ok);
+}
+
 // A lock that cannot be made for any other reason is no proof that this copy is
 // alone: it plays without writing, rather than risk two copies writing at once.
 TEST_F(DataFolderLockTest, ALockThatCannotBeMadeMeansNothingIsWritten) {

@@ -19,6 +19,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
+#include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Sprite.h"
@@ -30,6 +31,7 @@
 #include "platform/web/WebPage.h"
 #include "platform/web/WebPhoto.h"
 #include "scenes/SceneOrder.h"
+#include "state/PrefKeys.h"
 
 namespace {
 // Everything the page keeps for its whole life.
@@ -112,6 +114,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* dressup_drive(const char* line) {
 int main() {
     page = new Page();
     Log::OpenFile("/tmp/dressup.log");  // the log stays in memory and on the console
+    WebPage::SetNotice([](const std::string& text) { Overlay::Notice(text); });
+    // A player who has answered the consent has begun to play: progress worth keeping.
+    WebPage::AskToKeepSaves([] { return PlayerPrefs::GetInt(PrefKeys::kIsFirstTime) == 1; });
     WebPage::MountStorage(Start);
     return 0;
 }

@@ -4,37 +4,119 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <utility>
+#include <vector>
+
+#include "platform/DataFolderLock.h"
 #include "platform/Log.h"
 #include "platform/StorageFlush.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/web/TabLock.h"
 #include "platform/web/UnsyncedFiles.h"
 
 // The browser page's, which lives as long as the process.
 namespace {
+constexpr const char* kOtherTab = "The game is open in another tab";
+constexpr const char* kCannotSave = "Progress can't be saved on this device right now";
+// A game step waits this long at most for a copy: a slow store never stops the game.
+constexpr double kStepWaitMs = 2000;
+// After a failed copy, the next try; until then saves are kept in memory (and local storage).
+constexpr double kRetryMs = 5000;
+
 std::function<void()> whenMounted;
+std::function<void(const std::string&)> notify;
+std::vector<std::string> notices;  // shown at the next frame, inside the game's own loop
+bool lockKnown = false;
+bool storageRead = false;
+bool holder = true;  // this tab holds the save folder: only it copies to storage
 bool flushWanted = false;
 bool flushing = false;
+double copyStartedMs = 0;
+bool failing = false;  // the last copy failed: the game goes on in memory
+bool toldFailing = false;
+double retryAtMs = 0;
+std::function<bool()> hasProgress;
+bool persistAsked = false;
 bool hidden = false;
 SdlWindow* window = nullptr;
 std::function<bool()> advance;
 
 // JavaScript inside, which clang-format would break.
 // clang-format off
+// The file system answers a copy only when its transaction completes or errs: one that
+// aborts (the store is full) is never answered, and a connection the browser closed (the
+// store cleared) fails every later copy. So aborts fail the copy in hand, and a closed
+// connection is forgotten and the whole folder copied again through a new one.
+EM_JS(void, WatchDatabase, (), {
+    const open = IDBFS.getDB;
+    IDBFS.getDB = (name, callback) => open(name, (error, db) => {
+        if (db && !db.dressupWatched) {
+            db.dressupWatched = true;
+            const transaction = db.transaction.bind(db);
+            db.transaction = (...args) => {
+                const t = transaction(...args);
+                t.addEventListener('abort', () => Module.dressupCopyFailed && Module.dressupCopyFailed(t.error || 'aborted'));
+                return t;
+            };
+            db.addEventListener('close', () => {
+                if (IDBFS.dbs[name] === db) delete IDBFS.dbs[name];
+                _dressup_storage_lost();
+            });
+        }
+        callback(error, db);
+    });
+});
+
 EM_JS(void, MountAndLoad, (const char* folder), {
     const path = UTF8ToString(folder);
     try { FS.mkdir(path); } catch (e) {}
     FS.mount(IDBFS, {}, path);
-    FS.syncfs(true, (error) => {
+    let answered = false;
+    const answer = (error) => {
+        if (answered) return;
+        answered = true;
+        Module.dressupCopyFailed = null;
         if (error) console.warn('persistent storage could not be read: ' + error);
         _dressup_storage_mounted();
-    });
+    };
+    Module.dressupCopyFailed = answer;
+    try { FS.syncfs(true, answer); } catch (e) { answer(e); }
 });
 
-EM_JS(void, CopyToStorage, (), {
-    FS.syncfs(false, (error) => {
-        if (error) console.warn('persistent storage could not be written: ' + error);
+// Answered once: done, failed, aborted or not answered within ten seconds. A failed
+// copy's connection is dropped, so the next opens the store afresh.
+EM_JS(void, CopyToStorage, (const char* folder), {
+    const path = UTF8ToString(folder);
+    let answered = false, bound = 0;
+    const answer = (error) => {
+        if (answered) return;
+        answered = true;
+        clearTimeout(bound);
+        if (Module.dressupCopyFailed === answer) Module.dressupCopyFailed = null;
+        if (error) {
+            console.warn('persistent storage could not be written: ' + error);
+            const db = IDBFS.dbs[path];
+            delete IDBFS.dbs[path];
+            try { if (db) db.close(); } catch (e) {}
+        }
         _dressup_storage_flushed(error ? 0 : 1);
-    });
+    };
+    bound = setTimeout(() => answer('no answer within ten seconds'), 10000);
+    Module.dressupCopyFailed = answer;
+    try { FS.syncfs(false, answer); } catch (e) { answer(e); }
+});
+
+// Asked once the player has progress, and only once: the browser then keeps the saves
+// when it runs short of space instead of clearing them.
+EM_JS(void, AskToPersist, (), {
+    if (!navigator.storage || !navigator.storage.persist) return;
+    try {
+        if (localStorage.getItem('dressup-persist-asked')) return;
+        localStorage.setItem('dressup-persist-asked', '1');
+    } catch (e) {}
+    navigator.storage.persisted().then((already) => already || navigator.storage.persist())
+        .then((kept) => console.log(kept ? 'the browser keeps the saves' : 'the browser may clear the saves when short of space'))
+        .catch((e) => console.warn('cannot ask the browser to keep the saves: ' + e));
 });
 
 // The page may be closed right after it is hidden: "pagehide" and a hidden page
@@ -60,12 +142,36 @@ EM_JS(char*, QueryValue, (const char* key), {
 });
 // clang-format on
 
-void StartFlush() {
-    if (flushing || !flushWanted) return;
+void Tell(const std::string& text) {
+    Log::Info("the player is told: " + text);
+    notices.push_back(text);
+}
+
+// `now`: a copy whatever the wait after a failure (the page is going).
+void StartFlush(bool now = false) {
+    if (!holder || flushing || !flushWanted) return;
+    if (failing && !now && emscripten_get_now() < retryAtMs) return;
     flushWanted = false;
     flushing = true;
+    copyStartedMs = emscripten_get_now();
     UnsyncedFiles::CopyStarted();
-    CopyToStorage();
+    CopyToStorage(WebPage::kDataFolder);
+}
+
+// Both the lock and the store's files must be known before the game loads or writes a save.
+void StartWhenKnown() {
+    if (!lockKnown || !storageRead) return;
+    if (!holder) {
+        DataFolderLock::MarkHeldElsewhere(WebPage::kDataFolder);
+        Log::Warning("the game is open in another tab; this one plays without saving");
+        Tell(kOtherTab);
+    }
+    if (UnsyncedFiles::Restore(WebPage::kDataFolder, holder) && holder) {
+        Log::Info("saves the last visit had not yet copied to the browser's storage are back");
+        flushWanted = true;
+        StartFlush();
+    }
+    if (auto ready = std::move(whenMounted)) ready();
 }
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
@@ -76,7 +182,7 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
     SDL_PauseAudio(hidden ? 1 : 0);
     if (hidden) {
         flushWanted = true;
-        StartFlush();
+        StartFlush(true);
         emscripten_pause_main_loop();
     } else {
         if (window) window->ResetClock();
@@ -86,9 +192,12 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
 }
 
 void OneFrame() {
-    // Until the last save is in persistent storage the game waits, so nothing goes on
-    // that a reload could undo; the page still answers and draws.
-    bool step = !flushing && (!advance || advance());
+    if (notify)
+        for (const std::string& text : std::exchange(notices, {})) notify(text);
+    // Until the last save is in persistent storage the game waits a moment, so nothing goes
+    // on that a reload could undo; never longer, so a slow or full store does not stop it.
+    bool waiting = flushing && emscripten_get_now() - copyStartedMs < kStepWaitMs;
+    bool step = !waiting && (!advance || advance());
     window->Frame(step);
     StartFlush();
 }
@@ -96,39 +205,68 @@ void OneFrame() {
 
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void dressup_storage_mounted() {
-    if (UnsyncedFiles::Restore(WebPage::kDataFolder)) {
-        Log::Info("saves the last visit had not yet copied to the browser's storage are back");
-        flushWanted = true;
-        StartFlush();
-    }
-    if (auto ready = std::move(whenMounted)) ready();
+    storageRead = true;
+    StartWhenKnown();
 }
 EMSCRIPTEN_KEEPALIVE void dressup_storage_flushed(int ok) {
     flushing = false;
-    if (ok) UnsyncedFiles::CopyFinished();
-    if (!ok) Log::Error("the save could not be copied to the browser's storage");
+    if (ok) {
+        UnsyncedFiles::CopyFinished();
+        if (failing) Log::Info("the browser's storage takes the saves again");
+        failing = false;
+        toldFailing = false;
+    } else {
+        Log::Error("the save could not be copied to the browser's storage; the game goes on and tries again");
+        flushWanted = true;
+        failing = true;
+        retryAtMs = emscripten_get_now() + kRetryMs;
+        if (!toldFailing) Tell(kCannotSave);
+        toldFailing = true;
+    }
     StartFlush();  // writes made meanwhile
+}
+// The browser closed the store under the game (its data cleared): all of it is written again.
+EMSCRIPTEN_KEEPALIVE void dressup_storage_lost() {
+    Log::Warning("the browser's storage was closed under the game; writing the saves to it again");
+    flushWanted = true;
+    StartFlush(true);
 }
 EMSCRIPTEN_KEEPALIVE void dressup_page_hidden() {
     flushWanted = true;
-    StartFlush();
+    StartFlush(true);
 }
-EMSCRIPTEN_KEEPALIVE int dressup_flushing() { return flushing || flushWanted ? 1 : 0; }
+// Whether a script of the automation driver waits before its next command, as the game does.
+EMSCRIPTEN_KEEPALIVE int dressup_flushing() { return holder && !failing && (flushing || flushWanted) ? 1 : 0; }
 }
 
 namespace WebPage {
 void MountStorage(std::function<void()> ready) {
     whenMounted = std::move(ready);
     StorageFlush::SetHandler([] {
+        if (!holder) return;
         UnsyncedFiles::Note(kDataFolder);
         flushWanted = true;
+        if (!persistAsked && hasProgress && hasProgress()) {
+            persistAsked = true;
+            AskToPersist();
+        }
         StartFlush();
     });
     WatchPageHide();
+    WatchDatabase();
+    TabLock::Take([](bool held) {
+        holder = held;
+        lockKnown = true;
+        StartWhenKnown();
+    });
     MountAndLoad(kDataFolder);
 }
 
 bool Flushing() { return flushing || flushWanted; }
+
+void SetNotice(std::function<void(const std::string&)> show) { notify = std::move(show); }
+
+void AskToKeepSaves(std::function<bool()> progress) { hasProgress = std::move(progress); }
 
 void RunFrames(SdlWindow* w, std::function<bool()> a) {
     window = w;

@@ -9,11 +9,18 @@ class SdlWindow;
 namespace WebPage {
 inline constexpr const char* kDataFolder = "/save";
 
-// Mounts the browser's persistent storage at kDataFolder and loads what it holds,
-// then calls `ready` (from a later browser task). Writes there are copied back
-// after every completed file write and whenever the page is hidden; until a copy
-// has finished, what it takes is also in the page's local storage (UnsyncedFiles).
+// Mounts the browser's persistent storage at kDataFolder and loads what it holds, and
+// learns whether this tab holds the save folder (TabLock), then calls `ready` (from a
+// later browser task). In the tab that holds it, writes there are copied back after every
+// completed file write and whenever the page is hidden; until a copy has finished, what it
+// takes is also in the page's local storage (UnsyncedFiles). A copy that fails leaves the
+// game going on in memory, and is tried again. Another tab copies nothing, ever.
 void MountStorage(std::function<void()> ready);
+// How the player is told that this tab does not save, or that the store takes no saves.
+void SetNotice(std::function<void(const std::string&)> show);
+// The browser is asked once to keep the saves (not to clear them when short of space), at
+// the first save made while `hasProgress` says the player has something to lose.
+void AskToKeepSaves(std::function<bool()> hasProgress);
 // True while a copy to persistent storage has not finished.
 bool Flushing();
 

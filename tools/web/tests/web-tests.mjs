@@ -5,6 +5,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {Launch, OpenPage, Run, Serve, WaitStarted} from './browser.mjs';
+import {StorageTests} from './storage-tests.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.argv[2] || path.join(here, '../../../build-web/site'));
@@ -196,6 +197,8 @@ const tests = {
     await page.close();
   },
 };
+
+Object.assign(tests, StorageTests(base));
 
 const server = await Serve(site, port);
 const {browser, close} = await Launch();
