@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {Launch, OpenPage, Run, Serve, WaitStarted} from './browser.mjs';
+import {Launch, OpenPage, Run, Serve, TakeErrors, WaitStarted} from './browser.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.argv[2] || path.join(here, '../../../build-web/site'));
@@ -204,9 +204,13 @@ for (const [name, test] of Object.entries(tests)) {
   const start = Date.now();
   try {
     await test(browser);
+    // The browser's own line for the address broken on purpose is no fault of the page.
+    const errors = TakeErrors().filter((e) => !e.endsWith(`(${kBroken})`));
+    assert.deepEqual(errors, [], 'no page error and no console error');
     console.log(`ok   ${name} (${Date.now() - start} ms)`);
   } catch (e) {
     failed++;
+    TakeErrors();
     console.log(`FAIL ${name}\n     ${e.stack || e}`);
   }
 }
