@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {Launch, OpenPage, Run, Serve, TakeErrors, WaitStarted} from './browser.mjs';
+import {kPhone, Launch, OpenPage, Run, Serve, TakeErrors, WaitStarted} from './browser.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.argv[2] || path.join(here, '../../../build-web/site'));
@@ -195,12 +195,81 @@ const tests = {
     void frame; void t0;
     await page.close();
   },
+
+  async 'a first visit fetches each file once, and then the game starts with the server gone'(browser) {
+    const lines = [], asked = {};
+    const own = await Serve(site, port + 1, {seen: (req) => {
+      const name = new URL(req.url, 'http://x').pathname;
+      asked[name] = (asked[name] || 0) + 1;
+    }});
+    const url = `http://127.0.0.1:${port + 1}/?automation=1&ads=scripted&seed=7&catalogue=${kBroken}`;
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await OpenPage(browser, url, lines, {context});
+      const kept = await page.evaluate(async () => {
+        await Module.dressupOffline;
+        await navigator.serviceWorker.ready;
+        const cache = await caches.open('dressup-' + kSite.version);
+        return Promise.all(kSite.files.map(async (f) => [f, !!(await cache.match(f))]));
+      });
+      assert.deepEqual(kept.filter(([, there]) => !there), [], 'the offline copy has every file');
+      assert.deepEqual(Object.entries(asked).filter(([, n]) => n > 1), [], 'no file is fetched twice');
+      own.closeAllConnections();
+      await new Promise((resolve) => own.close(resolve));
+      await page.reload();
+      await WaitStarted(page);
+      AllOk(await Run(page, 'until-active YesButton 5'), 'offline, the consent dialog');
+      await page.close();
+    } finally {
+      await context.close();
+      own.close();
+    }
+  },
+
+  async 'the loading screen: its bar, a line when the data stops coming, plain words without what the game needs'(browser) {
+    const context = await browser.createBrowserContext();
+    const open = async (init) => {
+      const page = await context.newPage();
+      await page.setViewport(kPhone);
+      if (init) await init(page);
+      return page;
+    };
+    const text = (page) => page.$eval('#loading', (e) => e.innerText);
+    try {
+      // The data held back: the bar stops short and, after a while, the player is told why.
+      const held = await open(async (page) => {
+        await page.setRequestInterception(true);
+        page.on('request', (r) => { if (!r.url().endsWith('/dressup.data')) r.continue(); });
+      });
+      await held.goto(base + '?automation=1');
+      await held.waitForFunction(() => !document.getElementById('note').hidden, {timeout: 20000, polling: 100});
+      const shown = await text(held);
+      assert.match(shown, /Dress Up Contest/);
+      assert.match(shown, /Still loading — check your connection/);
+      const share = Number(shown.match(/(\d+) %/)[1]);
+      assert.ok(share > 0 && share < 100, `the bar shows the part that came: ${share} %`);
+      await held.close();
+      // A browser that cannot run the game, and one without JavaScript, each get words a player reads.
+      const plain = await open((page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }));
+      await plain.goto(base);
+      assert.match(await text(plain), /This browser can't run the game/);
+      await plain.close();
+      const off = await open((page) => page.setJavaScriptEnabled(false));
+      await off.goto(base);
+      assert.match(await text(off), /The game needs JavaScript/);
+      await off.close();
+    } finally {
+      await context.close();
+    }
+  },
 };
 
 const server = await Serve(site, port);
 const {browser, close} = await Launch();
 let failed = 0;
-for (const [name, test] of Object.entries(tests)) {
+// DRESSUP_WEB_ONLY=TEXT runs only the tests whose names contain it.
+const only = process.env.DRESSUP_WEB_ONLY || '';
+for (const [name, test] of Object.entries(tests).filter(([n]) => n.includes(only))) {
   const start = Date.now();
   try {
     await test(browser);
