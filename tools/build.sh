@@ -139,11 +139,13 @@ case "${1:-}" in
     web-test)
         shift
         build_web
-        packages=(chromium)
+        # nginx with its brotli module: the documented configuration is checked against our server.
+        packages=(chromium nginx-light libnginx-mod-http-brotli-static)
         command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
         install_missing
         # The DevTools client is pinned in package-lock.json; the browser is Debian's, never downloaded.
         (cd tools/web/tests && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+        node tools/web/tests/server-tests.mjs build-web/site
         node tools/web/tests/web-tests.mjs build-web/site
         ;;
     *)
