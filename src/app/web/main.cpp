@@ -68,6 +68,7 @@ void Start() {
         Log::Error("cannot draw on the page: " + error);
         return;
     }
+    if (page->window->drawsOnSurface()) WebPage::OnePixelAPoint();
     page->audio = OpenMixerDevice();
     Audio::SetDevice(page->audio.get());
     page->automation = WebPage::Query("automation") == "1";

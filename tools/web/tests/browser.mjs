@@ -12,12 +12,14 @@ export {Serve} from '../serve.mjs';
 const errors = [];
 export const TakeErrors = () => errors.splice(0);
 
-export async function Launch() {
+// `extra`: more of Chromium's switches (a browser without WebGL, say).
+export async function Launch(extra = []) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'dressup-chromium-'));
   const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=user-gesture-required',
                 '--disable-background-timer-throttling', '--no-first-run'];
   // Chromium refuses to run as root inside its sandbox; only then is it switched off.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  args.push(...extra);
   const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
                                           headless: true, userDataDir: profile, args});
   return {browser, close: async () => { await browser.close(); fs.rmSync(profile, {recursive: true, force: true}); }};

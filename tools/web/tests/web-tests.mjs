@@ -262,6 +262,45 @@ const tests = {
       await context.close();
     }
   },
+
+  async 'without WebGL the picture fills the canvas as with it, and a touch lands on what is drawn'(browser) {
+    const url = `${base}?automation=1&ads=scripted&seed=7&catalogue=${kBroken}`;
+    // The consent dialog as each browser shows it, in a few thousand samples.
+    const Samples = async (page) => {
+      AllOk(await Run(page, 'until-active YesButton 5\nwait 2'), 'the consent dialog');
+      const clip = await page.$eval('#canvas', (c) => { const r = c.getBoundingClientRect(); return {x: r.x, y: r.y, width: r.width, height: r.height}; });
+      const png = await page.screenshot({clip, encoding: 'base64'});
+      return page.evaluate(async (data) => {
+        const image = new Image();
+        image.src = 'data:image/png;base64,' + data;
+        await image.decode();
+        const small = new OffscreenCanvas(54, 96), ctx = small.getContext('2d');
+        ctx.drawImage(image, 0, 0, 54, 96);
+        return Array.from(ctx.getImageData(0, 0, 54, 96).data);
+      }, png);
+    };
+    const lines = [];
+    const withGl = await OpenPage(browser, url, lines);
+    const expected = await Samples(withGl);
+    await withGl.close();
+    const plain = await Launch(['--disable-webgl', '--disable-3d-apis']);
+    try {
+      const page = await OpenPage(plain.browser, url, lines);
+      const seen = await Samples(page);
+      assert.ok(lines.some((l) => l.includes("the game's canvas on the window's surface")), 'drawn without WebGL');
+      const off = seen.reduce((sum, v, i) => sum + Math.abs(v - expected[i]), 0) / seen.length;
+      assert.ok(off < 12, `the picture is the one drawn with WebGL: off by ${off.toFixed(1)} a channel`);
+      await Shot(page, '8-consent-without-webgl');
+      const box = await page.$eval('#canvas', (c) => { const r = c.getBoundingClientRect(); return {x: r.x, y: r.y, k: r.width / 1080}; });
+      await page.touchscreen.tap(box.x + 344 * box.k, box.y + 1410 * box.k);  // Accept, where it is drawn
+      const answered = await Run(page, 'frames 3\npref IsFirstTime');
+      AllOk(answered, 'accepted');
+      assert.equal(answered[1].value, 1, 'the touch on Accept answers the dialog');
+      await page.close();
+    } finally {
+      await plain.close();
+    }
+  },
 };
 
 const server = await Serve(site, port);
