@@ -175,13 +175,12 @@ if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     update.onclick = () => { taking = true; worker.postMessage('take-update'); };
   };
   navigator.serviceWorker.addEventListener('controllerchange', () => { if (taking) location.reload(); });
+  const watch = (worker) => worker.addEventListener('statechange', () => {
+    if (worker.state === 'installed' && navigator.serviceWorker.controller) offer(worker);
+  });
   navigator.serviceWorker.register('sw.js').then((registration) => {
     if (registration.waiting && navigator.serviceWorker.controller) offer(registration.waiting);
-    registration.addEventListener('updatefound', () => {
-      const worker = registration.installing;
-      worker.addEventListener('statechange', () => {
-        if (worker.state === 'installed' && navigator.serviceWorker.controller) offer(worker);
-      });
-    });
+    if (registration.installing) watch(registration.installing);
+    registration.addEventListener('updatefound', () => watch(registration.installing));
   }).catch((e) => console.warn('no offline copy: ' + e));
 }

@@ -2,6 +2,7 @@
 // catalogue address, and the page hidden and shown again. Exit code non-zero on failure.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {kPhone, Launch, OpenPage, Run, Serve, TakeErrors, WaitStarted} from './browser.mjs';
@@ -300,6 +301,73 @@ const tests = {
     } finally {
       await plain.close();
     }
+  },
+
+  async 'a new version is offered with a tap, and the tap brings it'(browser) {
+    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'dressup-site-'));
+    fs.cpSync(site, copy, {recursive: true});
+    const own = await Serve(copy, port + 1);
+    const context = await browser.createBrowserContext();
+    try {
+      const lines = [];
+      const page = await OpenPage(browser, `http://127.0.0.1:${port + 1}/?automation=1&catalogue=${kBroken}`, lines, {context});
+      const old = await page.evaluate(async () => {
+        await Module.dressupOffline;
+        await navigator.serviceWorker.ready;
+        while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 20));
+        return kSite.version;
+      });
+      assert.equal(await page.$eval('#update', (e) => e.hidden), true, 'nothing offered while the version is the one playing');
+      // A new build: another version in the page and the service worker.
+      for (const f of ['sw.js', 'page.js']) {
+        const file = path.join(copy, f);
+        fs.writeFileSync(file, fs.readFileSync(file, 'utf8').replaceAll(old, 'fedcba987654'));
+        for (const packed of ['.gz', '.br']) fs.rmSync(file + packed, {force: true});
+      }
+      await page.reload();
+      await WaitStarted(page);
+      assert.equal(await page.evaluate(() => kSite.version), old, 'the kept version plays on meanwhile');
+      await page.waitForSelector('#update:not([hidden])', {timeout: 20000});
+      assert.equal(await page.$eval('#update', (e) => e.textContent), 'A new version is ready — tap to update');
+      await Promise.all([page.waitForNavigation(), page.tap('#update')]);
+      await WaitStarted(page);
+      assert.equal(await page.evaluate(() => kSite.version), 'fedcba987654', 'the tap brings the new version');
+      await page.close();
+    } finally {
+      await context.close();
+      own.close();
+      fs.rmSync(copy, {recursive: true, force: true});
+    }
+  },
+
+  async 'the maskable icon fills its square and keeps its mark inside the safe zone'(browser) {
+    const lines = [];
+    const page = await OpenPage(browser, `${base}?automation=1&catalogue=${kBroken}`, lines);
+    const manifest = await page.evaluate(() => fetch('manifest.webmanifest').then((r) => r.json()));
+    for (const key of ['id', 'description', 'categories']) assert.ok(manifest[key], `the manifest has ${key}`);
+    const masked = manifest.icons.filter((i) => i.purpose === 'maskable');
+    assert.ok(masked.some((i) => i.sizes === '512x512'), 'a maskable icon of 512 pixels');
+    const faults = await page.evaluate(async (src) => {
+      const image = new Image();
+      image.src = src;
+      await image.decode();
+      const n = image.width, canvas = new OffscreenCanvas(n, n), ctx = canvas.getContext('2d');
+      ctx.drawImage(image, 0, 0);
+      const px = ctx.getImageData(0, 0, n, n).data;
+      let clear = 0, markOutside = 0;
+      for (let y = 0; y < n; y++)
+        for (let x = 0; x < n; x++) {
+          const i = (y * n + x) * 4;
+          if (px[i + 3] < 255) clear++;
+          // Outside the safe zone only the background shows: each row one colour, as at its edge.
+          const outside = Math.hypot(x + 0.5 - n / 2, y + 0.5 - n / 2) > 0.4 * n;
+          const edge = y * n * 4;
+          if (outside && [0, 1, 2].some((c) => Math.abs(px[i + c] - px[edge + c]) > 8)) markOutside++;
+        }
+      return {clear, markOutside};
+    }, masked.find((i) => i.sizes === '512x512').src);
+    assert.deepEqual(faults, {clear: 0, markOutside: 0}, 'full-bleed, the mark in the safe zone');
+    await page.close();
   },
 };
 
