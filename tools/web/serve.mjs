@@ -51,18 +51,21 @@ function Resolve(site, url) {
   }
 }
 
-// `seen(request, status, bytes)` is told of every reply (the tests count what went over the wire).
+// `seen(request, status, bytes)` is told of every reply and the body bytes it sent (the tests and
+// the benchmark count what went over the wire).
 export function Handler(site, seen = () => {}) {
   site = path.resolve(site);
   return (req, res) => {
     const reply = (status, headers, body) => {
       res.writeHead(status, headers);
       if (body && req.method !== 'HEAD') {
+        let bytes = 0;
+        body.on('data', (chunk) => { bytes += chunk.length; });
+        body.on('end', () => seen(req, status, bytes));
         body.pipe(res);
-        body.on('end', () => seen(req, status));
       } else {
         res.end();
-        seen(req, status);
+        seen(req, status, 0);
       }
     };
     if (req.method !== 'GET' && req.method !== 'HEAD') return reply(405, {Allow: 'GET, HEAD'});
