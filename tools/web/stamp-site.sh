@@ -9,9 +9,12 @@ cd "$site"
 rm -f ./*.gz ./*.br
 policy="$(sed 's/[&|]/\\&/g' "$web/policy.txt")"
 sed -i "s|@POLICY@|$policy|" index.html
-files="$(ls | grep -v -x -e sw.js -e page.js | sort)"
+# The offline copy: the files at the top (the install dialog's screenshots below are not needed
+# offline, but the version covers them too).
+files="$(find . -maxdepth 1 -type f ! -name sw.js ! -name page.js -printf '%f\n' | sort)"
 # page.js as written (before its stamp) stands for itself in the version.
-version="$( (for f in $files; do cat "$f"; done; cat "$web/page.js" "$web/sw.js") | sha256sum | cut -c1-12)"
+version="$( (for f in $files $(find screenshots -type f | sort); do cat "$f"; done; cat "$web/page.js" "$web/sw.js") |
+    sha256sum | cut -c1-12)"
 list="'./'"
 for f in $files page.js; do list="$list, '$f'"; done
 stamp() {

@@ -54,7 +54,8 @@ ${server} }`);
   };
 }
 
-const names = ['/', ...fs.readdirSync(site).filter((f) => !/\.(gz|br)$/.test(f)).map((f) => '/' + f)];
+const names = ['/', ...fs.readdirSync(site, {recursive: true})
+  .filter((f) => !/\.(gz|br)$/.test(f) && fs.statSync(path.join(site, f)).isFile()).map((f) => '/' + f)];
 const own = await Serve(site, port);
 const stop = await Nginx(port + 1);
 let failed = 0, passed = 0;

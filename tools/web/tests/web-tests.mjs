@@ -344,7 +344,14 @@ const tests = {
     const lines = [];
     const page = await OpenPage(browser, `${base}?automation=1&catalogue=${kBroken}`, lines);
     const manifest = await page.evaluate(() => fetch('manifest.webmanifest').then((r) => r.json()));
-    for (const key of ['id', 'description', 'categories']) assert.ok(manifest[key], `the manifest has ${key}`);
+    for (const key of ['id', 'description', 'categories', 'screenshots']) assert.ok(manifest[key], `the manifest has ${key}`);
+    const shown = await page.evaluate((list) => Promise.all(list.map(async (s) => {
+      const image = new Image();
+      image.src = s.src;
+      await image.decode();
+      return `${image.width}x${image.height}`;
+    })), manifest.screenshots);
+    assert.deepEqual(shown, manifest.screenshots.map((s) => s.sizes), 'each screenshot is there at its size');
     const masked = manifest.icons.filter((i) => i.purpose === 'maskable');
     assert.ok(masked.some((i) => i.sizes === '512x512'), 'a maskable icon of 512 pixels');
     const faults = await page.evaluate(async (src) => {
