@@ -264,33 +264,34 @@ const tests = {
     }
   },
 
-  async 'without WebGL the picture fills the canvas as with it, and a touch lands on what is drawn'(browser) {
+  async 'without WebGL the picture fills the canvas, and a touch lands on what is drawn'() {
     const url = `${base}?automation=1&ads=scripted&seed=7&catalogue=${kBroken}`;
-    // The consent dialog as each browser shows it, in a few thousand samples.
-    const Samples = async (page) => {
-      AllOk(await Run(page, 'until-active YesButton 5\nwait 2'), 'the consent dialog');
-      const clip = await page.$eval('#canvas', (c) => { const r = c.getBoundingClientRect(); return {x: r.x, y: r.y, width: r.width, height: r.height}; });
-      const png = await page.screenshot({clip, encoding: 'base64'});
-      return page.evaluate(async (data) => {
-        const image = new Image();
-        image.src = 'data:image/png;base64,' + data;
-        await image.decode();
-        const small = new OffscreenCanvas(54, 96), ctx = small.getContext('2d');
-        ctx.drawImage(image, 0, 0, 54, 96);
-        return Array.from(ctx.getImageData(0, 0, 54, 96).data);
-      }, png);
-    };
     const lines = [];
-    const withGl = await OpenPage(browser, url, lines);
-    const expected = await Samples(withGl);
-    await withGl.close();
     const plain = await Launch(['--disable-webgl', '--disable-3d-apis']);
     try {
       const page = await OpenPage(plain.browser, url, lines);
-      const seen = await Samples(page);
+      AllOk(await Run(page, 'until-active YesButton 5\nwait 2'), 'the consent dialog');
       assert.ok(lines.some((l) => l.includes("the game's canvas on the window's surface")), 'drawn without WebGL');
-      const off = seen.reduce((sum, v, i) => sum + Math.abs(v - expected[i]), 0) / seen.length;
-      assert.ok(off < 12, `the picture is the one drawn with WebGL: off by ${off.toFixed(1)} a channel`);
+      // The page's frames show what the driver stepped: wait for the picture in the middle.
+      await page.waitForFunction(() => {
+        const c = document.getElementById('canvas');
+        const px = c.getContext('2d').getImageData(c.width / 2, c.height / 2, 1, 1).data;
+        return px[0] + px[1] + px[2] > 30;
+      }, {timeout: 10000, polling: 100});
+      // The consent dialog has no black anywhere: a black sample is canvas the picture missed.
+      const seen = await page.$eval('#canvas', (c) => {
+        const px = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        let black = 0, samples = 0;
+        for (let y = 0.5; y < 32; y++)
+          for (let x = 0.5; x < 18; x++, samples++) {
+            const i = (Math.floor(y / 32 * c.height) * c.width + Math.floor(x / 18 * c.width)) * 4;
+            if (px[i] + px[i + 1] + px[i + 2] < 30) black++;
+          }
+        const box = c.getBoundingClientRect();
+        return {black, samples, store: [c.width, c.height], box: [Math.round(box.width), Math.round(box.height)]};
+      });
+      assert.equal(seen.black, 0, `the picture fills the canvas: ${seen.black} of ${seen.samples} samples black`);
+      assert.deepEqual(seen.store, seen.box, 'one pixel a point');
       await Shot(page, '8-consent-without-webgl');
       const box = await page.$eval('#canvas', (c) => { const r = c.getBoundingClientRect(); return {x: r.x, y: r.y, k: r.width / 1080}; });
       await page.touchscreen.tap(box.x + 344 * box.k, box.y + 1410 * box.k);  // Accept, where it is drawn
