@@ -82,6 +82,21 @@ try {
       }
     }
   }
+  // The page's policy: sent with every file and written into the page, no inline script or style,
+  // and WebAssembly the only thing compiled.
+  try {
+    const page = await Get(port, '/', {});
+    const policy = page.headers['content-security-policy'] || '';
+    const meta = (page.body.toString().match(/http-equiv="Content-Security-Policy" content="([^"]*)"/) || [])[1] || '';
+    assert.ok(policy.startsWith(meta + ';') && meta.length > 0, `the page carries the policy it is sent with: ${meta}`);
+    assert.match(policy, /script-src 'self' 'wasm-unsafe-eval';/);
+    assert.match(policy, /style-src 'self';/);
+    assert.doesNotMatch(policy, /unsafe-inline|'unsafe-eval'/);
+    passed++;
+  } catch (e) {
+    failed++;
+    console.log(`FAIL the security policy\n     ${e.message}`);
+  }
   const out = await Get(port, '/../../../etc/passwd');
   if (out.status === 404) passed++; else { failed++; console.log('FAIL a path out of the site is answered'); }
 } finally {
