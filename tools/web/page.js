@@ -105,9 +105,10 @@ function Start() {
   ShowProgress();
   const wasm = Fetch('dressup.wasm');
   const data = Fetch('dressup.data');
-  // Compiled while it downloads.
-  const compiled = wasm.then(({stream}) =>
-    WebAssembly.compileStreaming(new Response(stream, {headers: {'Content-Type': 'application/wasm'}})));
+  // Compiled while it downloads, where the browser can; else once it is here.
+  const compiled = wasm.then(({stream}) => WebAssembly.compileStreaming
+    ? WebAssembly.compileStreaming(new Response(stream, {headers: {'Content-Type': 'application/wasm'}}))
+    : new Response(stream).arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
   Module.instantiateWasm = (imports, done) => {
     compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
       .catch((e) => CannotRun(String(e)));
