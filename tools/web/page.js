@@ -103,12 +103,21 @@ function Start() {
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') return CannotRun('no WebAssembly');
   bar.hidden = false;
   ShowProgress();
-  const wasm = Fetch('dressup.wasm');
   const data = Fetch('dressup.data');
-  // Compiled while it downloads, where the browser can; else once it is here.
-  const compiled = wasm.then(({stream}) => WebAssembly.compileStreaming
-    ? WebAssembly.compileStreaming(new Response(stream, {headers: {'Content-Type': 'application/wasm'}}))
-    : new Response(stream).arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
+  // Compiled while it downloads, where the browser can; else once it is here. From the offline
+  // copy it is compiled straight from the kept response, whose compiled code the browser keeps
+  // for the next visit.
+  const direct = controlled && WebAssembly.compileStreaming;
+  const wasm = direct ? null : Fetch('dressup.wasm');
+  const compiled = direct
+    ? WebAssembly.compileStreaming(fetch('dressup.wasm')).then((module) => {
+      progress.got['dressup.wasm'] = kSite.sizes['dressup.wasm'];
+      ShowProgress();
+      return module;
+    })
+    : wasm.then(({stream}) => WebAssembly.compileStreaming
+      ? WebAssembly.compileStreaming(new Response(stream, {headers: {'Content-Type': 'application/wasm'}}))
+      : new Response(stream).arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
   Module.instantiateWasm = (imports, done) => {
     compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
       .catch((e) => CannotRun(String(e)));
@@ -130,7 +139,7 @@ function Start() {
   }, failed);
   compiled.catch(failed);
   Module.dressupOffline = Promise.all([wasm, data, compiled, dataBytes])
-    .then(async ([w, d]) => KeepOffline({'dressup.wasm': await w.bytes, 'dressup.data': await d.bytes}))
+    .then(async ([w, d]) => !controlled && KeepOffline({'dressup.wasm': await w.bytes, 'dressup.data': await d.bytes}))
     .catch((e) => console.warn('no offline copy: ' + e));
 }
 Start();
