@@ -27,7 +27,7 @@ configure() {  # folder, then extra cmake options
     cmake -S "$root" -B "$root/$dir" "$@" >/dev/null
 }
 
-web_packages=(emscripten cmake librsvg2-bin dpkg-dev python3 fonts-dejavu-core nlohmann-json3-dev)
+web_packages=(emscripten cmake librsvg2-bin dpkg-dev python3 fonts-dejavu-core nlohmann-json3-dev brotli nodejs)
 
 # The browser build: its libraries from Debian's sources (cached outside the clone),
 # then the game with emscripten into build-web/site.
@@ -94,7 +94,7 @@ serve_web() {  # [port]
     local lan
     lan="$(hostname -I 2>/dev/null | awk '{print $1}')"
     echo "The game is at http://127.0.0.1:$port/ (open it at phone size, or from a phone: http://${lan:-<this machine>}:$port/)"
-    exec python3 -m http.server "$port" --bind "$bind" --directory build-web/site
+    exec node tools/web/serve.mjs build-web/site "$port" "$bind"
 }
 
 case "${1:-}" in
@@ -139,11 +139,13 @@ case "${1:-}" in
     web-test)
         shift
         build_web
-        packages=(chromium)
+        # nginx with its brotli module: the documented configuration is checked against our server.
+        packages=(chromium nginx-light libnginx-mod-http-brotli-static)
         command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
         install_missing
         # The DevTools client is pinned in package-lock.json; the browser is Debian's, never downloaded.
         (cd tools/web/tests && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+        node tools/web/tests/server-tests.mjs build-web/site
         node tools/web/tests/web-tests.mjs build-web/site
         ;;
     *)

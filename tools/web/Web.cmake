@@ -77,12 +77,15 @@ target_link_options(dressup PRIVATE
   "SHELL:--preload-file ${WEB_FONTS}/DejaVuSans-Bold.ttf@${WEB_FONTS}/DejaVuSans-Bold.ttf")
 
 # Our own page (emcc's minifier fails on its shell), the manifest, the service worker
-# with the list of files it keeps, and the icon.
+# with the list of files it keeps, the icon, and each file's compressed copies.
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/tools/web)
 # Copied at every build, so an edited page is never left out.
 add_custom_target(site ALL DEPENDS dressup
-  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_DIR}/index.html ${WEB_DIR}/manifest.webmanifest ${WEB_DIR}/page.js ${WEB_SITE}/
+  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_DIR}/index.html ${WEB_DIR}/manifest.webmanifest ${WEB_DIR}/page.js ${WEB_DIR}/page.css ${WEB_SITE}/
   COMMAND rsvg-convert -w 192 -h 192 ${CMAKE_SOURCE_DIR}/assets/art/frontend/logo.svg -o ${WEB_SITE}/icon-192.png
   COMMAND rsvg-convert -w 512 -h 512 ${CMAKE_SOURCE_DIR}/assets/art/frontend/logo.svg -o ${WEB_SITE}/icon-512.png
-  COMMAND sh ${WEB_DIR}/stamp-sw.sh ${WEB_DIR}/sw.js ${WEB_SITE}
+  COMMAND rsvg-convert -w 192 -h 192 ${WEB_DIR}/icon-maskable.svg -o ${WEB_SITE}/icon-maskable-192.png
+  COMMAND rsvg-convert -w 512 -h 512 ${WEB_DIR}/icon-maskable.svg -o ${WEB_SITE}/icon-maskable-512.png
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${WEB_DIR}/screenshots ${WEB_SITE}/screenshots
+  COMMAND sh ${WEB_DIR}/stamp-site.sh ${WEB_DIR} ${WEB_SITE}
   VERBATIM)

@@ -1,13 +1,148 @@
-// The page around the game: the module's set-up, the service worker, and the
-// automation driver's entry for scripts handed to the page.
+// The page around the game: the loading screen and its bar, the game's two big files fetched
+// once (and kept for offline play), the module's set-up, the service worker and its updates,
+// and the automation driver's entry for scripts handed to the page.
 'use strict';
+// Written in by the build: the version of the whole site, every file it serves, and the sizes of
+// the two big files that the bar counts.
+const kSite = {version: '@VERSION@', files: [@FILES@], sizes: {'dressup.wasm': @WASM_SIZE@, 'dressup.data': @DATA_SIZE@}};
+const kSlowMs = 6000;  // this long without a byte, the player is told to check the connection
+
+const loading = document.getElementById('loading');
+const bar = document.getElementById('bar');
+const fill = document.getElementById('fill');
+const percent = document.getElementById('percent');
+const note = document.getElementById('note');
+const canvas = document.getElementById('canvas');
+canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+
+// Served from the offline copy when a service worker already looks after the page.
+const controlled = !!(navigator.serviceWorker && navigator.serviceWorker.controller);
+
+// The loading screen: a bar and its percentage over both big files, a line when nothing has
+// come for a while or the network is gone, and plain words when the game cannot run here.
+const progress = {got: {}, lastByte: performance.now(), stopped: false};
+const total = Object.values(kSite.sizes).reduce((a, b) => a + b, 0);
+function ShowProgress() {
+  const got = Object.values(progress.got).reduce((a, b) => a + b, 0);
+  const share = Math.min(1, got / total);
+  fill.style.transform = `scaleX(${share})`;
+  percent.textContent = `Loading… ${Math.floor(share * 100)} %`;
+}
+function ShowNote(text) {
+  note.textContent = text;
+  note.hidden = !text;
+}
+function Stop(text) {
+  progress.stopped = true;
+  bar.hidden = true;
+  percent.textContent = text;
+  ShowNote('');
+}
+const watch = setInterval(() => {
+  if (progress.stopped) return clearInterval(watch);
+  const slow = !navigator.onLine || performance.now() - progress.lastByte > kSlowMs;
+  ShowNote(slow ? 'Still loading — check your connection' : '');
+}, 500);
+
+// A big file as it arrives: its body counted into the bar on the way, and all its bytes at the end
+// (for the offline copy).
+async function Fetch(name) {
+  const response = await fetch(name);
+  if (!response.ok || !response.body) throw new Error(`${name}: HTTP ${response.status}`);
+  const chunks = [];
+  let got = 0, whole;
+  const bytes = new Promise((resolve) => { whole = resolve; });
+  const counted = response.body.pipeThrough(new TransformStream({
+    transform(chunk, out) {
+      chunks.push(chunk);
+      got += chunk.length;
+      progress.got[name] = got;
+      progress.lastByte = performance.now();
+      ShowProgress();
+      out.enqueue(chunk);
+    },
+    flush() { whole(new Blob(chunks)); },
+  }));
+  return {stream: counted, bytes};
+}
+
+// The offline copy, made from what this visit fetched (the service worker is not yet looking
+// after a first visit): the two big files from their bytes, the rest from the browser's cache.
+async function KeepOffline(big) {
+  if (controlled || !self.caches || !navigator.serviceWorker) return;
+  const cache = await caches.open('dressup-' + kSite.version);
+  const types = {'dressup.wasm': 'application/wasm', 'dressup.data': 'application/octet-stream'};
+  await Promise.all(kSite.files.map(async (name) => {
+    if (big[name]) return cache.put(name, new Response(big[name], {headers: {'Content-Type': types[name]}}));
+    if (name === 'index.html') return;  // kept with './' below: the page is fetched once
+    const page = name === './';
+    const response = await fetch(page ? location.href : name, {cache: 'force-cache'});
+    if (!response.ok) return;
+    if (page && kSite.files.includes('index.html')) await cache.put('index.html', response.clone());
+    await cache.put(name, response);
+  }));
+}
+
+function CannotRun(why) {
+  console.warn('the game cannot start: ' + why);
+  Stop("This browser can't run the game. Please open it in an up-to-date browser.");
+}
+
 var Module = {
-  canvas: document.getElementById('canvas'),
+  canvas,
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
-  setStatus: (text) => { document.getElementById('status').textContent = text; },
-  onRuntimeInitialized: () => { document.getElementById('status').remove(); },
+  onAbort: (what) => CannotRun(String(what)),
+  onRuntimeInitialized: () => {
+    progress.stopped = true;
+    loading.classList.add('done');
+  },
 };
+
+function Start() {
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') return CannotRun('no WebAssembly');
+  bar.hidden = false;
+  ShowProgress();
+  const data = Fetch('dressup.data');
+  // Compiled while it downloads, where the browser can; else once it is here. From the offline
+  // copy it is compiled straight from the kept response, whose compiled code the browser keeps
+  // for the next visit.
+  const direct = controlled && WebAssembly.compileStreaming;
+  const wasm = direct ? null : Fetch('dressup.wasm');
+  const compiled = direct
+    ? WebAssembly.compileStreaming(fetch('dressup.wasm')).then((module) => {
+      progress.got['dressup.wasm'] = kSite.sizes['dressup.wasm'];
+      ShowProgress();
+      return module;
+    })
+    : wasm.then(({stream}) => WebAssembly.compileStreaming
+      ? WebAssembly.compileStreaming(new Response(stream, {headers: {'Content-Type': 'application/wasm'}}))
+      : new Response(stream).arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
+  Module.instantiateWasm = (imports, done) => {
+    compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
+      .catch((e) => CannotRun(String(e)));
+    return {};
+  };
+  // The runtime takes the data as it starts, so it starts once the data is here.
+  Module.getPreloadedPackage = () => { const bytes = Module.dressupData; Module.dressupData = null; return bytes; };
+  const dataBytes = data.then(({stream}) => new Response(stream).arrayBuffer());
+  const failed = (e) => {
+    console.warn('download failed: ' + e);
+    Stop('The game could not be loaded. Check your connection and open this page again.');
+  };
+  dataBytes.then((bytes) => {
+    Module.dressupData = bytes;
+    const script = document.createElement('script');
+    script.src = 'dressup.js';
+    script.onerror = () => failed('dressup.js');
+    document.body.appendChild(script);
+  }, failed);
+  compiled.catch(failed);
+  Module.dressupOffline = Promise.all([wasm, data, compiled, dataBytes])
+    .then(async ([w, d]) => !controlled && KeepOffline({'dressup.wasm': await w.bytes, 'dressup.data': await d.bytes}))
+    .catch((e) => console.warn('no offline copy: ' + e));
+}
+Start();
 
 // One driver command; its reply, one JSON line, goes to the console and back.
 function dressupDrive(line) {
@@ -41,6 +176,21 @@ async function dressupRunScript(text) {
   return replies;
 }
 
+// The service worker; a new version it has fetched waits until the player taps to take it.
 if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  navigator.serviceWorker.register('sw.js').catch((e) => console.warn('no offline copy: ' + e));
+  const update = document.getElementById('update');
+  let taking = false;
+  const offer = (worker) => {
+    update.hidden = false;
+    update.onclick = () => { taking = true; worker.postMessage('take-update'); };
+  };
+  navigator.serviceWorker.addEventListener('controllerchange', () => { if (taking) location.reload(); });
+  const watch = (worker) => worker.addEventListener('statechange', () => {
+    if (worker.state === 'installed' && navigator.serviceWorker.controller) offer(worker);
+  });
+  navigator.serviceWorker.register('sw.js').then((registration) => {
+    if (registration.waiting && navigator.serviceWorker.controller) offer(registration.waiting);
+    if (registration.installing) watch(registration.installing);
+    registration.addEventListener('updatefound', () => watch(registration.installing));
+  }).catch((e) => console.warn('no offline copy: ' + e));
 }

@@ -47,6 +47,8 @@ struct Page {
 };
 Page* page = nullptr;
 
+void StartGame(void*);
+
 void Start() {
     Application::SetPersistentDataPath(WebPage::kDataFolder);
     std::string seed = WebPage::Query("seed");
@@ -70,6 +72,13 @@ void Start() {
         Log::Error("cannot draw on the page: " + error);
         return;
     }
+    if (page->window->drawsOnSurface()) WebPage::OnePixelAPoint();
+    // The rest in a later task: opening the window (its WebGL context) and the sound device each
+    // take long on a slow phone, and one task for both would keep the page from answering.
+    emscripten_async_call(StartGame, nullptr, 0);
+}
+
+void StartGame(void*) {
     page->audio = OpenMixerDevice();
     Audio::SetDevice(page->audio.get());
     page->automation = WebPage::Query("automation") == "1";

@@ -42,6 +42,8 @@ public:
     bool fullscreen() const;
     // How frames reach the screen, for the log and the benchmarks.
     const std::string& pathName() const { return pathName_; }
+    // Whether frames go through the window's surface (the game's own canvas, no graphics card).
+    bool drawsOnSurface() const { return surfaceCanvas_ != nullptr; }
 
 private:
     SdlWindow() = default;

@@ -129,6 +129,12 @@ EM_JS(void, SetBackingWidth, (int width), {
     Module['dressupBackingWidth'] = width;
 });
 
+// A resize tells SDL to size the backing store again, now one pixel a point.
+EM_JS(void, BackingAtOnePixelAPoint, (), {
+    Module['dressupBackingOnePixel'] = true;
+    dispatchEvent(new Event('resize'));
+});
+
 EM_JS(int, OpenTab, (const char* url), {
     const opened = window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
     return opened === null ? 0 : 1;
@@ -277,6 +283,8 @@ void RunFrames(SdlWindow* w, std::function<bool()> a) {
 }
 
 void LimitBackingStore(int width) { SetBackingWidth(width); }
+
+void OnePixelAPoint() { BackingAtOnePixelAPoint(); }
 
 bool OpenInNewTab(const std::string& url) { return OpenTab(url.c_str()) != 0; }
 

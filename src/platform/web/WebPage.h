@@ -33,6 +33,9 @@ void RunFrames(SdlWindow* window, std::function<bool()> advance);
 // The canvas's backing store is never wider than `width` pixels, however many device
 // pixels the screen has (see tools/web/pixel-ratio.js); before the window is opened.
 void LimitBackingStore(int width);
+// Without WebGL the window's surface is one pixel a point: the backing store follows it,
+// so the picture fills the canvas and a touch lands on what is drawn under it.
+void OnePixelAPoint();
 
 // Links open in a new tab.
 bool OpenInNewTab(const std::string& url);

@@ -1,8 +1,10 @@
 // The web build's figures beside their budgets (a benchmark, not a test): download size,
 // time to the consent dialog and to the busiest contest's first styling frame, frames
 // while styling, the longest task during item taps, and memory; at a phone's device pixel
-// ratio of 3 and at 1, the desktop's figure beside them.
-//   node bench.mjs [SITE] [--self-check] [--trace DIR]
+// ratio of 3 and at 1, the desktop's figure beside them. Then a first and a repeat visit on
+// an emulated mid-range phone (what goes over the wire, the consent dialog drawn and answering,
+// total blocking time) and Lighthouse's mobile scores.
+//   node bench.mjs [SITE] [--self-check] [--trace DIR] [--no-lighthouse]
 // --self-check makes two tasks over 50 ms on purpose during the taps (a busy loop in an
 // animation frame and one in a timer) and fails unless the long-task figures show them.
 // --trace DIR keeps a Chromium trace of the taps at each ratio there, and prints where each
@@ -18,6 +20,7 @@ import {kPhone, Launch, OpenPage, Run, Serve} from './browser.mjs';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const argv = process.argv.slice(2);
 const selfCheck = argv.includes('--self-check');
+const withLighthouse = !argv.includes('--no-lighthouse') && !selfCheck;
 const traceDir = argv.includes('--trace') ? path.resolve(argv[argv.indexOf('--trace') + 1]) : '';
 const site = path.resolve(argv.find((a, i) => !a.startsWith('--') && argv[i - 1] !== '--trace') ||
                           path.join(here, '../../../build-web/site'));
@@ -81,6 +84,7 @@ if (fs.existsSync(binary)) {
 
 let raw = 0, packed = 0;
 for (const f of fs.readdirSync(site)) {
+  if (/\.(gz|br)$/.test(f) || !fs.statSync(path.join(site, f)).isFile()) continue;  // the copies the server sends instead
   const bytes = fs.readFileSync(path.join(site, f));
   raw += bytes.length;
   packed += zlib.gzipSync(bytes, {level: 9}).length;
@@ -203,13 +207,81 @@ function Threads(file, fps) {
     .map(([name, ms]) => `${name} ${(ms / frames).toFixed(1)} ms`).join(', ');
 }
 
-const server = await Serve(site, port);
+// A visit on a mid-range phone as Lighthouse's mobile profile has it: the processor 4× slower
+// and slow 4G (1.6 Mbit/s down, 150 ms there and back). From the navigation, the consent dialog
+// drawn (its Accept button shown, then a frame), and answering (a finger on Accept, until the
+// answer is saved); total blocking time over the long tasks until then.
+const kSlow4g = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8};
+function WatchLongTasks() {
+  window.dressupLongTasks = [];
+  new PerformanceObserver((l) => l.getEntries().forEach((e) => window.dressupLongTasks.push(e.duration)))
+    .observe({type: 'longtask', buffered: true});
+}
+async function PhoneVisit(context, init) {
+  const page = await context.newPage();
+  await page.setViewport(kPhone);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', kSlow4g);
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  await page.evaluateOnNewDocument(WatchLongTasks);
+  if (init) await page.evaluateOnNewDocument(init);
+  await page.goto(`${base}?ads=scripted&seed=5&catalogue=https://127.0.0.1:1/x`, {waitUntil: 'domcontentloaded', timeout: 120000});
+  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun &&
+                                   dressupDrive('get YesButton').activeInHierarchy, {timeout: 120000, polling: 50});
+  const drawn = await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r(performance.now()))));
+  const box = await page.$eval('#canvas', (c) => { const r = c.getBoundingClientRect(); return {x: r.x, y: r.y, k: r.width / 1080}; });
+  await page.touchscreen.tap(box.x + 344 * box.k, box.y + 1410 * box.k);  // Accept
+  await page.waitForFunction(() => dressupDrive('pref IsFirstTime').value === 1, {timeout: 60000, polling: 'raf'});
+  const answered = await page.evaluate(() => performance.now());
+  const offline = page.evaluate(() => Promise.all([Module.dressupOffline, navigator.serviceWorker.ready]));
+  await offline;
+  const tasks = await page.evaluate(() => window.dressupLongTasks);
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
+  await page.close();
+  return {drawn, answered, blocking: tasks.reduce((sum, d) => sum + Math.max(0, d - 50), 0), longest: Math.max(0, ...tasks)};
+}
+async function MeasurePhone(browser) {
+  const context = await browser.createBrowserContext();
+  wire.bytes = 0;
+  wire.asked.clear();
+  const first = await PhoneVisit(context);
+  const bytes = wire.bytes, asked = new Map(wire.asked);
+  // The repeat visit forgets the answer (the save folder's database), not the offline copy.
+  const repeat = await PhoneVisit(context, () => { indexedDB.deleteDatabase('/save'); localStorage.clear(); });
+  await context.close();
+  return {first, repeat, bytes, asked};
+}
+
+// Lighthouse (pinned in package.json) in the same browser, its mobile profile with DevTools'
+// throttling; its scores out of 100.
+async function Lighthouse(browser) {
+  const {default: lighthouse} = await import('lighthouse');
+  const flags = {port: Number(new URL(browser.wsEndpoint()).port), output: 'json', logLevel: 'error',
+                 onlyCategories: ['performance', 'best-practices'], throttlingMethod: 'devtools'};
+  const {lhr} = await lighthouse(`${base}?ads=scripted&seed=5&catalogue=https://127.0.0.1:1/x`, flags);
+  const failed = lhr.categories['best-practices'].auditRefs.map((a) => lhr.audits[a.id])
+    .filter((a) => a.score !== null && a.score < 1 && a.scoreDisplayMode !== 'informative').map((a) => a.id);
+  return {version: lhr.lighthouseVersion, performance: Math.round(lhr.categories.performance.score * 100),
+          bestPractices: Math.round(lhr.categories['best-practices'].score * 100),
+          tbt: lhr.audits['total-blocking-time'].numericValue, lcp: lhr.audits['largest-contentful-paint'].numericValue, failed};
+}
+
+// What the site's server sent: body bytes and replies by path (query left out).
+const wire = {bytes: 0, asked: new Map()};
+const server = await Serve(site, port, {seen: (req, status, bytes) => {
+  const name = new URL(req.url, 'http://x').pathname;
+  wire.bytes += bytes;
+  wire.asked.set(name, (wire.asked.get(name) || 0) + (status === 200 ? 1 : 0));
+}});
 const {browser, close} = await Launch();
 // A page opened and closed first: the browser's own start (its graphics process, the first
 // compile) is no part of any figure.
 await (await OpenPage(browser, `${base}?ads=scripted&seed=5&catalogue=https://127.0.0.1:1/x`, [])).close();
 const web = [];
 for (const ratio of kRatios) web.push(await MeasureWeb(browser, ratio));
+const phone = selfCheck ? null : await MeasurePhone(browser);
+const scores = withLighthouse ? await Lighthouse(browser) : null;
 await close();
 server.close();
 
@@ -226,6 +298,27 @@ show('  most art rasterised in one frame', each((w) => w.taps.artFrame.toFixed(0
 show('  longest frame interval', each((w) => w.taps.slowest.toFixed(0) + ' ms'), '');
 show('  the page\'s frame callbacks, mean / most', each((w) => `${w.taps.callbackMean.toFixed(1)}/${w.taps.callbackMax.toFixed(0)} ms`), '');
 show('memory (JS heap + WebAssembly)', each((w) => ((w.taps.heap + w.taps.wasm) / 1048576).toFixed(0) + ' MB'), '< 256 MB', 'memory');
+if (phone) {
+  const twice = [...phone.asked].filter(([, n]) => n > 1).map(([f, n]) => `${f} ${n}×`);
+  console.log('a mid-range phone (4× slower processor, 1.6 Mbit/s and 150 ms), first visit then repeat:');
+  show('  first visit over the wire, offline copy included', (phone.bytes / 1e6).toFixed(2) + ' MB', '< 3 MB');
+  show('  files sent more than once', twice.join(', ') || 'none', 'none');
+  show('  consent dialog drawn, first visit', phone.first.drawn.toFixed(0) + ' ms', '');
+  show('  consent dialog answering a tap, first visit', phone.first.answered.toFixed(0) + ' ms', '< 6000 ms');
+  show('  consent dialog drawn, repeat visit', phone.repeat.drawn.toFixed(0) + ' ms', '');
+  show('  consent dialog answering a tap, repeat visit', phone.repeat.answered.toFixed(0) + ' ms', '< 1500 ms');
+  show('  total blocking time to the answer, first / repeat',
+       `${phone.first.blocking.toFixed(0)}/${phone.repeat.blocking.toFixed(0)} ms`, '< 200 ms');
+  show('  longest task, first / repeat', `${phone.first.longest.toFixed(0)}/${phone.repeat.longest.toFixed(0)} ms`, '< 200 ms');
+}
+if (scores) {
+  console.log(`Lighthouse ${scores.version}, mobile, DevTools throttling:`);
+  show('  performance', String(scores.performance), '>= 90');
+  show('  best practices', String(scores.bestPractices), '100');
+  show('  total blocking time', scores.tbt.toFixed(0) + ' ms', '< 200 ms');
+  show('  largest contentful paint', scores.lcp.toFixed(0) + ' ms', '');
+  if (scores.failed.length) console.log('  best-practice audits not passed: ' + scores.failed.join(', '));
+}
 if (traceDir) web.forEach((w, i) => console.log(`ratio ${kRatios[i]}, busy a frame: ${w.threads}`));
 for (const d of made) fs.rmSync(d, {recursive: true, force: true});
 

@@ -1,31 +1,25 @@
 // Headless Chromium (Debian's) at a phone's size with touch, serving the web build
 // from a local server; the game is driven by scripts handed to the page.
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
-                '.png': 'image/png', '.webmanifest': 'application/manifest+json', '.json': 'application/json'};
+// The game's own server, as `./run web` runs it.
+export {Serve} from '../serve.mjs';
 
-export function Serve(site, port) {
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = path.join(site, name.endsWith('/') ? name + 'index.html' : name);
-    if (!file.startsWith(site) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
-    res.writeHead(200, {'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream'});
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
-}
+// Every page error and console error of the pages opened, until taken: a test fails on any.
+const errors = [];
+export const TakeErrors = () => errors.splice(0);
 
-export async function Launch() {
+// `extra`: more of Chromium's switches (a browser without WebGL, say).
+export async function Launch(extra = []) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'dressup-chromium-'));
   const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=user-gesture-required',
                 '--disable-background-timer-throttling', '--no-first-run'];
   // Chromium refuses to run as root inside its sandbox; only then is it switched off.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  args.push(...extra);
   const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
                                           headless: true, userDataDir: profile, args});
   return {browser, close: async () => { await browser.close(); fs.rmSync(profile, {recursive: true, force: true}); }};
@@ -43,8 +37,11 @@ export async function OpenPage(browser, url, lines, {viewport = kPhone, context,
   if (own) page.once('close', () => context.close().catch(() => {}));
   await page.setViewport(viewport);
   if (init) await page.evaluateOnNewDocument(init);
-  page.on('console', (m) => lines.push(m.text()));
-  page.on('pageerror', (e) => lines.push('page error: ' + e.message));
+  page.on('console', (m) => {
+    lines.push(m.text());
+    if (m.type() === 'error') errors.push(`console error: ${m.text()} (${m.location().url || ''})`);
+  });
+  page.on('pageerror', (e) => { lines.push('page error: ' + e.message); errors.push('page error: ' + e.message); });
   await page.goto(url);
   await WaitStarted(page);
   return page;

@@ -2,9 +2,10 @@
 // catalogue address, and the page hidden and shown again. Exit code non-zero on failure.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {Launch, OpenPage, Run, Serve, WaitStarted} from './browser.mjs';
+import {kPhone, Launch, OpenPage, Run, Serve, TakeErrors, WaitStarted} from './browser.mjs';
 import {StorageTests} from './storage-tests.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -196,6 +197,187 @@ const tests = {
     void frame; void t0;
     await page.close();
   },
+
+  async 'a first visit fetches each file once, and then the game starts with the server gone'(browser) {
+    const lines = [], asked = {};
+    const own = await Serve(site, port + 1, {seen: (req) => {
+      const name = new URL(req.url, 'http://x').pathname;
+      asked[name] = (asked[name] || 0) + 1;
+    }});
+    const url = `http://127.0.0.1:${port + 1}/?automation=1&ads=scripted&seed=7&catalogue=${kBroken}`;
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await OpenPage(browser, url, lines, {context});
+      const kept = await page.evaluate(async () => {
+        await Module.dressupOffline;
+        await navigator.serviceWorker.ready;
+        const cache = await caches.open('dressup-' + kSite.version);
+        return Promise.all(kSite.files.map(async (f) => [f, !!(await cache.match(f))]));
+      });
+      assert.deepEqual(kept.filter(([, there]) => !there), [], 'the offline copy has every file');
+      assert.deepEqual(Object.entries(asked).filter(([, n]) => n > 1), [], 'no file is fetched twice');
+      own.closeAllConnections();
+      await new Promise((resolve) => own.close(resolve));
+      await page.reload();
+      await WaitStarted(page);
+      AllOk(await Run(page, 'until-active YesButton 5'), 'offline, the consent dialog');
+      await page.close();
+    } finally {
+      await context.close();
+      own.close();
+    }
+  },
+
+  async 'the loading screen: its bar, a line when the data stops coming, plain words without what the game needs'(browser) {
+    const context = await browser.createBrowserContext();
+    const open = async (init) => {
+      const page = await context.newPage();
+      await page.setViewport(kPhone);
+      if (init) await init(page);
+      return page;
+    };
+    const text = (page) => page.$eval('#loading', (e) => e.innerText);
+    try {
+      // The data held back: the bar stops short and, after a while, the player is told why.
+      const held = await open(async (page) => {
+        await page.setRequestInterception(true);
+        page.on('request', (r) => { if (!r.url().endsWith('/dressup.data')) r.continue(); });
+      });
+      await held.goto(base + '?automation=1');
+      await held.waitForFunction(() => !document.getElementById('note').hidden, {timeout: 20000, polling: 100});
+      const shown = await text(held);
+      assert.match(shown, /Dress Up Contest/);
+      assert.match(shown, /Still loading — check your connection/);
+      const share = Number(shown.match(/(\d+) %/)[1]);
+      assert.ok(share > 0 && share < 100, `the bar shows the part that came: ${share} %`);
+      await held.close();
+      // A browser that cannot run the game, and one without JavaScript, each get words a player reads.
+      const plain = await open((page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }));
+      await plain.goto(base);
+      assert.match(await text(plain), /This browser can't run the game/);
+      await plain.close();
+      const off = await open((page) => page.setJavaScriptEnabled(false));
+      await off.goto(base);
+      assert.match(await text(off), /The game needs JavaScript/);
+      await off.close();
+    } finally {
+      await context.close();
+    }
+  },
+
+  async 'without WebGL the picture fills the canvas, and a touch lands on what is drawn'() {
+    const url = `${base}?automation=1&ads=scripted&seed=7&catalogue=${kBroken}`;
+    const lines = [];
+    const plain = await Launch(['--disable-webgl', '--disable-3d-apis']);
+    try {
+      const page = await OpenPage(plain.browser, url, lines);
+      AllOk(await Run(page, 'until-active YesButton 5\nwait 2'), 'the consent dialog');
+      assert.ok(lines.some((l) => l.includes("the game's canvas on the window's surface")), 'drawn without WebGL');
+      // The page's frames show what the driver stepped: wait for the picture in the middle.
+      await page.waitForFunction(() => {
+        const c = document.getElementById('canvas');
+        const px = c.getContext('2d').getImageData(c.width / 2, c.height / 2, 1, 1).data;
+        return px[0] + px[1] + px[2] > 30;
+      }, {timeout: 10000, polling: 100});
+      // The consent dialog has no black anywhere: a black sample is canvas the picture missed.
+      const seen = await page.$eval('#canvas', (c) => {
+        const px = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        let black = 0, samples = 0;
+        for (let y = 0.5; y < 32; y++)
+          for (let x = 0.5; x < 18; x++, samples++) {
+            const i = (Math.floor(y / 32 * c.height) * c.width + Math.floor(x / 18 * c.width)) * 4;
+            if (px[i] + px[i + 1] + px[i + 2] < 30) black++;
+          }
+        const box = c.getBoundingClientRect();
+        return {black, samples, store: [c.width, c.height], box: [Math.round(box.width), Math.round(box.height)]};
+      });
+      assert.equal(seen.black, 0, `the picture fills the canvas: ${seen.black} of ${seen.samples} samples black`);
+      assert.deepEqual(seen.store, seen.box, 'one pixel a point');
+      await Shot(page, '8-consent-without-webgl');
+      const box = await page.$eval('#canvas', (c) => { const r = c.getBoundingClientRect(); return {x: r.x, y: r.y, k: r.width / 1080}; });
+      await page.touchscreen.tap(box.x + 344 * box.k, box.y + 1410 * box.k);  // Accept, where it is drawn
+      const answered = await Run(page, 'frames 3\npref IsFirstTime');
+      AllOk(answered, 'accepted');
+      assert.equal(answered[1].value, 1, 'the touch on Accept answers the dialog');
+      await page.close();
+    } finally {
+      await plain.close();
+    }
+  },
+
+  async 'a new version is offered with a tap, and the tap brings it'(browser) {
+    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'dressup-site-'));
+    fs.cpSync(site, copy, {recursive: true});
+    const own = await Serve(copy, port + 1);
+    const context = await browser.createBrowserContext();
+    try {
+      const lines = [];
+      const page = await OpenPage(browser, `http://127.0.0.1:${port + 1}/?automation=1&catalogue=${kBroken}`, lines, {context});
+      const old = await page.evaluate(async () => {
+        await Module.dressupOffline;
+        await navigator.serviceWorker.ready;
+        while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 20));
+        return kSite.version;
+      });
+      assert.equal(await page.$eval('#update', (e) => e.hidden), true, 'nothing offered while the version is the one playing');
+      // A new build: another version in the page and the service worker.
+      for (const f of ['sw.js', 'page.js']) {
+        const file = path.join(copy, f);
+        fs.writeFileSync(file, fs.readFileSync(file, 'utf8').replaceAll(old, 'fedcba987654'));
+        for (const packed of ['.gz', '.br']) fs.rmSync(file + packed, {force: true});
+      }
+      await page.reload();
+      await WaitStarted(page);
+      assert.equal(await page.evaluate(() => kSite.version), old, 'the kept version plays on meanwhile');
+      await page.waitForSelector('#update:not([hidden])', {timeout: 20000});
+      assert.equal(await page.$eval('#update', (e) => e.textContent), 'A new version is ready — tap to update');
+      await Promise.all([page.waitForNavigation(), page.tap('#update')]);
+      await WaitStarted(page);
+      assert.equal(await page.evaluate(() => kSite.version), 'fedcba987654', 'the tap brings the new version');
+      await page.close();
+    } finally {
+      await context.close();
+      own.close();
+      fs.rmSync(copy, {recursive: true, force: true});
+    }
+  },
+
+  async 'the maskable icon fills its square and keeps its mark inside the safe zone'(browser) {
+    const lines = [];
+    const page = await OpenPage(browser, `${base}?automation=1&catalogue=${kBroken}`, lines);
+    const manifest = await page.evaluate(() => fetch('manifest.webmanifest').then((r) => r.json()));
+    for (const key of ['id', 'description', 'categories', 'screenshots']) assert.ok(manifest[key], `the manifest has ${key}`);
+    const shown = await page.evaluate((list) => Promise.all(list.map(async (s) => {
+      const image = new Image();
+      image.src = s.src;
+      await image.decode();
+      return `${image.width}x${image.height}`;
+    })), manifest.screenshots);
+    assert.deepEqual(shown, manifest.screenshots.map((s) => s.sizes), 'each screenshot is there at its size');
+    const masked = manifest.icons.filter((i) => i.purpose === 'maskable');
+    assert.ok(masked.some((i) => i.sizes === '512x512'), 'a maskable icon of 512 pixels');
+    const faults = await page.evaluate(async (src) => {
+      const image = new Image();
+      image.src = src;
+      await image.decode();
+      const n = image.width, canvas = new OffscreenCanvas(n, n), ctx = canvas.getContext('2d');
+      ctx.drawImage(image, 0, 0);
+      const px = ctx.getImageData(0, 0, n, n).data;
+      let clear = 0, markOutside = 0;
+      for (let y = 0; y < n; y++)
+        for (let x = 0; x < n; x++) {
+          const i = (y * n + x) * 4;
+          if (px[i + 3] < 255) clear++;
+          // Outside the safe zone only the background shows: each row one colour, as at its edge.
+          const outside = Math.hypot(x + 0.5 - n / 2, y + 0.5 - n / 2) > 0.4 * n;
+          const edge = y * n * 4;
+          if (outside && [0, 1, 2].some((c) => Math.abs(px[i + c] - px[edge + c]) > 8)) markOutside++;
+        }
+      return {clear, markOutside};
+    }, masked.find((i) => i.sizes === '512x512').src);
+    assert.deepEqual(faults, {clear: 0, markOutside: 0}, 'full-bleed, the mark in the safe zone');
+    await page.close();
+  },
 };
 
 Object.assign(tests, StorageTests(base));
@@ -203,13 +385,19 @@ Object.assign(tests, StorageTests(base));
 const server = await Serve(site, port);
 const {browser, close} = await Launch();
 let failed = 0;
-for (const [name, test] of Object.entries(tests)) {
+// DRESSUP_WEB_ONLY=TEXT runs only the tests whose names contain it.
+const only = process.env.DRESSUP_WEB_ONLY || '';
+for (const [name, test] of Object.entries(tests).filter(([n]) => n.includes(only))) {
   const start = Date.now();
   try {
     await test(browser);
+    // The browser's own line for the address broken on purpose is no fault of the page.
+    const errors = TakeErrors().filter((e) => !e.endsWith(`(${kBroken})`));
+    assert.deepEqual(errors, [], 'no page error and no console error');
     console.log(`ok   ${name} (${Date.now() - start} ms)`);
   } catch (e) {
     failed++;
+    TakeErrors();
     console.log(`FAIL ${name}\n     ${e.stack || e}`);
   }
 }
