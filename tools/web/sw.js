@@ -26,16 +26,18 @@ self.addEventListener('activate', (event) => {
 
 const kept = new Set(kFiles.map((f) => new URL(f, self.registration.scope).href));
 
-// The copy first; a file of the site that is not there yet is fetched once and kept.
+// The copy first; a file of the site that is not there yet is fetched once and kept. A store
+// that is full or failing never costs the player the game: the file is served, only not kept.
 self.addEventListener('fetch', (event) => {
   const url = new URL(event.request.url);
   if (event.request.method !== 'GET' || url.origin !== location.origin) return;
   url.search = '';  // the page's options do not make another page
-  event.respondWith(caches.open(kCache).then(async (cache) => {
-    const hit = await cache.match(url.href);
+  event.respondWith((async () => {
+    const cache = await caches.open(kCache).catch(() => null);
+    const hit = cache && await cache.match(url.href).catch(() => null);
     if (hit) return hit;
     const response = await fetch(event.request);
-    if (response.ok && kept.has(url.href)) await cache.put(url.href, response.clone());
+    if (cache && response.ok && kept.has(url.href)) await cache.put(url.href, response.clone()).catch(() => {});
     return response;
-  }));
+  })());
 });
