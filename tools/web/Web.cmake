@@ -87,5 +87,7 @@ add_custom_target(site ALL DEPENDS dressup
   COMMAND rsvg-convert -w 192 -h 192 ${WEB_DIR}/icon-maskable.svg -o ${WEB_SITE}/icon-maskable-192.png
   COMMAND rsvg-convert -w 512 -h 512 ${WEB_DIR}/icon-maskable.svg -o ${WEB_SITE}/icon-maskable-512.png
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${WEB_DIR}/screenshots ${WEB_SITE}/screenshots
+  # Every notice in full of what this build carries; the Credits panel names the file.
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/credits/notices.py --full ${WEB_SITE}/third-party-notices.txt --for web
   COMMAND sh ${WEB_DIR}/stamp-site.sh ${WEB_DIR} ${WEB_SITE}
   VERBATIM)

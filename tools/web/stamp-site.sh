@@ -24,7 +24,7 @@ stamp() {
 stamp "$web/sw.js" sw.js
 stamp "$web/page.js" page.js
 # Pictures are compressed already; everything else goes both ways, at the best level.
-for f in *.html *.js *.css *.wasm *.data *.webmanifest *.svg; do
+for f in *.html *.js *.css *.wasm *.data *.webmanifest *.svg *.txt; do
     [ -f "$f" ] || continue
     gzip -9 -n -k -f "$f"
     brotli -q 11 -k -f "$f"
