@@ -6,7 +6,7 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev librsvg2-dev
           nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core xdg-utils python3 openssl
+          xdg-utils python3 openssl
           librsvg2-bin appstream desktop-file-utils)  # the install's icons, and its test's validators
 
 install_missing() {
@@ -27,7 +27,7 @@ configure() {  # folder, then extra cmake options
     cmake -S "$root" -B "$root/$dir" "$@" >/dev/null
 }
 
-web_packages=(emscripten cmake librsvg2-bin dpkg-dev python3 fonts-dejavu-core nlohmann-json3-dev brotli nodejs)
+web_packages=(emscripten cmake librsvg2-bin dpkg-dev python3 nlohmann-json3-dev brotli nodejs)
 
 # The browser build: its libraries from Debian's sources (cached outside the clone),
 # then the game with emscripten into build-web/site.

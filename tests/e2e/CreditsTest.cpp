@@ -36,7 +36,7 @@ TEST_P(CreditsTest, ListsTheComponentsAndBackClosesItFirst) {
     ASSERT_EQ(r.replies.size(), 10u) << r.output;
     EXPECT_EQ(r.replies[5]["activeInHierarchy"], true);
     std::string tree = r.replies[6]["tree"].dump();
-    for (const char* named : {"SDL2 (window, input and sound)", "FreeType (letters)", "DejaVu fonts", "zlib/libpng",
+    for (const char* named : {"SDL2 (window, input and sound)", "FreeType (letters)", "Noto Sans fonts", "zlib/libpng",
                               "Every notice in full"})
         EXPECT_NE(tree.find(named), std::string::npos) << named << " is not in the list: " << tree;
     EXPECT_EQ(tree.find("Emscripten"), std::string::npos) << "the browser's own parts are not in the desktop game";

@@ -32,7 +32,7 @@ COMPONENTS = [
     ("libcurl", "downloads", "libcurl4", "desktop"),
     ("OpenSSL", "secure downloads and save stamps", "libssl3", "desktop"),
     ("JSON for Modern C++", "save files and tables", "nlohmann-json3-dev", "desktop web"),
-    ("DejaVu fonts", "the game's letters", "fonts-dejavu-core", "desktop web"),
+    ("Noto Sans fonts", "the game's letters", "fonts-noto-core", "desktop web"),
     ("Fluid soundfont", "the instruments of the music", "fluid-soundfont-gm", "desktop web"),
     ("Emscripten", "the game in a browser", "emscripten", "web"),
 ]
@@ -41,6 +41,7 @@ COMPONENTS = [
 KNOWN = {
     "libcairo2": ("LGPL-2.1 or MPL-1.1", "Copyright 2002-2005 Red Hat, Inc. and others"),
     "fluid-soundfont-gm": ("Expat", "Copyright 2000-2002, 2008 Frank Wen; 2008 Toby Smithe"),
+    "fonts-noto-core": ("OFL-1.1", "Copyright 2010-2020 Google Inc. and Google LLC"),
 }
 
 # Debian's own header lines say where the package came from, not its licence.
@@ -48,7 +49,8 @@ HEADER = re.compile(r"^(Format|Upstream-Name|Upstream-Contact|Source|Files-Exclu
 
 
 def copyright_text(package):
-    # The soundfont's notice is kept here too: its package is needed only to make the music.
+    # The soundfont's and the fonts' notices are kept here too: their packages are needed only
+    # to make the music and the game's font files.
     for path in (os.path.join("/usr/share/doc", package, "copyright"),
                  os.path.join(os.path.dirname(os.path.abspath(__file__)), package + ".copyright")):
         try:

@@ -62,7 +62,6 @@ set_target_properties(dressup PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE} SU
 target_include_directories(dressup PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(dressup PRIVATE ${DRESSUP_LAYERS} web_json ${WEB_SDL})
 set_property(TARGET dressup APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/pixel-ratio.js)
-set(WEB_FONTS /usr/share/fonts/truetype/dejavu)
 target_link_options(dressup PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=5242880
   -sENVIRONMENT=web -sMODULARIZE=0 -sEXIT_RUNTIME=0
@@ -72,9 +71,7 @@ target_link_options(dressup PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"FS\",\"UTF8ToString\"]"
   # SDL 2.26 calls these JavaScript helpers, which this emscripten leaves out (a black page).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-  "SHELL:--preload-file ${WEB_FONTS}/DejaVuSans.ttf@${WEB_FONTS}/DejaVuSans.ttf"
-  "SHELL:--preload-file ${WEB_FONTS}/DejaVuSans-Bold.ttf@${WEB_FONTS}/DejaVuSans-Bold.ttf")
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
 
 # Our own page (emcc's minifier fails on its shell), the manifest, the service worker
 # with the list of files it keeps, the icon, and each file's compressed copies.

@@ -6,13 +6,17 @@
 #include <cstring>
 #include <map>
 #include <sstream>
+#include <string>
 
+#include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/Raster.h"
 
 namespace {
-constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// The game's own font, from its assets (never a system folder, which a phone or a browser lacks).
+constexpr const char* kFontRegular = "fonts/NotoSans-Regular.ttf";
+constexpr const char* kFontBold = "fonts/NotoSans-Bold.ttf";
+constexpr size_t kMaxFontBytes = 8 << 20;
 
 std::optional<Bitmap> FromSurface(SDL_Surface* surface) {
     if (!surface) return std::nullopt;
@@ -43,7 +47,20 @@ struct OpenFonts : std::map<std::pair<int, bool>, TTF_Font*> {
     }
 };
 OpenFonts fonts;
+// A font reads its file as it needs glyphs: the bytes of each weight stay as long as the process.
+std::map<bool, std::string> fontFiles;
 bool initTried = false, initOk = false;
+
+TTF_Font* OpenFont(bool bold, int size) {
+    auto file = fontFiles.find(bold);
+    if (file == fontFiles.end()) {
+        std::optional<std::string> bytes = Assets::ReadText(bold ? kFontBold : kFontRegular, kMaxFontBytes);
+        file = fontFiles.emplace(bold, bytes.value_or(std::string())).first;
+    }
+    if (file->second.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(file->second.data(), static_cast<int>(file->second.size()));
+    return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+}
 
 TTF_Font* Font(int size, bool bold) {
     if (!initTried) {
@@ -54,9 +71,9 @@ TTF_Font* Font(int size, bool bold) {
     if (!initOk) return nullptr;
     auto key = std::make_pair(size, bold);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(bold ? kFontBold : kFontRegular, size);
-    if (!f && bold) f = TTF_OpenFont(kFontRegular, size);
-    if (!f) Log::Error(std::string("cannot open the DejaVu font (package fonts-dejavu-core): ") + TTF_GetError());
+    TTF_Font* f = OpenFont(bold, size);
+    if (!f && bold) f = OpenFont(false, size);
+    if (!f) Log::Error(std::string("cannot open the game's font (assets/") + kFontRegular + "): " + TTF_GetError());
     fonts[key] = f;
     return f;
 }
