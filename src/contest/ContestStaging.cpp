@@ -42,8 +42,8 @@ ContestModeController::Reaction ContestModeController::ReactionTo(int playerPoin
 
 const char* ContestModeController::TipFor(const Rounds& rounds) {
     static constexpr std::array<const char*, 3> kTips{
-        "Tip: the rival's outfit took Dressing. Try a different dress next time!",
-        "Tip: lips, eyes and hair all count in Make-up. Finish the face!",
+        "Tip: the rival's outfit took Dressing today. Every rival dresses anew: try again!",
+        "Tip: the rival's make-up took that round. Every rival dresses anew: try again!",
         "Tip: earrings count in Jewellery. Try a pair next time!",
     };
     // Jewellery first on a level shortfall: it is the round a look can always raise.

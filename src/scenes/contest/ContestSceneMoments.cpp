@@ -113,8 +113,10 @@ void BuildRoundTitle(GameObject* area, ContestModeController& c) {
     ribbon->gameObject()->AddComponent<PanelAppear>()->fromScale = 0.4f;
     Text* title = Label("roundTitle", ribbon->gameObject(), "", {520, 80}, {}, 60, Color(1, 1, 1), true);
     c.uIElements.roundTitle = title;
-    // The title's own object pops: the ribbon stays, the word changes.
-    title->gameObject()->AddComponent<PanelAppear>()->fromScale = 0.5f;
+    // The word pops in each round; the ribbon's own pop already fades it in once.
+    auto* pop = title->gameObject()->AddComponent<PanelAppear>();
+    pop->fromScale = 0.5f;
+    pop->fade = false;
 }
 
 void BuildCrowd(GameObject* area) {
@@ -129,11 +131,11 @@ void BuildCrowd(GameObject* area) {
     int k = 0;
     for (Vec3 at : spots) {
         std::string name = "Flash" + std::to_string(++k);
-        Picture(name, flashes, "art/ui/flash.svg", {150, 150}, at)->raycastTarget = false;
+        Picture(name, flashes, "art/ui/flash.svg", {180, 180}, at)->raycastTarget = false;
         float t = 0.42f * (k - 1);
         clip.tracks.push_back({name,
                                AnimationTrack::Property::Scale,
-                               {{0, {0, 0, 1}}, {t, {0, 0, 1}}, {t + 0.06f, {1, 1, 1}}, {t + 0.3f, {0, 0, 1}}}});
+                               {{0, {0, 0, 1}}, {t, {0, 0, 1}}, {t + 0.06f, {1.3f, 1.3f, 1}}, {t + 0.5f, {0, 0, 1}}}});
     }
     animator->clips.push_back(std::move(clip));
     SoundOn(flashes, "camera", 0.4f)->playOnAwake = true;
@@ -154,8 +156,9 @@ void BuildTrophy(GameObject* root, ContestModeController& c) {
     c.uIElements.winOnly.emplace_back(cup);
 }
 
+// Under the winner's feet, where it hides no face and no trophy.
 void BuildTieBanner(GameObject* root, ContestModeController& c) {
-    Image* banner = Panel("tieBanner", root, {900, 130}, {0, 430}, kPurple, 65);
+    Image* banner = Panel("tieBanner", root, {900, 130}, {0, -862}, kPurple, 65);
     banner->gameObject()->AddComponent<PanelAppear>();
     Label("Caption", banner->gameObject(), ContestModeController::kTieText, {860, 100}, {}, 54, Color(1, 1, 1), true);
     banner->gameObject()->SetActive(false);
