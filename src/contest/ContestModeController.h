@@ -191,6 +191,7 @@ private:
     void ShowBothLooks(const Bitmap& playerLook);
     void CelebrateUnlock();
     void CountCoinsIn();
+    void FlyCoins();
     void CrownWinner();
     void PayReward();
     void StartLeaving(bool next);

@@ -185,6 +185,7 @@ void ContestModeController::Indian_Game_OnRewardedVideoComplete(bool completed) 
         }
         case RewardType::Coins:
             save.Coins = SaturatingAdd(save.Coins, kCoinGift);
+            FlyCoins();
             ShowCoins();
             GameSlicing_SaveLoad::SaveProgress();
             break;

@@ -118,6 +118,9 @@ void ContestModeController::CountCoinsIn() {
     Replay(uIElements.coinsFly.get());
 }
 
+// The gift's coins fly up to the styling bar's counter.
+void ContestModeController::FlyCoins() { Replay(uIElements.Coins.get()); }
+
 void ContestModeController::ShowBothLooks(const Bitmap& playerLook) {
     if (Image* mine = uIElements.lossPlayerLook.get())
         if (!playerLook.empty()) mine->sprite = Sprite::FromBitmap("PlayerLook", playerLook);

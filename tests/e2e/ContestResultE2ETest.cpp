@@ -76,6 +76,14 @@ TEST_P(ContestResult, StagesTheJudgingAndShowsAResultThatFits) {
     size_t mine = s.Add("get lossPlayerLook");
     size_t theirs = s.Add("get lossRivalLook");
     size_t player = s.Add("get PlayerCharacter");
+    // A doubled reward flies in and is counted on top.
+    s.Add("ads ready yes");
+    s.Add("ads next complete");
+    s.Add("tap-op Indian_Game_GetDoubleRewarded");
+    s.Add("frames 2");
+    size_t flying = s.Add("get coinsFly");
+    s.Add("wait 1.5");
+    size_t doubled = s.Add("get resultCoins");
 
     GameProcess game;
     auto run = PlayScript(game, {"--scene", "IndianWeddingModeOne", "--seed", o.seed}, s);
@@ -108,7 +116,9 @@ TEST_P(ContestResult, StagesTheJudgingAndShowsAResultThatFits) {
 
     auto save = nlohmann::json::parse(game.ReadFile("data/SavedGame.json"), nullptr, false);
     ASSERT_TRUE(save.is_object());
-    EXPECT_EQ(save["Coins"], 100520);
+    EXPECT_EQ(r[flying]["activeSelf"], true);
+    EXPECT_EQ(r[doubled]["text"], "101040");
+    EXPECT_EQ(save["Coins"], 101040);
     EXPECT_EQ(save["Star"], o.stars);
 }
 
