@@ -102,6 +102,7 @@ void ContestModeController::CrownWinner() {
     if (GameObject* judges = uIElements.judgesPanel.get())
         if (GameObject* area = Grandparent(judges)) area->SetActive(false);
     bool playerWins = playerScore >= opponentScore;  // a tie goes to the player
+    if (!playerWins) KeepRivalLook();                // for the kind panel, as the judges saw her
     GameObject* winner = (playerWins ? uIElements.PlayerCharacter : uIElements.OpponentCharacter).get();
     GameObject* loser = (playerWins ? uIElements.OpponentCharacter : uIElements.PlayerCharacter).get();
     if (winner) {

@@ -29,6 +29,6 @@ void ContestModeController::HandOverLook() {
     if (player)
         look.picture =
             ScreenCapture::CaptureObject(*player, kLookPictureWidth, kLookPictureHeight, kLookPictureBackground);
-    if (!look.playerWon) ShowBothLooks(look.picture);
+    if (!look.playerWon) ShowPlayerLook(look.picture);
     SubmittedLooks::HandOver(std::move(look));
 }

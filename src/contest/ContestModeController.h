@@ -188,7 +188,8 @@ private:
     Routine RaiseCards(int playerPoints, int opponentPoints);
     void ShowOutcome(bool won);
     void ShowResult(bool won, int coinsBefore, int starsBefore);
-    void ShowBothLooks(const Bitmap& playerLook);
+    void ShowPlayerLook(const Bitmap& playerLook);
+    void KeepRivalLook();
     void CelebrateUnlock();
     void CountCoinsIn();
     void FlyCoins();

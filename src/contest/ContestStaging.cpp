@@ -42,8 +42,8 @@ ContestModeController::Reaction ContestModeController::ReactionTo(int playerPoin
 
 const char* ContestModeController::TipFor(const Rounds& rounds) {
     static constexpr std::array<const char*, 3> kTips{
-        "Tip: the rival's outfit took Dressing today. Every rival dresses anew: try again!",
-        "Tip: the rival's make-up took that round. Every rival dresses anew: try again!",
+        "Tip: her outfit won Dressing. A new rival comes each time!",
+        "Tip: her make-up won that round. A new rival comes each time!",
         "Tip: earrings count in Jewellery. Try a pair next time!",
     };
     // Jewellery first on a level shortfall: it is the round a look can always raise.
@@ -121,9 +121,13 @@ void ContestModeController::CountCoinsIn() {
 // The gift's coins fly up to the styling bar's counter.
 void ContestModeController::FlyCoins() { Replay(uIElements.Coins.get()); }
 
-void ContestModeController::ShowBothLooks(const Bitmap& playerLook) {
+void ContestModeController::ShowPlayerLook(const Bitmap& playerLook) {
     if (Image* mine = uIElements.lossPlayerLook.get())
         if (!playerLook.empty()) mine->sprite = Sprite::FromBitmap("PlayerLook", playerLook);
+}
+
+// Taken where the rival stands for the judges, before she moves to the spotlight.
+void ContestModeController::KeepRivalLook() {
     Image* theirs = uIElements.lossRivalLook.get();
     GameObject* rival = uIElements.OpponentCharacter.get();
     if (!theirs || !rival) return;

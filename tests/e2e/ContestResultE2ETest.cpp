@@ -32,7 +32,7 @@ const Outcome kOutcomes[] = {
      false,
      true,
      {"Dressing   6 : 10", "Make-up   10 : 10", "Jewellery   10 : 10"},
-     "Tip: the rival's outfit took Dressing today. Every rival dresses anew: try again!",
+     "Tip: her outfit won Dressing. A new rival comes each time!",
      1},
 };
 

@@ -82,7 +82,7 @@ def main():
         "ui/surprise.svg": ui.glyph("surprise"),
         "ui/score_card.svg": ui.score_card(), "ui/react_applause.svg": ui.reaction("applause"),
         "ui/react_nod.svg": ui.reaction("nod"), "ui/react_frown.svg": ui.reaction("frown"),
-        "ui/flash.svg": ui.flash(), "ui/burst.svg": ui.burst(),
+        "ui/flash.svg": ui.flash(), "ui/burst.svg": ui.burst(), "ui/glint.svg": ui.glint(),
         "ui/selected_category.svg": ui.selected_frame(False), "ui/selected_item.svg": ui.selected_frame(True),
         "particles/sparkle.svg": ui.sparkle(), "particles/confetti.svg": ui.confetti(),
     }

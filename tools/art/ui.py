@@ -119,14 +119,17 @@ def reaction(kind):
     s = Svg()
     _bubble(s)
     if kind == "applause":
+        # Two open hands meeting, fingers up, with the clap's sparks between them.
         skin, dark = "#F1C6A4", "#B97A56"
-        for sx, rot in ((-1, -18), (1, 18)):
-            s.ellipse(64 + sx * 13, 66, 15, 26, fill=skin, stroke=dark, sw=3, rot=rot)
         for sx in (-1, 1):
-            for k in range(3):
-                a = math.radians(-60 - k * 30) if sx < 0 else math.radians(-120 + k * 30)
-                x0, y0 = 64 + sx * 30 + math.cos(a) * 6, 30 + math.sin(a) * 6
-                s.line(x0, y0, x0 + math.cos(a) * 12, y0 + math.sin(a) * 12, GOLD_D, 4)
+            cx = 64 + sx * 15
+            s.rect(cx - 13, 58, 26, 34, fill=skin, stroke=dark, sw=2.5, rx=10)
+            for k, (dx, h) in enumerate(((-9, 22), (-3, 27), (3, 27), (9, 22))):
+                s.rect(cx + dx - 3.2, 62 - h, 6.4, h + 6, fill=skin, stroke=dark, sw=1.6, rx=3.2)
+            s.ellipse(cx - sx * 15, 70, 5, 11, fill=skin, stroke=dark, sw=1.6, rot=-sx * 35)
+        for k in range(3):
+            a = math.radians(-90 + (k - 1) * 40)
+            s.line(64 + math.cos(a) * 30, 30 + math.sin(a) * 4, 64 + math.cos(a) * 42, 26 + math.sin(a) * 12, GOLD_D, 4)
     else:
         s.circle(64, 62, 36, fill="#FFD54F", stroke="#E0A000", sw=3)
         for sx in (-1, 1):
@@ -140,6 +143,14 @@ def reaction(kind):
             for sx in (-1, 1):
                 s.line(64 + sx * 6, 42, 64 + sx * 20, 44 - 6, "#3A2418", 3)
     return s.plain(128, 128)
+
+
+def glint():
+    """One glint of an unlock's sparkle: gold, so it reads on the white item buttons."""
+    s = Svg()
+    s.polygon(star_pts(32, 32, 30, 8, 4), fill=GOLD, stroke=GOLD_D, sw=2)
+    s.polygon(star_pts(32, 32, 16, 5, 4), fill="#FFFFFF")
+    return s.plain(64, 64)
 
 
 def flash():

@@ -131,7 +131,7 @@ void BuildCrowd(GameObject* area) {
     int k = 0;
     for (Vec3 at : spots) {
         std::string name = "Flash" + std::to_string(++k);
-        Picture(name, flashes, "art/ui/flash.svg", {180, 180}, at)->raycastTarget = false;
+        Picture(name, flashes, "art/ui/flash.svg", {240, 240}, at)->raycastTarget = false;
         float t = 0.42f * (k - 1);
         clip.tracks.push_back({name,
                                AnimationTrack::Property::Scale,
@@ -217,7 +217,7 @@ void BuildUnlockSparkle(GameObject* root, ContestModeController& c) {
     int k = 0;
     for (const auto& d : kDirs) {
         std::string name = "Glint" + std::to_string(++k);
-        Picture(name, sparkle, "art/particles/sparkle.svg", {56, 56})->raycastTarget = false;
+        Picture(name, sparkle, "art/ui/glint.svg", {64, 64})->raycastTarget = false;
         float reach = k % 2 ? 150.0f : 110.0f;
         clip.tracks.push_back(
             {name, AnimationTrack::Property::Position, {{0, {0, 0, 0}}, {0.7f, {d[0] * reach, d[1] * reach, 0}}}});
