@@ -51,7 +51,8 @@ TEST_F(OneMusicLoopTest, EveryScenePlaysOneLoopWhetherItsOwnOrTheHolders) {
 }
 
 // The holder's piece follows the scene: the menus' piece, the styling piece in a
-// contest, the judging piece once the judges show, and the menus' one again.
+// contest, the judging piece once the judges show, the styling one with the
+// trophy, and the menus' one again.
 TEST_F(OneMusicLoopTest, ThePieceFollowsTheMenusTheStylingAndTheJudging) {
     ASSERT_TRUE(SceneManager::LoadNow("MyMainMenu"));
     Frames(2);
@@ -68,6 +69,17 @@ TEST_F(OneMusicLoopTest, ThePieceFollowsTheMenusTheStylingAndTheJudging) {
     judging->SetActive(true);
     Frames(1);
     EXPECT_EQ(holder->clip, SoundBank::Get("music_judging"));
+    EXPECT_TRUE(holder->isPlaying());
+    // The judging loop ends with the judging: the trophy brings the styling piece back for the result.
+    judging->SetActive(false);
+    GameObject* trophy = nullptr;
+    Engine::Instance().ForEachObject([&](GameObject* o) {
+        if (o->name == "trophyPanel") trophy = o;
+    });
+    ASSERT_NE(trophy, nullptr);
+    trophy->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(holder->clip, SoundBank::Get("music_styling"));
     EXPECT_TRUE(holder->isPlaying());
     Open("MyLevelSelection");
     EXPECT_EQ(holder->clip, SoundBank::Get("music"));

@@ -76,32 +76,30 @@ void BuildJudges(GameObject* judgesPanel, ContestModeController& c) {
         judge.cardPoints = Label("cardPoints" + n, card, "", {110, 70}, {0, 18}, 52, kPink, true);
         card->SetActive(false);
         judge.card = card;
+        // Each reaction moves its own way: applause shakes, a nod bobs, a frown droops.
         struct Look {
             const char* name;
+            const char* asset;
+            Vec2 sway;
             Ref<GameObject>* ref;
         };
-        for (Look look : {Look{"Applause", &judge.applause}, Look{"Nod", &judge.nod}, Look{"Frown", &judge.frown}}) {
-            std::string kind = look.name;
-            std::string asset = "art/ui/react_" +
-                                std::string(kind == "Applause" ? "applause"
-                                            : kind == "Nod"    ? "nod"
-                                                               : "frown") +
-                                ".svg";
-            GameObject* bubble = Picture(kind + n, judgesPanel, asset, {96, 96}, {x - 100, 70})->gameObject();
-            Animator* animator = Moment(bubble, kind, 1.2f);
-            // A nod bobs, applause shakes, a frown droops.
-            Vec3 at{x - 100, 70, 0};
-            float dy = kind == "Nod" ? 10.0f : kind == "Frown" ? -8.0f : 0.0f;
-            float dx = kind == "Applause" ? 6.0f : 0.0f;
+        const Look looks[] = {{"Applause", "art/ui/react_applause.svg", {6, 0}, &judge.applause},
+                              {"Nod", "art/ui/react_nod.svg", {0, 10}, &judge.nod},
+                              {"Frown", "art/ui/react_frown.svg", {0, -8}, &judge.frown}};
+        for (const Look& look : looks) {
+            const Vec3 at{x - 100, 70, 0};
+            GameObject* bubble = Picture(look.name + n, judgesPanel, look.asset, {96, 96}, at)->gameObject();
+            Animator* animator = Moment(bubble, look.name, 1.2f);
+            const Vec2 d = look.sway;
             animator->clips.front().tracks.push_back({"",
                                                       AnimationTrack::Property::Position,
                                                       {{0, at},
-                                                       {0.15f, {at.x + dx, at.y + dy, 0}},
+                                                       {0.15f, {at.x + d.x, at.y + d.y, 0}},
                                                        {0.3f, at},
-                                                       {0.45f, {at.x - dx, at.y + dy, 0}},
+                                                       {0.45f, {at.x - d.x, at.y + d.y, 0}},
                                                        {0.6f, at}}});
             // One judge's applause is heard; three at once would only be louder.
-            if (kind == "Applause" && k == 1) SoundOn(bubble, "applause", 0.8f);
+            if (look.ref == &judge.applause && k == 1) SoundOn(bubble, "applause", 0.8f);
             *look.ref = bubble;
         }
         c.uIElements.judges.push_back(judge);
