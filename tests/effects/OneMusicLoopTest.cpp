@@ -19,6 +19,13 @@ protected:
             false);
         return playing;
     }
+    static GameObject* Named(const std::string& name) {
+        GameObject* found = nullptr;
+        Engine::Instance().ForEachObject([&](GameObject* o) {
+            if (o->name == name) found = o;
+        });
+        return found;
+    }
     void Open(const std::string& scene) {
         SceneManager::LoadScene(scene);
         Frames(3);
@@ -61,10 +68,7 @@ TEST_F(OneMusicLoopTest, ThePieceFollowsTheMenusTheStylingAndTheJudging) {
     Open("IndianWeddingModeOne");
     EXPECT_EQ(holder->clip, SoundBank::Get("music_styling"));
     EXPECT_TRUE(holder->isPlaying());
-    GameObject* judging = nullptr;
-    Engine::Instance().ForEachObject([&](GameObject* o) {
-        if (o->name == "JudgingArea") judging = o;
-    });
+    GameObject* judging = Named("JudgingArea");
     ASSERT_NE(judging, nullptr);
     judging->SetActive(true);
     Frames(1);
@@ -72,10 +76,7 @@ TEST_F(OneMusicLoopTest, ThePieceFollowsTheMenusTheStylingAndTheJudging) {
     EXPECT_TRUE(holder->isPlaying());
     // The judging loop ends with the judging: the trophy brings the styling piece back for the result.
     judging->SetActive(false);
-    GameObject* trophy = nullptr;
-    Engine::Instance().ForEachObject([&](GameObject* o) {
-        if (o->name == "trophyPanel") trophy = o;
-    });
+    GameObject* trophy = Named("trophyPanel");
     ASSERT_NE(trophy, nullptr);
     trophy->SetActive(true);
     Frames(1);
