@@ -62,31 +62,35 @@ Routine ContestModeController::Indian_Game_Judgement() {
     }
     co_await WaitForSeconds(2.0f);
 
-    PlayRound(DressingPoints(), OP_DressingPoints);
+    PlayRound(0, DressingPoints(), OP_DressingPoints);
     co_await WaitForSeconds(2.5f);
-    PlayRound(MakeupPoints(), OP_MakeupPoints);
+    PlayRound(1, MakeupPoints(), OP_MakeupPoints);
     co_await WaitForSeconds(2.5f);
-    PlayRound(JewelleryPoints(), OP_JewellertPoints);
+    PlayRound(2, JewelleryPoints(), OP_JewellertPoints);
     co_await WaitForSeconds(2.0f);
 
     CrownWinner();
     co_await WaitForSeconds(1.0f);
     bool won = playerScore >= opponentScore;
     Show(uIElements.trophyPanel, true);
+    ShowOutcome(won);
     if (AudioSource* verdict = (won ? winSfx : loseSfx).get()) verdict->Play();
     co_await WaitForSeconds(2.0f);
 
+    const SaveData& save = SaveData::Instance();
+    int coinsBefore = save.Coins, starsBefore = save.Star;
     PayReward();
     HandOverLook();
     co_await WaitForSeconds(won ? 3.0f : 1.0f);
-    if (Text* t = uIElements.resultWinner.get()) t->text = won ? "You win!" : "Your rival wins";
     if (Text* t = uIElements.resultScores.get())
         t->text = "You " + std::to_string(playerScore) + "  \xC2\xB7  Rival " + std::to_string(opponentScore);
     Show(uIElements.levelComplete, true);
+    ShowResult(won, coinsBefore, starsBefore);
     co_await NextFrame();
 }
 
-void ContestModeController::PlayRound(int playerPoints, int opponentPoints) {
+void ContestModeController::PlayRound(int round, int playerPoints, int opponentPoints) {
+    StageRound(round, playerPoints, opponentPoints);
     if (Text* t = uIElements.playerPoints.get()) t->text = std::to_string(playerPoints);
     if (Text* t = uIElements.opponentPoints.get()) t->text = std::to_string(opponentPoints);
     StartCoroutine(Indian_Game_AddPlayerScore(playerPoints));
@@ -98,6 +102,7 @@ void ContestModeController::CrownWinner() {
     if (GameObject* judges = uIElements.judgesPanel.get())
         if (GameObject* area = Grandparent(judges)) area->SetActive(false);
     bool playerWins = playerScore >= opponentScore;  // a tie goes to the player
+    if (!playerWins) KeepRivalLook();                // for the kind panel, as the judges saw her
     GameObject* winner = (playerWins ? uIElements.PlayerCharacter : uIElements.OpponentCharacter).get();
     GameObject* loser = (playerWins ? uIElements.OpponentCharacter : uIElements.PlayerCharacter).get();
     if (winner) {
@@ -107,6 +112,7 @@ void ContestModeController::CrownWinner() {
     if (loser) loser->SetActive(false);
     Show(uIElements.judgesPanel, false);
     Show(finalParticles, true);
+    Show(uIElements.tieBanner, playerScore == opponentScore);  // said before the reward
 }
 
 void ContestModeController::PayReward() {

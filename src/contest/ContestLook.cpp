@@ -29,5 +29,6 @@ void ContestModeController::HandOverLook() {
     if (player)
         look.picture =
             ScreenCapture::CaptureObject(*player, kLookPictureWidth, kLookPictureHeight, kLookPictureBackground);
+    if (!look.playerWon) ShowPlayerLook(look.picture);
     SubmittedLooks::HandOver(std::move(look));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <ctime>
 #include <deque>
@@ -12,6 +13,7 @@
 #include "platform/Sprite.h"
 
 class AudioSource;
+struct Bitmap;
 class Image;
 class ItemInfo;
 
@@ -43,6 +45,11 @@ public:
     static constexpr const char* kSavedNotice = "Saved to your pictures";
     static constexpr const char* kNotSavedNotice = "The picture could not be saved";
     static constexpr const char* kShareText = "This is My Game";
+    static constexpr const char* kWinText = "You win!";
+    static constexpr const char* kLossText = "Your rival wins";
+    static constexpr const char* kTieText = "A tie \xE2\x80\x94 it goes to you!";
+    // The rounds in the order they are judged.
+    static constexpr std::array<const char*, 3> kRoundTitles{"Dressing", "Make-up", "Jewellery"};
 
     explicit ContestModeController(const ModeConfig& config);
 
@@ -108,6 +115,18 @@ public:
     int MakeupPoints() const;
     int JewelleryPoints() const;
 
+    // ---- Staging: what the judges and the result show (ContestStaging.cpp) ----
+    struct RoundScore {
+        int player = 0, opponent = 0;
+    };
+    using Rounds = std::array<RoundScore, 3>;
+    enum class Reaction { Applause, Nod, Frown };
+    // A judge claps for a round the player took, nods at a level one, frowns at a lost one.
+    static Reaction ReactionTo(int playerPoints, int opponentPoints);
+    // One tip for next time: about the round the player fell furthest behind in.
+    static const char* TipFor(const Rounds& rounds);
+    const Rounds& rounds() const { return rounds_; }
+
     // ---- Flow ----
     void Indian_Game_StartPlaying();
     Routine Indian_Game_ShowInitialValues();
@@ -164,7 +183,16 @@ private:
     // The rival's clothes and hair start as each category's first item, so a random
     // part left unworn never leaves her half-dressed.
     void DressOpponentDefaults();
-    void PlayRound(int playerPoints, int opponentPoints);
+    void PlayRound(int round, int playerPoints, int opponentPoints);
+    void StageRound(int round, int playerPoints, int opponentPoints);
+    Routine RaiseCards(int playerPoints, int opponentPoints);
+    void ShowOutcome(bool won);
+    void ShowResult(bool won, int coinsBefore, int starsBefore);
+    void ShowPlayerLook(const Bitmap& playerLook);
+    void KeepRivalLook();
+    void CelebrateUnlock();
+    void CountCoinsIn();
+    void FlyCoins();
     void CrownWinner();
     void PayReward();
     void StartLeaving(bool next);
@@ -189,6 +217,7 @@ private:
     int rewardPaid = 0;      // the contest's reward and its doublings, shown on the result panel
     SpritePtr _Taxture;      // the last photo; the sprite owns its pixels
     RewardType rewardType = RewardType::None;
+    Rounds rounds_{};                   // the points of the rounds judged so far
     std::deque<UndoStep> wearHistory_;  // newest last; one step per tap, one per surprise
     bool surpriseStep_ = false;         // wears now join the step a surprise opened
 };

@@ -18,6 +18,15 @@ struct ContestCategoryRefs {
     Ref<GameObject> openFrame;  // on the category's button, shown while its scroller is open
 };
 
+// A judge at the desk: the score card she holds up each round and her reactions.
+struct JudgeRefs {
+    Ref<GameObject> card;
+    Ref<Text> cardPoints;
+    Ref<GameObject> applause, nod, frown;
+};
+
+class TickingCounter;
+
 // The scene references of a contest scene. Every mode has the same members; the
 // per-category ones are kept by category, and the scene objects bear the
 // members' names (NamesOf(category) gives them).
@@ -51,6 +60,19 @@ struct ContestModeUI {
     Ref<Image> WaitImage;
     Ref<GameObject> nothingToWearPanel;  // notice: a surprise found no unlocked item
     Ref<Button> undoButton;              // dimmed while there is nothing to take back
+
+    // The staging of the judgement and of the result.
+    Ref<Text> roundTitle;  // the round being judged, by name
+    std::vector<JudgeRefs> judges;
+    Ref<GameObject> tieBanner;                 // said when the totals are level
+    std::vector<Ref<GameObject>> winOnly;      // the burst, the cup and the confetti: a win's alone
+    Ref<GameObject> lossPanel;                 // the kind panel of a contest lost
+    Ref<Image> lossPlayerLook, lossRivalLook;  // both looks, small
+    std::vector<Ref<Text>> lossRounds;         // each round's points, both sides
+    Ref<Text> lossTip;
+    Ref<TickingCounter> resultCoins, resultStars;  // the balance and the stars, counting up
+    Ref<GameObject> coinsFly, starFly;             // what flies to those counters
+    Ref<GameObject> unlockSparkle;                 // bursts where an item was unlocked
 
     GameObject* Scroller(Category c) const;
     Image* Player(Category c) const;

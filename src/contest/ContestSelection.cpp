@@ -153,6 +153,7 @@ void ContestModeController::Indian_Game_UnlockSingleItem() {
         if (std::vector<bool>* locks = config_->LockListOf(SaveData::Instance(), row->category))
             if (selectedIndex >= 0 && selectedIndex < static_cast<int>(locks->size())) (*locks)[selectedIndex] = false;
     GameSlicing_SaveLoad::SaveProgress();
+    CelebrateUnlock();
 }
 
 void ContestModeController::Indian_Game_CheckVideoStatus() {
@@ -179,10 +180,12 @@ void ContestModeController::Indian_Game_OnRewardedVideoComplete(bool completed) 
             if (Text* t = uIElements.rewardCoins.get()) t->text = std::to_string(rewardPaid);
             save.Coins = SaturatingAdd(save.Coins, again);
             GameSlicing_SaveLoad::SaveProgress();
+            CountCoinsIn();
             break;
         }
         case RewardType::Coins:
             save.Coins = SaturatingAdd(save.Coins, kCoinGift);
+            FlyCoins();
             ShowCoins();
             GameSlicing_SaveLoad::SaveProgress();
             break;

@@ -19,6 +19,13 @@ protected:
             false);
         return playing;
     }
+    static GameObject* Named(const std::string& name) {
+        GameObject* found = nullptr;
+        Engine::Instance().ForEachObject([&](GameObject* o) {
+            if (o->name == name) found = o;
+        });
+        return found;
+    }
     void Open(const std::string& scene) {
         SceneManager::LoadScene(scene);
         Frames(3);
@@ -51,7 +58,8 @@ TEST_F(OneMusicLoopTest, EveryScenePlaysOneLoopWhetherItsOwnOrTheHolders) {
 }
 
 // The holder's piece follows the scene: the menus' piece, the styling piece in a
-// contest, the judging piece once the judges show, and the menus' one again.
+// contest, the judging piece once the judges show, the styling one with the
+// trophy, and the menus' one again.
 TEST_F(OneMusicLoopTest, ThePieceFollowsTheMenusTheStylingAndTheJudging) {
     ASSERT_TRUE(SceneManager::LoadNow("MyMainMenu"));
     Frames(2);
@@ -60,14 +68,19 @@ TEST_F(OneMusicLoopTest, ThePieceFollowsTheMenusTheStylingAndTheJudging) {
     Open("IndianWeddingModeOne");
     EXPECT_EQ(holder->clip, SoundBank::Get("music_styling"));
     EXPECT_TRUE(holder->isPlaying());
-    GameObject* judging = nullptr;
-    Engine::Instance().ForEachObject([&](GameObject* o) {
-        if (o->name == "JudgingArea") judging = o;
-    });
+    GameObject* judging = Named("JudgingArea");
     ASSERT_NE(judging, nullptr);
     judging->SetActive(true);
     Frames(1);
     EXPECT_EQ(holder->clip, SoundBank::Get("music_judging"));
+    EXPECT_TRUE(holder->isPlaying());
+    // The judging loop ends with the judging: the trophy brings the styling piece back for the result.
+    judging->SetActive(false);
+    GameObject* trophy = Named("trophyPanel");
+    ASSERT_NE(trophy, nullptr);
+    trophy->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(holder->clip, SoundBank::Get("music_styling"));
     EXPECT_TRUE(holder->isPlaying());
     Open("MyLevelSelection");
     EXPECT_EQ(holder->clip, SoundBank::Get("music"));

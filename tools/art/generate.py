@@ -80,6 +80,9 @@ def main():
         "ui/save.svg": ui.glyph("save"), "ui/arrow_back.svg": ui.glyph("back"), "ui/arrow_next.svg": ui.glyph("next"),
         "ui/close.svg": ui.glyph("close"), "ui/gift.svg": ui.gift(), "ui/undo.svg": ui.glyph("undo"),
         "ui/surprise.svg": ui.glyph("surprise"),
+        "ui/score_card.svg": ui.score_card(), "ui/react_applause.svg": ui.reaction("applause"),
+        "ui/react_nod.svg": ui.reaction("nod"), "ui/react_frown.svg": ui.reaction("frown"),
+        "ui/flash.svg": ui.flash(), "ui/burst.svg": ui.burst(), "ui/glint.svg": ui.glint(),
         "ui/selected_category.svg": ui.selected_frame(False), "ui/selected_item.svg": ui.selected_frame(True),
         "particles/sparkle.svg": ui.sparkle(), "particles/confetti.svg": ui.confetti(),
     }

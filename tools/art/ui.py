@@ -93,9 +93,85 @@ def judges():
         for sx in (-1, 1):
             s.circle(x + sx * 16, 100, 5, fill="#3A2418")
         s.path(Path().M(x - 12, 126).C(x - 4, 134, x + 4, 134, x + 12, 126), stroke="#9A3A3A", sw=3)
-        s.rect(x - 50, 270, 100, 70, fill="#FFFFFF", rx=8)
-        s.polygon(star_pts(x, 305, 24, 10), fill=GOLD)
+        # Her name plate on the desk; the score card she holds up is its own picture.
+        s.rect(x - 60, 290, 120, 40, fill=GOLD, op=0.9, rx=8)
+        s.rect(x - 52, 297, 104, 26, fill="#6E0E2C", rx=5)
     return s.plain(900, 400)
+
+
+def score_card():
+    """The card a judge holds up: a white board with a gold rim on a stick."""
+    s = Svg()
+    s.rect(92, 150, 16, 70, fill="#8D5A2B", rx=4)
+    s.rect(10, 16, 180, 140, fill="#C2185B", op=0.25, rx=18)
+    s.rect(10, 10, 180, 140, fill="#FFFFFF", stroke=GOLD, sw=8, rx=18)
+    s.rect(24, 22, 152, 18, fill="#FFF3B0", op=0.7, rx=9)
+    return s.plain(200, 220)
+
+
+def _bubble(s):
+    s.circle(64, 62, 56, fill="#FFFFFF", stroke="#FFB3CF", sw=5)
+    s.polygon([(30, 104), (22, 126), (50, 112)], fill="#FFFFFF")
+
+
+def reaction(kind):
+    """A judge's reaction in a bubble by her head: applause, a nod or a frown."""
+    s = Svg()
+    _bubble(s)
+    if kind == "applause":
+        # Two open hands meeting, fingers up, with the clap's sparks between them.
+        skin, dark = "#F1C6A4", "#B97A56"
+        for sx in (-1, 1):
+            cx = 64 + sx * 15
+            s.rect(cx - 13, 58, 26, 34, fill=skin, stroke=dark, sw=2.5, rx=10)
+            for k, (dx, h) in enumerate(((-9, 22), (-3, 27), (3, 27), (9, 22))):
+                s.rect(cx + dx - 3.2, 62 - h, 6.4, h + 6, fill=skin, stroke=dark, sw=1.6, rx=3.2)
+            s.ellipse(cx - sx * 15, 70, 5, 11, fill=skin, stroke=dark, sw=1.6, rot=-sx * 35)
+        for k in range(3):
+            a = math.radians(-90 + (k - 1) * 40)
+            s.line(64 + math.cos(a) * 30, 30 + math.sin(a) * 4, 64 + math.cos(a) * 42, 26 + math.sin(a) * 12, GOLD_D, 4)
+    else:
+        s.circle(64, 62, 36, fill="#FFD54F", stroke="#E0A000", sw=3)
+        for sx in (-1, 1):
+            s.circle(64 + sx * 13, 54, 5, fill="#3A2418")
+        if kind == "nod":
+            s.path(Path().M(48, 72).C(56, 84, 72, 84, 80, 72), stroke="#8A3A1A", sw=4)
+            for y, d in ((18, -1), (106, 1)):  # the head going up and down
+                s.path(Path().M(100, y + 8 * d).C(108, y, 108, y, 100, y - 8 * d), stroke="#7B5CD6", sw=4)
+        else:
+            s.path(Path().M(50, 80).C(58, 70, 70, 70, 78, 80), stroke="#8A3A1A", sw=4)
+            for sx in (-1, 1):
+                s.line(64 + sx * 6, 42, 64 + sx * 20, 44 - 6, "#3A2418", 3)
+    return s.plain(128, 128)
+
+
+def glint():
+    """One glint of an unlock's sparkle: gold, so it reads on the white item buttons."""
+    s = Svg()
+    s.polygon(star_pts(32, 32, 30, 8, 4), fill=GOLD, stroke=GOLD_D, sw=2)
+    s.polygon(star_pts(32, 32, 16, 5, 4), fill="#FFFFFF")
+    return s.plain(64, 64)
+
+
+def flash():
+    """A camera going off in the crowd: a soft white glow with a four-point glint."""
+    s = Svg()
+    s.circle(64, 64, 60, fill=s.rad([("0%", "#FFFFFF", 0.95), ("40%", "#FFFFFF", 0.45), ("100%", "#FFFFFF", 0)]))
+    s.polygon(star_pts(64, 64, 58, 6, 4), fill="#FFFFFF", op=0.9)
+    return s.plain(128, 128)
+
+
+def burst():
+    """A win's burst of gold rays behind the trophy."""
+    s = Svg()
+    for k in range(16):
+        a = math.radians(k * 22.5)
+        b = math.radians(k * 22.5 + 7)
+        r = 250 if k % 2 == 0 else 190
+        s.polygon([(256, 256), (256 + r * math.cos(a), 256 + r * math.sin(a)),
+                   (256 + r * math.cos(b), 256 + r * math.sin(b))], fill="#FFE082", op=0.75)
+    s.circle(256, 256, 120, fill=s.rad([("0%", "#FFFDE7", 0.95), ("100%", "#FFE082", 0)]))
+    return s.plain(512, 512)
 
 
 def spotlight():

@@ -7,7 +7,7 @@ only reads the rendered files. Each music piece is played twice and the second
 pass is kept, so the ringing of its last bar is already under its first: the loop
 has no seam.
 
-    python3 tools/sound/render.py [--soundfont FILE] [--out assets/sound]
+    python3 tools/sound/render.py [--soundfont FILE] [--out assets/sound] [NAME...]
 """
 import argparse
 import array
@@ -230,6 +230,15 @@ EFFECTS = {
                                     (0.66, 0.3, 0, pitch("G4"), 100), (0.66, 0.3, 1, pitch("E6"), 96),
                                     (1.0, 1.6, 0, pitch("C5"), 110), (1.0, 1.6, 1, pitch("G6"), 104),
                                     (1.0, 0.5, 0, pitch("E4"), 96), (1.0, 1.6, DRUMS, 49, 100)], 2.2),
+    # An unlock: a glittering run of celesta and glockenspiel rising over a chime.
+    "sparkle": fx(60, {0: 8, 1: 9}, [(i * 0.06, 0.5, i % 2, p, 92) for i, p in
+                                      enumerate(map(pitch, ("E6", "G#6", "B6", "E7", "G#7", "B7")))] +
+                  [(0.36, 0.9, 1, pitch("E7"), 70), (0, 0.6, DRUMS, 81, 50)], 1.2),
+    # A judge pleased with the round: a short burst of clapping.
+    "applause": fx(60, {0: 126}, [(0, 1.2, 0, pitch("C4"), 100), (0.05, 1.1, 0, pitch("G4"), 80)], 1.3),
+    # The crowd under the judging music: a soft murmur of hands and voices.
+    "crowd": fx(60, {0: 126, 1: 52}, [(0, 4.0, 0, pitch("C3"), 40), (0, 4.0, 1, pitch("D3"), 22),
+                                       (0.5, 3.5, 1, pitch("A3"), 18)], 4.0),
     "lose": fx(60, {0: 59}, [(0, 0.45, 0, pitch("G4"), 96), (0.5, 0.45, 0, pitch("F#4"), 92),
                               (1.0, 0.45, 0, pitch("F4"), 88), (1.5, 1.4, 0, pitch("E4"), 84)], 2.0),
 }
@@ -312,15 +321,20 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--soundfont", default="/usr/share/sounds/sf2/FluidR3_GM.sf2")
     parser.add_argument("--out", default=os.path.join(here, "..", "..", "assets", "sound"))
+    parser.add_argument("names", nargs="*", help="only these sounds (default: all)")
     args = parser.parse_args()
+    wanted = set(args.names)
     os.makedirs(args.out, exist_ok=True)
     with tempfile.TemporaryDirectory() as folder:
         for name, make in (("home", home), ("styling", styling), ("judging", judging)):
-            song, beats = make()
-            render_music(name, song, beats, args.soundfont, folder, args.out)
+            if not wanted or "music_" + name in wanted:
+                song, beats = make()
+                render_music(name, song, beats, args.soundfont, folder, args.out)
         for name, effect in EFFECTS.items():
-            render_effect(name, effect, args.soundfont, folder, args.out)
-        camera(args.out)
+            if not wanted or name in wanted:
+                render_effect(name, effect, args.soundfont, folder, args.out)
+        if not wanted or "camera" in wanted:
+            camera(args.out)
     for f in sorted(os.listdir(args.out)):
         print(f"{f:24} {os.path.getsize(os.path.join(args.out, f)) // 1024:5} KB")
 

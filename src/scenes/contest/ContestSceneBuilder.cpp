@@ -301,6 +301,7 @@ void Build(const ModeConfig& config, const WardrobeManifest& wardrobe, const Att
     confetti->playOnAwake = true;
     particles->SetActive(false);
     c->finalParticles = particles;
+    ui.winOnly.emplace_back(confetti->gameObject());
 
     ui.characterParent = Node("characterParent", root, {1080, 1920});
 
@@ -316,6 +317,7 @@ void Build(const ModeConfig& config, const WardrobeManifest& wardrobe, const Att
 
     BuildJudging(root, *c);
     BuildStylingBar(root, *c, config, wardrobe);
+    BuildUnlockSparkle(root, *c);
     BuildPreviewAndPhoto(root, *c);
     BuildResult(root, *c);
     BuildNotices(root, *c);

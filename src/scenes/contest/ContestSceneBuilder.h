@@ -28,4 +28,14 @@ void BuildResult(GameObject* root, ContestModeController& c);
 void BuildCoinsAndLoading(GameObject* root, ContestModeController& c, const ModeConfig& config,
                           const std::string& backdrop);
 void BuildSounds(GameObject* root, ContestModeController& c);
+
+// The staged moments (ContestSceneMoments.cpp).
+void BuildJudges(GameObject* judgesPanel, ContestModeController& c);
+void BuildRoundTitle(GameObject* area, ContestModeController& c);
+void BuildCrowd(GameObject* area);
+void BuildTrophy(GameObject* root, ContestModeController& c);
+void BuildTieBanner(GameObject* root, ContestModeController& c);
+void BuildLossPanel(GameObject* result, ContestModeController& c);
+void BuildResultCounters(GameObject* result, ContestModeController& c);
+void BuildUnlockSparkle(GameObject* root, ContestModeController& c);
 }  // namespace ContestScene

@@ -68,6 +68,9 @@ void BuildJudging(GameObject* root, ContestModeController& c) {
     GameObject* holder = Node("JudgesHolder", area, {900, 260}, {0, 790});
     ui.judgesPanel = Picture("judgesPanel", holder, "art/ui/judges_panel.svg", {900, 260})->gameObject();
     ChimeOnShow(ui.judgesPanel.get(), "whoosh");
+    BuildJudges(ui.judgesPanel.get(), c);
+    BuildRoundTitle(area, c);
+    BuildCrowd(area);
 
     // The scores stand on the floor under each model, clear of heads and the judges.
     struct Side {
@@ -97,8 +100,10 @@ void BuildJudging(GameObject* root, ContestModeController& c) {
     area->AddComponent<MusicCue>()->piece = SoundBank::Get("music_judging");
     area->SetActive(false);
 
-    ui.trophyPanel = Picture("trophyPanel", root, "art/ui/trophy.svg", {280, 280}, {0, 720})->gameObject();
-    ui.trophyPanel->SetActive(false);
+    BuildTrophy(root, c);
+    // The judging loop ends with the judging: the result hears the styling piece again.
+    ui.trophyPanel->AddComponent<MusicCue>()->piece = SoundBank::Get("music_styling");
+    BuildTieBanner(root, c);
 
     // Beside the model that stepped aside, where the rival will enter after it.
     Image* wait = Panel("WaitImage", root, {500, 230}, {260, 200}, Color::Rgb(0x4a1942, 0.9f), 40);
@@ -178,6 +183,8 @@ void BuildResult(GameObject* root, ContestModeController& c) {
     Picture("DoubleVideo", panel->FindChild("DoubleButton"), "art/ui/video_badge.svg", {60, 60}, {150, 40});
     PictureButton("BackButton", panel, "art/ui/arrow_back.svg", {130, 130}, {-300, -830}, &c, "Indian_Game_Back");
     PictureButton("NextButton", panel, "art/ui/arrow_next.svg", {130, 130}, {300, -830}, &c, "Indian_Game_Next");
+    BuildLossPanel(panel, c);
+    BuildResultCounters(panel, c);
     panel->SetActive(false);
     c.uIElements.levelComplete = panel;
 }
