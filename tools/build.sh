@@ -145,6 +145,7 @@ case "${1:-}" in
         # The DevTools client is pinned in package-lock.json; the browser is Debian's, never downloaded.
         (cd tools/web/tests && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null)
         node tools/web/tests/web-tests.mjs build-web/site
+        node tools/web/tests/share-tests.mjs build-web/site
         ;;
     *)
         echo "usage: ./run play [game options] | ./run test [ctest options] | ./run bench | ./run web [port] | ./run web-test | ./run lint"
