@@ -110,10 +110,10 @@ TEST(PhotoCardEndToEnd, TheContestPhotoAndTheLookbookSaveAreTheSameCard) {
         const uint8_t *a = At(photo, x, y), *b = At(card, x, y);
         return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) < 60;
     };
-    int same = 0, all_ = 0;
+    int same = 0, seen = 0;
     for (int y = 260; y < 1570; y += 4)
-        for (int x = 70; x < 1010; x += 4, ++all_) same += near(x, y) ? 1 : 0;
-    EXPECT_GT(static_cast<double>(same) / all_, 0.97);
+        for (int x = 70; x < 1010; x += 4, ++seen) same += near(x, y) ? 1 : 0;
+    EXPECT_GT(static_cast<double>(same) / seen, 0.97);
 }
 
 // Share on the desktop, before any photo: the card is kept in the album, the album's

@@ -46,7 +46,7 @@ async function ShareFromThePreview(browser, filesAllowed) {
   const page = await OpenPage(browser, `${base}?automation=1&ads=scripted&seed=7&scene=IndianWeddingModeOne`, lines,
                               {init: `(${StubShare.toString()})(${filesAllowed})`});
   const replies = await Run(page, `${kStyled}\ntap /IndianWeddingModeOne/previewPanel/ShareButton\nframes 2`);
-  replies.forEach((r, i) => assert.ok(r.ok, `command ${i + 1} failed: ${JSON.stringify(r)}`));
+  AllOk(replies);
   const shared = await Shared(page);
   return {page, shared, lines};
 }
