@@ -147,6 +147,7 @@ case "${1:-}" in
         (cd tools/web/tests && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null)
         node tools/web/tests/server-tests.mjs build-web/site
         node tools/web/tests/web-tests.mjs build-web/site
+        node tools/web/tests/share-tests.mjs build-web/site
         ;;
     *)
         echo "usage: ./run play [game options] | ./run test [ctest options] | ./run bench | ./run web [port] | ./run web-test | ./run lint"

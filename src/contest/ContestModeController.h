@@ -197,6 +197,8 @@ private:
     void PayReward();
     void StartLeaving(bool next);
     void ReleasePhoto();
+    // The look as it stands, framed as the photo card.
+    Bitmap PhotoCardNow() const;
 
     const ModeConfig* config_;
     std::map<Category, ItemList> itemLists_;

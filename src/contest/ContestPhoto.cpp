@@ -2,15 +2,25 @@
 #include <ctime>
 
 #include "contest/ContestModeController.h"
+#include "effects/PhotoCard.h"
 #include "platform/Log.h"
 #include "platform/SceneHelpers.h"
-#include "platform/ScreenCapture.h"
 #include "platform/Tweens.h"
 #include "platform/PngCodec.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Overlay.h"
+
+namespace {
+std::string LocalStamp(std::time_t when) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+    return stamp;
+}
+}  // namespace
 
 void ContestModeController::Indian_Game_Preview() {
     SetStylingView(false);
@@ -32,11 +42,22 @@ void ContestModeController::Indian_Game_TakeScreenShot() {
     StartCoroutine(TakeScreenShotNow());
 }
 
+Bitmap ContestModeController::PhotoCardNow() const {
+    PhotoCardFacts facts;
+    facts.title = config_->title;
+    facts.date = LocalStamp(std::time(nullptr));
+    // The model as she is drawn: every layer she shows, back to front.
+    if (GameObject* player = uIElements.PlayerCharacter.get())
+        for (Image* layer : player->GetComponentsInChildren<Image>())
+            if (layer->sprite) facts.layers.push_back(layer->sprite);
+    return PhotoCard::Make(facts);
+}
+
 Routine ContestModeController::TakeScreenShotNow() {
     co_await WaitForEndOfFrame();
-    Bitmap frame = ScreenCapture::CaptureFrame();
+    Bitmap frame = PhotoCardNow();
     if (frame.empty()) {
-        Log::Warning("the photo could not be taken: no picture of the screen");
+        Log::Warning("the photo could not be taken: no picture of the look");
         co_return;
     }
     // Through PNG and back, so the photo is exactly what the gallery will hold.
@@ -90,4 +111,15 @@ void ContestModeController::PictureSaved() {
     ReleasePhoto();
 }
 
-void ContestModeController::Indian_Game_Share() { ShareSheet::Instance().Share(kShareSubject, kShareText); }
+void ContestModeController::Indian_Game_Share() {
+    // The photo goes with the message where the system takes it; before one is taken, the card of the look now.
+    Bitmap now = _Taxture ? Bitmap() : PhotoCardNow();
+    const Pixels& picture = _Taxture ? _Taxture->pixels() : now;
+    PngEncodeResult png = picture.empty() ? PngEncodeResult{} : PngCodec::Encode(picture);
+    if (!png.ok) {
+        ShareSheet::Instance().Share(kShareSubject, kShareText);
+        return;
+    }
+    ShareSheet::Instance().Share(kShareSubject, kShareText,
+                                 {png.bytes, kAlbum, ScreenShotFileName(std::time(nullptr))});
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effects/PhotoCard.h"
 #include "lookbook/Lookbook.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
@@ -192,21 +193,13 @@ void LookbookView::CloseLook() {
 void LookbookView::SaveLook() {
     const LookEntry* look = Lookbook::Instance().Find(openLook_);
     if (!look) return;
-    std::string why = "none was kept";
-    std::string path = Lookbook::Instance().PicturePath(*look);
-    auto bytes =
-        path.empty() ? std::nullopt : AtomicFile::Read(path, kMaxPictureBytes, &why, AtomicFile::Links::Refuse);
-    if (!bytes) {
-        Log::Warning("look " + std::to_string(look->id) + " not saved to the gallery, its picture: " + why);
-        Overlay::Notice("This look has no picture to save");
-        return;
-    }
     std::string name = "Look_" + look->date + ".png";
     std::replace(name.begin(), name.end(), ' ', '_');
     std::replace(name.begin(), name.end(), ':', '-');
+    // The look dressed again at full size in the photo card, not the small picture the grid shows.
+    Bitmap card = PhotoCard::Make({PhotoCard::Dressed(look->items), ModeTitle(look->mode), look->date, Scores(*look)});
     GallerySaveResult saved =
-        Gallery::Instance().SavePng(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), kAlbum,
-                                    name);
+        card.empty() ? GallerySaveResult{false, {}, "no card"} : Gallery::Instance().SavePixels(card, kAlbum, name);
     if (!saved.ok) Log::Warning("look " + std::to_string(look->id) + " not saved to the gallery: " + saved.error);
     Overlay::Notice(saved.ok ? "Saved to the gallery" : "The picture could not be saved");
 }

@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -61,6 +62,19 @@ bool OpenURL(const std::string& url) {
     lastOpened = url;
     Log::Info("opening link " + url);
     return opener ? opener(url) : false;
+}
+
+bool OpenFolder(const std::string& folder) {
+    std::error_code ec;
+    bool control = std::any_of(folder.begin(), folder.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+    // Absolute, so the opener never reads it as an option or a link.
+    if (folder.empty() || folder.front() != '/' || control || !std::filesystem::is_directory(folder, ec)) {
+        Log::Warning("refusing to open something that is not a folder: " + folder);
+        return false;
+    }
+    lastOpened = folder;
+    Log::Info("opening folder " + folder);
+    return opener ? opener(folder) : false;
 }
 
 // xdg-open is started directly with the link as one argument: no shell ever parses it.

@@ -23,6 +23,9 @@ void SetPersistentDataPath(const std::string& folder);
 // Only http, https and store links open, and never through a shell.
 bool IsOpenableLink(const std::string& url);
 bool OpenURL(const std::string& url);
+// A folder of the player's (an existing absolute path) shown in the desktop's file
+// manager, through the same opener as links.
+bool OpenFolder(const std::string& folder);
 // Replaces the real opener (tests record links instead of starting a browser).
 void SetLinkOpener(std::function<bool(const std::string&)> opener);
 // The desktop's opener, the default: xdg-open, started without a shell.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "contest/modes/IndianWeddingModeOne.h"
+#include "platform/PngCodec.h"
 #include "platform/SceneManager.h"
 #include "contest/ContestTestSupport.h"
 
@@ -125,6 +126,11 @@ TEST_F(ContestPhoto, SubmitReleasesThePhotoAndShareSendsTheMessage) {
     EXPECT_EQ(shareSheet->shareCount(), 1);
     EXPECT_EQ(shareSheet->lastSubject(), "Game Link");
     EXPECT_EQ(shareSheet->lastText(), "This is My Game");
+    // Without a photo kept, the card of the look as it stands goes with the message.
+    PngSize picture = PngCodec::ReadSize(shareSheet->lastPng());
+    ASSERT_TRUE(picture.ok);
+    EXPECT_EQ(picture.width, 1080);
+    EXPECT_EQ(picture.height, 1920);
 }
 
 TEST_F(ContestPhoto, BackAndNextLeaveThroughTheBarAndAnInterstitial) {

@@ -224,9 +224,9 @@ TEST(LookbookFolder, APicturesFolderThatIsALinkIsMovedAsideNotFollowed) {
     }
 }
 
-// A look's picture that is a link is not the game's own: it is neither shown nor
-// copied into the gallery, so nothing outside the folder leaves through it.
-TEST(LookbookFolder, APictureThatIsALinkIsNeitherShownNorSavedToTheGallery) {
+// A look's picture that is a link is not the game's own: it is not shown, and nothing
+// outside the folder leaves through it (the gallery gets the look's card, made afresh).
+TEST(LookbookFolder, APictureThatIsALinkIsNeitherShownNorCopiedToTheGallery) {
     GameProcess game;
     auto run = game.Run(kContest, WeddingContest());
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -236,12 +236,15 @@ TEST(LookbookFolder, APictureThatIsALinkIsNeitherShownNorSavedToTheGallery) {
     TempFolder elsewhere("dressup-elsewhere");
     fs::rename(picture, elsewhere / "private.png");
     fs::create_symlink(elsewhere / "private.png", picture);
+    const std::string secret = GameProcess::ReadPath(elsewhere / "private.png");
 
     DriverScript save;
     for (const char* line : {"frames 3", "tap LookCard0", "frames 2", "tap SaveLookBtn", "frames 2"}) save.Add(line);
     auto saved = game.Run({"--scene", "Lookbook"}, save.text);
     ASSERT_EQ(saved.exitCode, 0) << saved.output;
-    fs::path gallery = fs::path(game.PicturesDir()) / "My Pictures";
-    EXPECT_TRUE(!fs::exists(gallery) || fs::is_empty(gallery)) << saved.output;
     EXPECT_NE(saved.output.find("is a link"), std::string::npos) << saved.output;
+    fs::path gallery = fs::path(game.PicturesDir()) / "My Pictures";
+    if (fs::exists(gallery))
+        for (const auto& entry : fs::directory_iterator(gallery))
+            EXPECT_NE(GameProcess::ReadPath(entry.path()), secret) << entry.path();
 }

@@ -125,3 +125,36 @@ TEST_F(LinkOpenerTest, EveryOpenerIsReapedAndOtherChildrenAreLeftToTheirOwners) 
         EXPECT_NE(State(pid), 'Z');
     }
 }
+
+// Only an existing folder, named by its whole path, reaches the opener.
+TEST(OpenFolder, OnlyAnExistingAbsoluteFolderReachesTheOpener) {
+    TempFolder temp{"dressup-folder"};
+    const fs::path file = temp.path() / "picture.png";
+    std::ofstream(file) << "x";
+    std::vector<std::string> asked;
+    Application::SetLinkOpener([&](const std::string& what) {
+        asked.push_back(what);
+        return true;
+    });
+    Log::SetQuiet(true);
+    struct Case {
+        std::string folder;
+        bool opens;
+    };
+    const Case cases[] = {
+        {temp.path().string(), true},
+        {"relative/folder", false},
+        {"--help", false},
+        {(temp.path() / "missing").string(), false},
+        {file.string(), false},
+        {temp.path().string() + "\n/etc", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        asked.clear();
+        EXPECT_EQ(Application::OpenFolder(c.folder), c.opens) << c.folder;
+        EXPECT_EQ(asked.size(), c.opens ? 1u : 0u) << c.folder;
+    }
+    Application::SetLinkOpener(nullptr);
+    Log::SetQuiet(false);
+}

@@ -13,6 +13,7 @@ import dresses  # noqa: E402
 import face  # noqa: E402
 import figure  # noqa: E402
 import hair  # noqa: E402
+import photo_card  # noqa: E402
 import scenes  # noqa: E402
 import svgkit  # noqa: E402
 import ui  # noqa: E402
@@ -84,6 +85,7 @@ def main():
         "ui/react_nod.svg": ui.reaction("nod"), "ui/react_frown.svg": ui.reaction("frown"),
         "ui/flash.svg": ui.flash(), "ui/burst.svg": ui.burst(), "ui/glint.svg": ui.glint(),
         "ui/selected_category.svg": ui.selected_frame(False), "ui/selected_item.svg": ui.selected_frame(True),
+        "ui/photo_card_backdrop.svg": photo_card.backdrop(), "ui/photo_card_frame.svg": photo_card.frame(),
         "particles/sparkle.svg": ui.sparkle(), "particles/confetti.svg": ui.confetti(),
     }
     for name, c in (("pink", "#FF5C8A"), ("gold", "#F2B01E"), ("green", "#2FBF71"), ("grey", "#9AA0AA")):

@@ -1,6 +1,10 @@
 #include "platform/services/ShareSheet.h"
 
+#include <filesystem>
+
+#include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/services/Gallery.h"
 
 // The service the program installed at start, and the desktop's hooks for it.
 namespace {
@@ -28,10 +32,29 @@ void DesktopShareSheet::Share(const std::string& subject, const std::string& tex
     noticeHook(kNotice);
 }
 
+void DesktopShareSheet::Share(const std::string& subject, const std::string& text, const SharedPicture& picture) {
+    // No share sheet takes the picture here: it is kept in the gallery and its folder shown,
+    // for the player to send on from there; the text goes on the clipboard as ever.
+    GallerySaveResult saved = Gallery::Instance().SavePng(picture.png, picture.album, picture.fileName);
+    if (saved.ok) Application::OpenFolder(std::filesystem::path(saved.path).parent_path().string());
+    else Log::Warning("share: the picture was not saved: " + saved.error);
+    Share(subject, text);
+}
+
+void IShareSheet::Share(const std::string& subject, const std::string& text, const SharedPicture&) {
+    Share(subject, text);
+}
+
 void ScriptedShareSheet::Share(const std::string& subject, const std::string& text) {
     ++shareCount_;
     lastSubject_ = subject;
     lastText_ = text;
+    lastPng_.clear();
+}
+
+void ScriptedShareSheet::Share(const std::string& subject, const std::string& text, const SharedPicture& picture) {
+    Share(subject, text);
+    lastPng_.assign(picture.png.begin(), picture.png.end());
 }
 
 namespace ShareSheet {

@@ -7,6 +7,10 @@
 namespace {
 // JavaScript inside, which clang-format would break.
 // clang-format off
+EM_JS(void, KeepPhoto, (const uint8_t* data, int size, const char* name), {
+    Module.dressupLastPhoto = new File([HEAPU8.slice(data, data + size)], UTF8ToString(name), {type: 'image/png'});
+});
+
 EM_JS(void, OfferDownload, (const uint8_t* data, int size, const char* name), {
     const blob = new Blob([HEAPU8.slice(data, data + size)], {type: 'image/png'});
     Module.dressupLastPhoto = new File([blob], UTF8ToString(name), {type: 'image/png'});
@@ -50,6 +54,12 @@ void WebShareSheet::Share(const std::string& subject, const std::string& text) {
     if (OpenShareSheet(subject.c_str(), text.c_str())) return;
     // As on the desktop: the text is on the clipboard and a notice says so.
     DesktopShareSheet().Share(subject, text);
+}
+
+void WebShareSheet::Share(const std::string& subject, const std::string& text, const SharedPicture& picture) {
+    if (!picture.png.empty() && !picture.fileName.empty())
+        KeepPhoto(picture.png.data(), static_cast<int>(picture.png.size()), picture.fileName.c_str());
+    Share(subject, text);
 }
 
 void SetWebClipboardText(const std::string& text) { CopyText(text.c_str()); }

@@ -19,6 +19,8 @@ public:
 class WebShareSheet : public IShareSheet {
 public:
     void Share(const std::string& subject, const std::string& text) override;
+    // The picture goes with the text where the browser can share files.
+    void Share(const std::string& subject, const std::string& text, const SharedPicture& picture) override;
 };
 
 // The page's clipboard (the share sheet's fallback, as on the desktop).
