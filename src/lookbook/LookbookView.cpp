@@ -197,7 +197,8 @@ void LookbookView::SaveLook() {
     std::replace(name.begin(), name.end(), ' ', '_');
     std::replace(name.begin(), name.end(), ':', '-');
     // The look dressed again at full size in the photo card, not the small picture the grid shows.
-    Bitmap card = PhotoCard::Make({PhotoCard::Dressed(look->items), ModeTitle(look->mode), look->date, Scores(*look)});
+    Bitmap card = PhotoCard::Make(
+        {PhotoCard::Dressed(LookbookFile::Items(*look)), ModeTitle(look->mode), look->date, Scores(*look)});
     GallerySaveResult saved =
         card.empty() ? GallerySaveResult{false, {}, "no card"} : Gallery::Instance().SavePixels(card, kAlbum, name);
     if (!saved.ok) Log::Warning("look " + std::to_string(look->id) + " not saved to the gallery: " + saved.error);

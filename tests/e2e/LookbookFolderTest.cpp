@@ -244,7 +244,8 @@ TEST(LookbookFolder, APictureThatIsALinkIsNeitherShownNorCopiedToTheGallery) {
     ASSERT_EQ(saved.exitCode, 0) << saved.output;
     EXPECT_NE(saved.output.find("is a link"), std::string::npos) << saved.output;
     fs::path gallery = fs::path(game.PicturesDir()) / "My Pictures";
-    if (fs::exists(gallery))
-        for (const auto& entry : fs::directory_iterator(gallery))
-            EXPECT_NE(GameProcess::ReadPath(entry.path()), secret) << entry.path();
+    if (!fs::exists(gallery)) return;
+    for (const auto& entry : fs::directory_iterator(gallery)) {
+        EXPECT_NE(GameProcess::ReadPath(entry.path()), secret) << entry.path();
+    }
 }
