@@ -77,5 +77,5 @@ int main() {
                 bench::Verdict(textureMb < kTextureMb));
     std::printf("graphics-card play-through: peak resident size %.1f MB (budget: under %.0f MB: %s)\n", peakKb / 1024.0,
                 kPeakMb, bench::Verdict(peakKb < kPeakMb * 1024));
-    return 0;
+    return bench::BudgetStatus();
 }

@@ -277,5 +277,5 @@ int main(int argc, char** argv) {
         kill(server, SIGTERM);
         waitpid(server, nullptr, 0);
     }
-    return 0;
+    return bench::BudgetStatus();
 }
