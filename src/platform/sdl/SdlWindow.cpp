@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
 #include "platform/Tweens.h"
+#include "platform/sdl/GlChoice.h"
 #include "platform/sdl/SdlAtlasCanvas.h"
 #include "platform/sdl/SdlRenderTarget.h"
 #include "platform/sdl/SurfaceWindowCanvas.h"
@@ -57,6 +58,38 @@ bool DrawsInSoftware(SDL_Renderer* r, std::string* why) {
 #endif
     return false;
 }
+
+#ifdef __EMSCRIPTEN__
+bool KnownSoftware(const SdlWindow::Options&, std::string*) { return false; }  // the browser's GL is asked
+void RememberSoftware(bool) {}
+#else
+std::string ChoiceFile() {
+    const std::string& folder = Application::persistentDataPath();
+    return folder.empty() ? std::string() : folder + "/window-path";
+}
+
+// A graphics renderer would be software without being made: no graphics card's device,
+// or an earlier probe on these devices found a software GL (the decision is kept).
+bool KnownSoftware(const SdlWindow::Options& options, std::string* why) {
+    if (options.trustSoftwareGl) return false;
+    std::string key = GlChoice::DeviceKey();
+    if (key.empty()) {
+        *why = "no graphics card's device";
+        return true;
+    }
+    std::string file = ChoiceFile();
+    if (!file.empty() && GlChoice::Cached(file, key).value_or(false)) {
+        *why = "an earlier start found the GL here draws in software";
+        return true;
+    }
+    return false;
+}
+
+void RememberSoftware(bool software) {
+    std::string key = GlChoice::DeviceKey(), file = ChoiceFile();
+    if (!key.empty() && !file.empty()) GlChoice::Store(file, key, software);
+}
+#endif
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error, const Options& options) {
@@ -81,9 +114,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error, const Options& op
     }
     auto window = std::unique_ptr<SdlWindow>(new SdlWindow());
     window->window_ = w;
-    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     std::string why = "no graphics renderer";
-    bool software = !r || DrawsInSoftware(r, &why);
+    SDL_Renderer* r = nullptr;
+    bool software = KnownSoftware(options, &why);
+    if (!software) {
+        r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        software = !r || DrawsInSoftware(r, &why);
+        if (!options.trustSoftwareGl) RememberSoftware(software);
+    }
     if (software && !options.trustSoftwareGl) {
         // No graphics card: the game's own canvas, shown through the window's surface.
         SDL_Surface* surface;
