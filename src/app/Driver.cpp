@@ -128,9 +128,14 @@ bool Driver::Fail(const std::string& error) {
 
 bool Driver::Ended() const { return quit_ || Application::QuitRequested(); }
 
+void Driver::Step() {
+    if (hooks_.step) hooks_.step();
+    else Engine::Instance().Frame(kStep);
+}
+
 int Driver::Frames(int count) {
     int done = 0;
-    for (; done < count && !Ended(); ++done) Engine::Instance().Frame(kStep);
+    for (; done < count && !Ended(); ++done) Step();
     return done;
 }
 
@@ -139,7 +144,7 @@ bool Driver::RunUntil(const std::function<bool()>& done, double seconds, const s
     for (int i = 0; i <= limit; ++i) {
         if (done()) return Reply({{"frames", i}});
         if (Ended()) return Fail("the game quit while waiting for " + what);
-        Engine::Instance().Frame(kStep);
+        Step();
     }
     std::ostringstream shown;
     shown << seconds;

@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/Application.h"
 #include "platform/Canvas.h"
@@ -10,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/SceneManager.h"
 #include "platform/Scheduler.h"
 #include "platform/Tweens.h"
 #include "platform/sdl/GlChoice.h"
@@ -154,11 +158,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error, const Options& op
         window->renderer_ = r;
     }
     Log::Info("window: " + window->pathName_ + " (" + why + ")");
+    if (const char* log = std::getenv("DRESSUP_FRAME_LOG"); log && *log) window->frameLog_ = std::fopen(log, "w");
     window->canvas_->LimitArtPerFrame(Canvas::kInteractiveArtMs);
     return window;
 }
 
 SdlWindow::~SdlWindow() {
+    if (frameLog_) std::fclose(frameLog_);
     canvas_.reset();
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -212,25 +218,38 @@ void SdlWindow::ResetClock() { lastCounter_ = SDL_GetPerformanceCounter(); }
 
 bool SdlWindow::Frame(bool advance) {
     Engine& engine = Engine::Instance();
+    auto began = std::chrono::steady_clock::now();
     if (!HandleEvents()) return false;
     Uint64 now = SDL_GetPerformanceCounter();
     double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
-    if (advance) engine.Frame(dt);
+    if (advance) engine.Frame(fixedStep_ > 0 ? fixedStep_ : dt);
     // An unchanged picture is not drawn again, so an idle game costs almost nothing;
     // the window system says when a covered or resized window needs it again.
     uint64_t signature = SceneDrawing::Signature(engine);
     // A frame drawn with quick shortcuts is drawn again properly, moving or not.
     bool changed =
         signature == 0 || signature != lastSignature_ || exposed_ || (surfaceCanvas_ && !surfaceCanvas_->Settled());
-    if (changed && engine.Render()) {
+    bool shown = changed && engine.Render();
+    if (shown) {
         lastSignature_ = signature;
         exposed_ = false;
         ++framesShown_;
     }
+    if (frameLog_) LogFrame(began, shown);
     // Nothing moved and nothing tweens: the loop may wait for an event or the next due routine.
     still_ = !changed && Tweens::Count() == 0;
     return true;
+}
+
+void SdlWindow::LogFrame(std::chrono::steady_clock::time_point began, bool shown) {
+    using Ms = std::chrono::duration<double, std::milli>;
+    auto ended = std::chrono::steady_clock::now();
+    std::fprintf(frameLog_, "%.3f %.3f %d %s\n", Ms(ended.time_since_epoch()).count(), Ms(ended - began).count(),
+                 shown ? 1 : 0, SceneManager::ActiveSceneName().c_str());
+    // The first frame shown is what start-up is timed to: it is on disk at once.
+    if (shown && !loggedShown_) std::fflush(frameLog_);
+    loggedShown_ = loggedShown_ || shown;
 }
 
 void SdlWindow::Run() {
