@@ -330,6 +330,14 @@ bool Driver::Execute(const std::string& rawLine) {
         return Reply({{"tree", lines}});
     }
     if (cmd == "scene") return Reply({{"scene", SceneManager::ActiveSceneName()}});
+    if (cmd == "load") {
+        // As a scene's own change would: at the end of the next frame.
+        if (!need(2, "load SCENE")) return false;
+        if (!SceneManager::Exists(words[1])) return Fail("no scene named " + words[1]);
+        SceneManager::LoadScene(words[1]);
+        Frames(1);
+        return Reply({{"scene", SceneManager::ActiveSceneName()}});
+    }
     if (cmd == "pref") {
         if (!need(2, "pref KEY")) return false;
         return Reply(
