@@ -301,6 +301,7 @@ bool AtlasCanvas::Compact() {
 
     // Every old page to every new one is a draw: a frame with too few left over packs later.
     std::vector<Move> copies;
+    copies.reserve(moves.size());
     for (const Planned& m : moves) copies.push_back({m.entry->key, m.entry->page, static_cast<int>(m.packer), m.box});
     if (CopyDraws(copies) > CopiesLeft()) {
         compactedAt_ = changes_ - 1;
