@@ -358,7 +358,9 @@ bool AtlasCanvas::MoveTo(const std::vector<uint64_t>& keys, int to) {
     }
     if (moves.empty()) return false;
     // The frame batched as it would be once they moved: the copies and its batches must fit
-    // its draws together, or they wait for a frame with fewer.
+    // its draws together, or at least ask for fewer than it does now (a frame already over,
+    // as when pictures arrive out of order, gets back under), or they wait for another frame.
+    int now = 1 + static_cast<int>(batchCount_) + copies_;
     std::vector<Entry> before;
     for (const Move& m : moves) {
         Entry& e = entries_.at(m.key);
@@ -369,7 +371,7 @@ bool AtlasCanvas::MoveTo(const std::vector<uint64_t>& keys, int to) {
     int draws = 1 + static_cast<int>(batchCount_) + copies_ + CopyDraws(moves);
     for (const Entry& e : before) entries_.at(e.key) = e;
     MakeBatches();
-    if (draws > kDrawsAFrame || !CopyAll(moves)) return undo();
+    if ((draws > kDrawsAFrame && draws >= now) || !CopyAll(moves)) return undo();
     for (const Move& m : moves) {
         Entry& e = entries_.at(m.key);
         Page& from = pages_[e.page];
