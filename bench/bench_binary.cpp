@@ -141,13 +141,13 @@ int Bare() {
 
 double Median(std::vector<double> v) { return bench::Percentile(std::move(v), 50); }
 
-// The longest frame after the first one shown whole (start-up is timed apart).
-double LongestPlayed(const Run& run) {
+// The longest frame after the first one shown whole (start-up is timed apart), and its number.
+double LongestPlayed(const Run& run, size_t* at) {
     double longest = 0;
     bool started = false;
-    for (const LoggedFrame& f : run.frames) {
-        if (started) longest = std::max(longest, f.ms);
-        started = started || f.shown;
+    for (size_t i = 0; i < run.frames.size(); ++i) {
+        if (started && run.frames[i].ms > longest) longest = run.frames[i].ms, *at = i;
+        started = started || run.frames[i].shown;
     }
     return longest;
 }
@@ -203,9 +203,11 @@ int main(int argc, char** argv) {
     for (const char* mode : bench::kModes) {
         Run run = game.Play(Contest(mode) + "quit\n", {"--scene", "MyLevelSelection"}, sound);
         if (failed(mode, run)) return 1;
-        double ms = LongestPlayed(run);
+        size_t at = 0;
+        double ms = LongestPlayed(run, &at);
         longest = std::max(longest, ms);
-        std::printf("  whole contest %-28s %5zu frames, longest %6.2f ms\n", mode, run.frames.size(), ms);
+        std::printf("  whole contest %-28s %5zu frames, longest %6.2f ms (frame %zu)\n", mode, run.frames.size(), ms,
+                    at);
     }
     std::printf("longest frame of a whole contest, real window and sound: %.2f ms (budget: under %.0f ms: %s)\n",
                 longest, kLongestFrameMs, bench::Verdict(longest < kLongestFrameMs));
