@@ -95,13 +95,13 @@ private:
     bool MoveTo(const std::vector<uint64_t>& keys, int to);
     // Moves cost a draw for each page they copy from to each they copy to, within what the
     // frame's own batches leave of kDrawsAFrame; what does not fit moves in a later frame.
-    int CopiesLeft() const;
     struct Move {
         uint64_t key;
         int from, to;
         RectPacker::Box box;  // the place on `to`
     };
     static int CopyDraws(const std::vector<Move>& moves);
+    bool FitsAfter(const std::vector<Move>& moves);
     bool CopyAll(const std::vector<Move>& moves);
 
     // The frame being drawn (AtlasCanvas.cpp). A quad's page coordinates are relative to

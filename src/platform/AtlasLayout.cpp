@@ -167,17 +167,31 @@ void AtlasCanvas::Tidy() {
     if (crowded || frame_ % kCompactEvery == 0) compactDue_ = true;
 }
 
-int AtlasCanvas::CopiesLeft() const {
-    // The clear, the frame's batches, and one more that pictures moved onto new pages may split off.
-    return kDrawsAFrame - 2 - static_cast<int>(batchCount_) - copies_;
-}
-
 int AtlasCanvas::CopyDraws(const std::vector<Move>& moves) {
     std::vector<std::pair<int, int>> pairs;
     for (const Move& m : moves)
         if (std::find(pairs.begin(), pairs.end(), std::pair{m.from, m.to}) == pairs.end())
             pairs.push_back({m.from, m.to});
     return static_cast<int>(pairs.size());
+}
+
+bool AtlasCanvas::FitsAfter(const std::vector<Move>& moves) {
+    // The frame batched as it would be once they moved: the copies and its batches must fit
+    // its draws together, or at least ask for fewer than it does now (a frame already over,
+    // as when pictures arrive out of order, gets back under), or they wait for another frame.
+    int now = 1 + static_cast<int>(batchCount_) + copies_;
+    std::vector<Entry> before;
+    before.reserve(moves.size());
+    for (const Move& m : moves) {
+        Entry& e = entries_.at(m.key);
+        before.push_back(e);
+        e.page = m.to, e.u = m.box.x, e.v = m.box.y;
+    }
+    MakeBatches();
+    int draws = 1 + static_cast<int>(batchCount_) + copies_ + CopyDraws(moves);
+    for (const Entry& e : before) entries_.at(e.key) = e;
+    MakeBatches();
+    return draws <= kDrawsAFrame || draws < now;
 }
 
 bool AtlasCanvas::CopyAll(const std::vector<Move>& moves) {
@@ -203,11 +217,6 @@ bool AtlasCanvas::CopyAll(const std::vector<Move>& moves) {
 bool AtlasCanvas::Compact() {
     if (changes_ == compactedAt_) return false;  // nothing came or went since the last try
     compactedAt_ = changes_;
-    // What the frame's draws leave cannot copy even one page's pictures: a later frame packs.
-    if (CopiesLeft() < 1) {
-        compactedAt_ = changes_ - 1;
-        return false;
-    }
     // The shared pages (a picture larger than a page keeps its own): as few full-size
     // pages as will hold their pictures, when that is less memory, or else (when this
     // frame switches pages often) as many, laid out again in drawing order.
@@ -299,11 +308,13 @@ bool AtlasCanvas::Compact() {
     };
     if (!layOut(true) && (!smaller || !layOut(false))) return false;
 
-    // Every old page to every new one is a draw: a frame with too few left over packs later.
+    // Every old page to every new one is a draw: a frame with too few left over packs later
+    // (seen before any page is made when even one batch beside the copies would not fit).
     std::vector<Move> copies;
     copies.reserve(moves.size());
     for (const Planned& m : moves) copies.push_back({m.entry->key, m.entry->page, static_cast<int>(m.packer), m.box});
-    if (CopyDraws(copies) > CopiesLeft()) {
+    int now = 1 + static_cast<int>(batchCount_) + copies_, least = 2 + copies_ + CopyDraws(copies);
+    if (least > kDrawsAFrame && least >= now) {
         compactedAt_ = changes_ - 1;
         return false;
     }
@@ -319,6 +330,10 @@ bool AtlasCanvas::Compact() {
         made.push_back(page);
     }
     for (Move& m : copies) m.to = made[static_cast<size_t>(m.to)];
+    if (!FitsAfter(copies)) {
+        compactedAt_ = changes_ - 1;
+        return undo();
+    }
     if (!CopyAll(copies)) return undo();
     for (int p : shared) DropOne(p);
     for (const Planned& m : moves) {
@@ -356,22 +371,7 @@ bool AtlasCanvas::MoveTo(const std::vector<uint64_t>& keys, int to) {
         if (!box) return undo();
         moves.push_back({key, e.page, to, *box});
     }
-    if (moves.empty()) return false;
-    // The frame batched as it would be once they moved: the copies and its batches must fit
-    // its draws together, or at least ask for fewer than it does now (a frame already over,
-    // as when pictures arrive out of order, gets back under), or they wait for another frame.
-    int now = 1 + static_cast<int>(batchCount_) + copies_;
-    std::vector<Entry> before;
-    for (const Move& m : moves) {
-        Entry& e = entries_.at(m.key);
-        before.push_back(e);
-        e.page = m.to, e.u = m.box.x, e.v = m.box.y;
-    }
-    MakeBatches();
-    int draws = 1 + static_cast<int>(batchCount_) + copies_ + CopyDraws(moves);
-    for (const Entry& e : before) entries_.at(e.key) = e;
-    MakeBatches();
-    if ((draws > kDrawsAFrame && draws >= now) || !CopyAll(moves)) return undo();
+    if (moves.empty() || !FitsAfter(moves) || !CopyAll(moves)) return undo();
     for (const Move& m : moves) {
         Entry& e = entries_.at(m.key);
         Page& from = pages_[e.page];
