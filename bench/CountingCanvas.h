@@ -1,7 +1,8 @@
 // A drawing backend that draws nothing and counts what a graphics card would be asked
-// for: draw calls, texture switches, texture memory and pixels filled. It packs and
-// batches exactly as the window's renderer on a graphics card does (AtlasCanvas), so a
-// draw is a batch and a switch is a change of atlas page.
+// for: draw calls (pictures copied between pages among them), texture switches, texture
+// memory and pixels filled. It packs and batches exactly as the window's renderer on a
+// graphics card does (AtlasCanvas), so a draw is a batch or a copy and a switch is a
+// change of atlas page.
 #pragma once
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,7 @@ namespace bench {
 class CountingCanvas : public AtlasCanvas {
 public:
     struct Counts {
-        int draws = 0, switches = 0;
+        int draws = 0, switches = 0, copies = 0;  // copies (pictures moved between pages) are draws too
         double pixels = 0;
         size_t textureBytes = 0;  // alive after the frame
     };
@@ -27,7 +28,14 @@ protected:
     bool MakePage(int, int, int) override { return true; }
     void DropPage(int) override {}
     void Upload(int, int, int, int, int, const uint8_t*, int) override {}
-    bool CopyPart(int, int, int, int, int, int, int, int) override { return true; }
+    // A copy on the card is a draw from one page into another: the source page is bound.
+    bool CopyParts(int from, int, const std::vector<PartCopy>& parts) override {
+        ++now_.draws, ++now_.copies;
+        if (from != bound_) ++now_.switches;
+        bound_ = from;
+        for (const PartCopy& p : parts) now_.pixels += static_cast<double>(p.width) * p.height;
+        return true;
+    }
     void DrawBatch(int page, const std::vector<Vertex>& v, const std::vector<int>& indices, const Rect* clip) override {
         ++now_.draws;
         if (page != bound_) ++now_.switches;

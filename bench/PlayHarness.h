@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Budget.h"
 #include "app/Driver.h"
 #include "contest/ItemInfo.h"
 #include "platform/Application.h"
@@ -58,8 +59,6 @@ inline double Percentile(std::vector<double> v, double p) {
     size_t i = static_cast<size_t>(std::min<double>(v.size() - 1, p / 100.0 * (v.size() - 1) + 0.5));
     return v[i];
 }
-
-inline const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
 
 // One frame: its wall time, the part of it spent rasterising pictures, and the scene it ended in.
 struct FrameRecord {

@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Budget.h"
 #include "contest/ContestModeController.h"
 #include "platform/Application.h"
 #include "platform/Assets.h"
@@ -178,9 +179,9 @@ int main(int argc, char** argv) {
     std::printf("\n%-40s %10s %10s\n", "figure (median)", "ms", "budget");
     for (const auto& [name, ms] : medians) {
         double budget = name.rfind("load", 0) == 0 ? kLoadBudgetMs : kFrameBudgetMs;
-        std::printf("%-40s %10.2f %10.0f  %s\n", name.c_str(), ms, budget, ms <= budget ? "ok" : "OVER");
+        std::printf("%-40s %10.2f %10.0f  %s\n", name.c_str(), ms, budget, bench::Verdict(ms <= budget));
     }
     for (const auto& [scene, mpx] : megapixels)
         std::printf("%-40s %10.1f Mpx rasterised per load\n", scene.c_str(), mpx);
-    return 0;
+    return bench::BudgetStatus();
 }

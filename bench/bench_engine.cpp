@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "Budget.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -161,7 +162,8 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         if (engine_ > 0 && bare_ > 0)
-            std::printf("engine draw / bare SDL draw = %.2f (budget: under 1.30)\n", engine_ / bare_);
+            std::printf("engine draw / bare SDL draw = %.2f (budget: under 1.30: %s)\n", engine_ / bare_,
+                        bench::Verdict(engine_ / bare_ < 1.30));
     }
 
 private:
@@ -174,5 +176,5 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return bench::BudgetStatus();
 }

@@ -1,7 +1,7 @@
 // Frame times on the software canvas, drawn every frame as in the window:
-//  - whole contests of all five modes from the picker (wardrobe set-up, every
-//    category opened and an item of each worn, judgement, scene loads):
-//    budget no frame over 50 ms;
+//  - a whole contest of each of the five modes, each loaded by its scene name
+//    (wardrobe set-up, every category opened and an item of each worn, judgement,
+//    the way back to the picker): budget no frame over 50 ms;
 //  - the busiest contest scene (the runway mode's 15 categories) while styling,
 //    its art made as it is first worn: update plus draw under 4 ms median, 8 ms
 //    at p99, art apart (it is made within what a 60 Hz frame leaves over); played
@@ -15,18 +15,10 @@
 namespace {
 constexpr double kMaxFrameMs = 50, kMedianMs = 4, kP99Ms = 8, kFramePeriodMs = 1000.0 / 60;
 
-bool WholeContest(bench::PlaySession& s, std::string* mode) {
-    if (!s.Do("until-active /MyLevelSelection/uiPanel/modePanel 6")) return false;
-    for (int i = 0; i < 20 * 60 && s.reply().is_object(); ++i) {
-        s.Do("frames 1");
-        std::string scene = SceneManager::ActiveSceneName();
-        if (scene != "MyLevelSelection") {
-            *mode = scene;
-            break;
-        }
-    }
-    if (mode->empty()) return false;
-    if (!s.Do("frames 2") || !s.Do("tap-op Indian_Game_StartPlaying") || !s.Do("wait 3.2")) return false;
+bool WholeContest(bench::PlaySession& s, const std::string& mode) {
+    SceneManager::LoadScene(mode);
+    if (!s.Do("frames 2") || SceneManager::ActiveSceneName() != mode) return false;
+    if (!s.Do("tap-op Indian_Game_StartPlaying") || !s.Do("wait 3.2")) return false;
     if (!bench::StyleEverything(s, 0)) return false;
     return s.Script(
         "tap-op Indian_Game_Preview\n"
@@ -44,19 +36,16 @@ void Report(const char* what, const std::vector<double>& ms) {
 }  // namespace
 
 int main() {
-    bool allMet = true;
-    // 1. Whole contests, cold art, from the picker: five visits walk the mode rotation.
+    // 1. Whole contests, cold art, one of every mode by its scene name, from the picker.
     {
         bench::PlaySession s(true, 7);
-        if (!s.Load("MyLevelSelection")) return 1;
-        s.SetTiming(true);
+        if (!s.Load("MyLevelSelection") || !s.Do("frames 2")) return 1;
         std::vector<bench::FrameRecord> worst;
-        for (int visit = 0; visit < 5; ++visit) {
+        for (const std::string mode : bench::kModes) {
             s.frames().clear();
             s.SetTiming(true);
-            std::string mode;
-            if (!WholeContest(s, &mode)) {
-                std::printf("contest %d failed: %s\n", visit + 1, s.lastError().c_str());
+            if (!WholeContest(s, mode)) {
+                std::printf("contest %s failed: %s\n", mode.c_str(), s.lastError().c_str());
                 return 1;
             }
             auto ms = s.FrameMs();
@@ -71,7 +60,6 @@ int main() {
         double max = 0;
         for (auto& w : worst) max = std::max(max, w.ms);
         bool met = max < kMaxFrameMs;
-        allMet &= met;
         std::printf("longest frame in a whole contest: %.2f ms (budget: under %.0f ms: %s)\n", max, kMaxFrameMs,
                     bench::Verdict(met));
     }
@@ -107,12 +95,11 @@ int main() {
                     all.size());
         double median = bench::Percentile(ms, 50), p99 = bench::Percentile(ms, 99);
         bool met = median < kMedianMs && p99 < kP99Ms;
-        if (pace.budget) allMet &= met;
         std::printf("%s update+draw: median %.2f ms (budget: under %.0f ms), p99 %.2f ms (budget: under %.0f ms): %s\n",
                     pace.budget ? "busiest scene" : "  stress", median, kMedianMs, p99, kP99Ms,
                     pace.budget ? bench::Verdict(met)
                     : met       ? "within"
                                 : "over");
     }
-    return allMet ? 0 : 0;  // figures are reported, not enforced: a slow machine is not a failure
+    return bench::BudgetStatus();
 }

@@ -14,5 +14,5 @@ int main() {
     long peak = bench::StatusKb("VmHWM");
     std::printf("resident size at start %.1f MB; peak of the whole play-through %.1f MB (budget: under 150 MB: %s)\n",
                 start / 1024.0, peak / 1024.0, bench::Verdict(peak < 150 * 1024));
-    return 0;
+    return bench::BudgetStatus();
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Budget.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "state/GameSlicing_SaveLoad.h"
@@ -53,10 +54,10 @@ public:
             if (run.aggregate_name != "median") continue;
             double ms = run.GetAdjustedRealTime() / 1000.0;  // reported in microseconds
             bool budgeted = run.benchmark_name().find("NoFlush") != std::string::npos;
-            std::printf("%s: median %.3f ms%s\n", run.benchmark_name().c_str(), ms,
-                        budgeted ? (ms < kBudgetMs ? "  (budget: under 1 ms median without the flush: met)"
-                                                   : "  (budget: under 1 ms median without the flush: MISSED)")
-                                 : "  (with the flush; no budget, depends on the disk)");
+            std::string note = budgeted ? std::string("  (budget: under 1 ms median without the flush: ") +
+                                              bench::Verdict(ms < kBudgetMs) + ")"
+                                        : "  (with the flush; no budget, depends on the disk)";
+            std::printf("%s: median %.3f ms%s\n", run.benchmark_name().c_str(), ms, note.c_str());
         }
     }
 };
@@ -76,5 +77,5 @@ int main(int argc, char** argv) {
 
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
-    return 0;
+    return bench::BudgetStatus();
 }

@@ -126,5 +126,5 @@ int main(int argc, char** argv) {
         "median %.0f (max %.0f); main-thread art median %.1f ms\n",
         busiest, bench::Percentile(firsts, 50), bench::Percentile(firsts, 100), bench::Percentile(waits, 50),
         bench::Percentile(waits, 100), bench::Percentile(arts, 50));
-    return 0;
+    return bench::BudgetStatus();
 }

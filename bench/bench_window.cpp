@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "PlayHarness.h"
+#include "XServer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "scenes/SceneOrder.h"
 
@@ -197,27 +198,6 @@ std::string Finish(FILE* child) {
 
 double Number(const Figures& f, const char* key) { return f.count(key) ? std::atof(f.at(key).c_str()) : -1; }
 
-// An X server of our own, drawing in memory; 0 when there is none to start.
-pid_t StartXServer() {
-    if (access("/usr/bin/Xvfb", X_OK) != 0) return 0;
-    int display = 90;
-    if (const char* d = std::getenv("DRESSUP_BENCH_DISPLAY")) display = std::atoi(d);
-    else
-        while (access(("/tmp/.X" + std::to_string(display) + "-lock").c_str(), F_OK) == 0) ++display;
-    std::string name = ":" + std::to_string(display);
-    pid_t pid = fork();
-    if (pid == 0) {
-        int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
-        execl("/usr/bin/Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1200x2000x24", "-nolisten", "tcp", nullptr);
-        _exit(127);
-    }
-    std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
-    for (int i = 0; i < 100 && access(socket.c_str(), F_OK) != 0; ++i) usleep(50'000);
-    setenv("DISPLAY", name.c_str(), 1);
-    return pid;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -231,7 +211,7 @@ int main(int argc, char** argv) {
     }
     pid_t server = 0;
     const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) server = StartXServer();
+    if (!display || !*display) server = bench::StartXServer();
     if (!std::getenv("DISPLAY")) {
         std::printf("window benchmarks skipped: no display and no X server to start\n");
         return 0;
@@ -277,5 +257,5 @@ int main(int argc, char** argv) {
         kill(server, SIGTERM);
         waitpid(server, nullptr, 0);
     }
-    return 0;
+    return bench::BudgetStatus();
 }

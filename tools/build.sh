@@ -118,15 +118,45 @@ case "${1:-}" in
         ctest --output-on-failure -j"$jobs" "$@"
         ;;
     bench)
+        # --check: exit non-zero when any budget is missed, naming each.
+        # --counted: only the figures a machine's speed does not change (draws, texture
+        # switches, texture and peak memory), quick enough for CI.
         shift
+        check=false
+        programs=()
+        args=()
+        for a in "$@"; do
+            case "$a" in
+                --check) check=true ;;
+                --counted) programs=(bench_graphics_card bench_memory) ;;
+                *) args+=("$a") ;;
+            esac
+        done
         install_missing
         configure build-bench -DCMAKE_BUILD_TYPE=Release -DDRESSUP_TESTS=OFF -DDRESSUP_BENCH=ON
-        cmake --build build-bench -j"$jobs"
-        for b in build-bench/bench_*; do
-            [ -x "$b" ] || continue
-            echo "== $(basename "$b")"
-            SDL_AUDIODRIVER=dummy "$b" "$@"
+        if [ ${#programs[@]} -gt 0 ]; then
+            cmake --build build-bench -j"$jobs" --target "${programs[@]}"
+        else
+            cmake --build build-bench -j"$jobs"
+            programs=()
+            for b in build-bench/bench_*; do [ -x "$b" ] && programs+=("$(basename "$b")"); done
+        fi
+        missed=()
+        out="$(mktemp)"
+        for p in "${programs[@]}"; do
+            echo "== $p"
+            status=0
+            SDL_AUDIODRIVER=dummy "build-bench/$p" "${args[@]}" | tee "$out" || status=$?
+            while IFS= read -r line; do missed+=("$p: $line"); done < <(grep MISSED "$out" || true)
+            [ "$status" -eq 0 ] || grep -q MISSED "$out" || missed+=("$p: ended with status $status")
         done
+        rm -f "$out"
+        if [ ${#missed[@]} -gt 0 ]; then
+            echo "== budgets missed: ${#missed[@]}"
+            printf '  %s\n' "${missed[@]}"
+            $check && exit 1
+        fi
+        exit 0
         ;;
     web)
         shift
@@ -150,7 +180,7 @@ case "${1:-}" in
         node tools/web/tests/share-tests.mjs build-web/site
         ;;
     *)
-        echo "usage: ./run play [game options] | ./run test [ctest options] | ./run bench | ./run web [port] | ./run web-test | ./run lint"
+        echo "usage: ./run play [game options] | ./run test [ctest options] | ./run bench [--check] [--counted] | ./run web [port] | ./run web-test | ./run lint"
         exit 2
         ;;
 esac

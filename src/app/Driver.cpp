@@ -75,9 +75,14 @@ bool Driver::Fail(const std::string& error) {
 
 bool Driver::Ended() const { return quit_ || Application::QuitRequested(); }
 
+void Driver::Step() {
+    if (hooks_.step) hooks_.step();
+    else Engine::Instance().Frame(kStep);
+}
+
 int Driver::Frames(int count) {
     int done = 0;
-    for (; done < count && !Ended(); ++done) Engine::Instance().Frame(kStep);
+    for (; done < count && !Ended(); ++done) Step();
     return done;
 }
 
@@ -86,7 +91,7 @@ bool Driver::RunUntil(const std::function<bool()>& done, double seconds, const s
     for (int i = 0; i <= limit; ++i) {
         if (done()) return Reply({{"frames", i}});
         if (Ended()) return Fail("the game quit while waiting for " + what);
-        Engine::Instance().Frame(kStep);
+        Step();
     }
     std::ostringstream shown;
     shown << seconds;
@@ -237,6 +242,12 @@ bool Driver::Execute(const std::string& rawLine) {
             return Reply({{"tree", lines}});
         }
         case Kind::Scene: return Reply({{"scene", SceneManager::ActiveSceneName()}});
+        case Kind::Load:
+            // As a scene's own change would: at the end of the next frame.
+            if (!SceneManager::Exists(words[1])) return Fail("no scene named " + words[1]);
+            SceneManager::LoadScene(words[1]);
+            Frames(1);
+            return Reply({{"scene", SceneManager::ActiveSceneName()}});
         case Kind::Pref:
             return Reply({{"key", words[1]},
                           {"value", PlayerPrefs::GetInt(words[1])},

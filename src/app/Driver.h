@@ -14,6 +14,7 @@ public:
     struct Hooks {
         std::function<bool(const std::string& path, std::string* error)> screenshot;
         std::function<bool(const std::vector<std::string>& args, std::string* error)> ads;
+        std::function<void()> step;  // one 1/60 s frame; the engine's own step when empty
     };
 
     Driver(std::ostream& out, Hooks hooks);
@@ -30,6 +31,7 @@ private:
     bool Ended() const;
     // Runs up to count frames, fewer if the game quits; returns how many ran.
     int Frames(int count);
+    void Step();
     bool RunUntil(const std::function<bool()>& done, double seconds, const std::string& what);
 
     std::ostream& out_;

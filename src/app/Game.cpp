@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -86,6 +87,16 @@ bool CheckScript(const std::string& path, std::string* error) {
     return true;
 }
 
+int PlayScript(Driver& driver, const std::string& script) {
+    if (script == "-") return driver.Run(std::cin);
+    std::ifstream in(script, std::ios::binary);
+    if (!in) {
+        std::cerr << "dressup: cannot read script " << script << "\n";
+        return 2;
+    }
+    return driver.Run(in);
+}
+
 int RunHeadless(const Options& o) {
     std::string refused;
     if (!o.script.empty() && !CheckScript(o.script, &refused)) {
@@ -107,13 +118,21 @@ int RunHeadless(const Options& o) {
         return SaveScreenshot(offscreen, path, error);
     };
     Driver driver(std::cout, hooks);
-    if (o.script == "-") return driver.Run(std::cin);
-    std::ifstream in(o.script, std::ios::binary);
-    if (!in) {
-        std::cerr << "dressup: cannot read script " << o.script << "\n";
-        return 2;
-    }
-    return driver.Run(in);
+    return PlayScript(driver, o.script);
+}
+
+// A window that plays a script: each frame a 1/60 s step, drawn and shown, as fast as it comes.
+int PlayScriptInWindow(SdlWindow& window, const Options& o, AdsHook adsHook) {
+    Engine::Instance().SetCanvas(window.canvas());
+    window.SetFixedStep(1.0 / 60);
+    window.ResetClock();
+    Driver::Hooks hooks;
+    hooks.ads = std::move(adsHook);
+    hooks.step = [&window] { window.Frame(true); };
+    Driver driver(std::cout, hooks);
+    int code = PlayScript(driver, o.script);
+    Engine::Instance().SetCanvas(nullptr);
+    return code;
 }
 
 int RunWindow(const Options& o) {
@@ -126,20 +145,31 @@ int RunWindow(const Options& o) {
         return 1;
     }
     std::string error;
-    auto window = SdlWindow::Open(&error, {.rememberPlace = true});
+    if (!o.script.empty() && !CheckScript(o.script, &error)) {
+        std::cerr << "dressup: " << error << "\n";
+        return 2;
+    }
+    SdlWindow::Options windowOptions;
+    windowOptions.rememberPlace = true;
+    // DRESSUP_SOFTWARE_GL=1 draws with SDL's GL renderer even on a software GL (to measure that path).
+    const char* softwareGl = std::getenv("DRESSUP_SOFTWARE_GL");
+    windowOptions.trustSoftwareGl = softwareGl && std::string(softwareGl) == "1";
+    auto window = SdlWindow::Open(&error, windowOptions);
     if (!window) {
         std::cerr << "dressup: cannot open a window: " << error << "\n";
         return 1;
     }
     std::unique_ptr<Overlay> overlay;
-    InstallServices(o.ads == "scripted", overlay);
+    auto adsHook = InstallServices(o.ads == "scripted", overlay);
     auto audio = OpenMixerDevice();
     Audio::SetDevice(audio.get());
     if (!SceneManager::LoadNow(StartScene(o))) return 1;
-    window->Run();
+    int code = 0;
+    if (o.script.empty()) window->Run();
+    else code = PlayScriptInWindow(*window, o, std::move(adsHook));
     Engine::Reset();
     Audio::SetDevice(nullptr);
-    return 0;
+    return code;
 }
 }  // namespace
 

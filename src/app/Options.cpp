@@ -10,7 +10,8 @@ const char* UsageText() {
            "  --demo                  open the engine demo scene\n"
            "  --scene NAME            start in the named scene\n"
            "  --headless              no window or sound: fixed 1/60 s frames as fast as possible\n"
-           "  --script FILE|-         with --headless: play the automation script (one command a line)\n"
+           "  --script FILE|-         play the automation script (one command a line); in a window,\n"
+           "                          its frames are 1/60 s steps drawn and shown as fast as they come\n"
            "  --frames N              with --headless and no script: run N frames, then quit\n"
            "  --data-dir DIR          keep the save file and preferences in DIR\n"
            "  --pictures-dir DIR      save photos under DIR instead of the Pictures folder\n"
@@ -73,6 +74,5 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
             return fail("unknown option " + std::string(a) + " (see --help)");
         }
     }
-    if (!o.script.empty() && !o.headless) return fail("--script works with --headless");
     return o;
 }

@@ -49,6 +49,7 @@ const Word kWords[] = {
     {"find", Kind::Find, 2, "find NAME"},
     {"tree", Kind::Tree, 1, ""},
     {"scene", Kind::Scene, 1, ""},
+    {"load", Kind::Load, 2, "load SCENE"},
     {"pref", Kind::Pref, 2, "pref KEY"},
     {"log", Kind::Log, 1, ""},
     {"ads", Kind::Ads, 1, ""},

@@ -21,6 +21,7 @@ struct ScriptCommand {
         Find,
         Tree,
         Scene,
+        Load,
         Pref,
         Log,
         Ads,

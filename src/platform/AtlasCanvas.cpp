@@ -164,6 +164,11 @@ void AtlasCanvas::DrawBatches() {
 
 void AtlasCanvas::Present() {
     MakeBatches();
+    // Packing onto fewer pages, when Tidy asked for it: here, where the frame's own draws are known.
+    if (compactDue_) {
+        compactDue_ = false;
+        if (Compact()) MakeBatches();
+    }
     // A frame that switches pages often: its pictures move (a few tries) so that it already draws in few.
     for (int tries = 0; tries < kRegroupTries && batchCount_ > kFewBatches; ++tries) {
         if (!Regroup() && !Compact()) break;
@@ -173,6 +178,7 @@ void AtlasCanvas::Present() {
     quads_.clear();
     lastPage_ = kNone;
     ShowFrame();
+    copies_ = 0;
     ++frame_;
     Tidy();
 }

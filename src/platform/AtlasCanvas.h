@@ -21,8 +21,15 @@ public:
         float u, v;  // page pixels
         uint8_t r, g, b, a;
     };
+    // A part of one page copied to another, pixel for pixel.
+    struct PartCopy {
+        int x, y, width, height;
+        int toX, toY;
+    };
     static constexpr int kPageSize = 2048;
     static constexpr int kNone = -1;
+    // Draws a frame may ask of the card, the clear and pictures copied between pages included.
+    static constexpr int kDrawsAFrame = 8;
 
     // Bytes of every page alive.
     size_t PageBytes() const;
@@ -39,8 +46,8 @@ protected:
     virtual void DropPage(int page) = 0;
     // Rows `pitch` bytes apart.
     virtual void Upload(int page, int x, int y, int width, int height, const uint8_t* rgba, int pitch) = 0;
-    // Copies a part of one page to another, pixel for pixel; false when the backend cannot.
-    virtual bool CopyPart(int from, int x, int y, int width, int height, int to, int toX, int toY) = 0;
+    // Copies parts of one page to another in one draw; false when the backend cannot.
+    virtual bool CopyParts(int from, int to, const std::vector<PartCopy>& parts) = 0;
     // Triangles from `page`, three indices each; within `clip` when there is one.
     virtual void DrawBatch(int page, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                            const Rect* clip) = 0;
@@ -86,6 +93,16 @@ private:
     // when it has room. True when pictures moved.
     bool Regroup();
     bool MoveTo(const std::vector<uint64_t>& keys, int to);
+    // Moves cost a draw for each page they copy from to each they copy to, within what the
+    // frame's own batches leave of kDrawsAFrame; what does not fit moves in a later frame.
+    struct Move {
+        uint64_t key;
+        int from, to;
+        RectPacker::Box box;  // the place on `to`
+    };
+    static int CopyDraws(const std::vector<Move>& moves);
+    bool FitsAfter(const std::vector<Move>& moves);
+    bool CopyAll(const std::vector<Move>& moves);
 
     // The frame being drawn (AtlasCanvas.cpp). A quad's page coordinates are relative to
     // its picture's place until the frame is batched, so pictures may move until then.
@@ -121,6 +138,8 @@ private:
     std::unordered_map<uint64_t, Entry> entries_;
     uint64_t frame_ = 0;
     uint64_t changes_ = 0, compactedAt_ = 0;  // pictures placed or forgotten, and when Compact last tried
+    bool compactDue_ = false;                 // Tidy asks, the next frame packs (its draws known by then)
+    int copies_ = 0;                          // copy draws asked for this frame
     std::vector<Quad> quads_;
     int lastPage_ = kNone;  // of the last picture drawn this frame
     std::vector<Batch> batches_;

@@ -164,7 +164,54 @@ void AtlasCanvas::Tidy() {
     if (frame_ % kEvictAfter == 0) EvictUnusedFor(kEvictAfter);
     bool crowded = PageBytes() > kTwoPages;
     if (crowded || NearlyFull()) EvictUnusedFor(kCrowdedStaleAfter);
-    if (crowded || frame_ % kCompactEvery == 0) Compact();
+    if (crowded || frame_ % kCompactEvery == 0) compactDue_ = true;
+}
+
+int AtlasCanvas::CopyDraws(const std::vector<Move>& moves) {
+    std::vector<std::pair<int, int>> pairs;
+    for (const Move& m : moves)
+        if (std::find(pairs.begin(), pairs.end(), std::pair{m.from, m.to}) == pairs.end())
+            pairs.push_back({m.from, m.to});
+    return static_cast<int>(pairs.size());
+}
+
+bool AtlasCanvas::FitsAfter(const std::vector<Move>& moves) {
+    // The frame batched as it would be once they moved: the copies and its batches must fit
+    // its draws together, or at least ask for fewer than it does now (a frame already over,
+    // as when pictures arrive out of order, gets back under), or they wait for another frame.
+    int now = 1 + static_cast<int>(batchCount_) + copies_;
+    std::vector<Entry> before;
+    before.reserve(moves.size());
+    for (const Move& m : moves) {
+        Entry& e = entries_.at(m.key);
+        before.push_back(e);
+        e.page = m.to, e.u = m.box.x, e.v = m.box.y;
+    }
+    MakeBatches();
+    int draws = 1 + static_cast<int>(batchCount_) + copies_ + CopyDraws(moves);
+    for (const Entry& e : before) entries_.at(e.key) = e;
+    MakeBatches();
+    return draws <= kDrawsAFrame || draws < now;
+}
+
+bool AtlasCanvas::CopyAll(const std::vector<Move>& moves) {
+    // One draw for each page copied from to each copied to.
+    std::vector<std::pair<int, int>> done;
+    std::vector<PartCopy> parts;
+    for (const Move& first : moves) {
+        std::pair pair{first.from, first.to};
+        if (std::find(done.begin(), done.end(), pair) != done.end()) continue;
+        done.push_back(pair);
+        parts.clear();
+        for (const Move& m : moves) {
+            if (m.from != first.from || m.to != first.to) continue;
+            const Entry& e = entries_.at(m.key);
+            parts.push_back({e.u, e.v, m.box.w, m.box.h, m.box.x, m.box.y});
+        }
+        ++copies_;
+        if (!CopyParts(first.from, first.to, parts)) return false;
+    }
+    return true;
 }
 
 bool AtlasCanvas::Compact() {
@@ -197,7 +244,10 @@ bool AtlasCanvas::Compact() {
         for (auto& [key, e] : entries_)
             if (e.page == *sparsest) keys.push_back(key);
         for (int to : shared)
-            if (to != *sparsest && pages_[*sparsest].alive && MoveTo(keys, to)) return true;
+            if (to != *sparsest && pages_[*sparsest].alive && MoveTo(keys, to)) {
+                if (pages_[*sparsest].alive) compactedAt_ = changes_ - 1, compactDue_ = true;  // the rest next frame
+                return true;
+            }
     }
 
     // The pictures in the order this frame draws them, then the rest.
@@ -218,13 +268,13 @@ bool AtlasCanvas::Compact() {
             return lh != rh ? lh > rh : l->key < r->key;
         });
     };
-    struct Move {
+    struct Planned {
         Entry* entry;
         size_t packer;
         RectPacker::Box box;
     };
     std::vector<RectPacker> packers;
-    std::vector<Move> moves;
+    std::vector<Planned> moves;
     // Cut into one run a page, each about an equal share of what is left, so pictures drawn
     // one after another share a page; each run packed tallest first, which packs tightest,
     // and what does not fit goes on with the next run. With `inOrder` false, one run of
@@ -258,6 +308,16 @@ bool AtlasCanvas::Compact() {
     };
     if (!layOut(true) && (!smaller || !layOut(false))) return false;
 
+    // Every old page to every new one is a draw: a frame with too few left over packs later
+    // (seen before any page is made when even one batch beside the copies would not fit).
+    std::vector<Move> copies;
+    copies.reserve(moves.size());
+    for (const Planned& m : moves) copies.push_back({m.entry->key, m.entry->page, static_cast<int>(m.packer), m.box});
+    int now = 1 + static_cast<int>(batchCount_) + copies_, least = 2 + copies_ + CopyDraws(copies);
+    if (least > kDrawsAFrame && least >= now) {
+        compactedAt_ = changes_ - 1;
+        return false;
+    }
     // New pages first, copied into on the card; the old ones go only once all is copied.
     std::vector<int> made;
     auto undo = [&] {
@@ -269,11 +329,14 @@ bool AtlasCanvas::Compact() {
         if (page == kNone) return undo();
         made.push_back(page);
     }
-    for (const Move& m : moves)
-        if (!CopyPart(m.entry->page, m.entry->u, m.entry->v, m.box.w, m.box.h, made[m.packer], m.box.x, m.box.y))
-            return undo();
+    for (Move& m : copies) m.to = made[static_cast<size_t>(m.to)];
+    if (!FitsAfter(copies)) {
+        compactedAt_ = changes_ - 1;
+        return undo();
+    }
+    if (!CopyAll(copies)) return undo();
     for (int p : shared) DropOne(p);
-    for (const Move& m : moves) {
+    for (const Planned& m : moves) {
         m.entry->page = made[m.packer], m.entry->u = m.box.x, m.entry->v = m.box.y;
         ++pages_[made[m.packer]].live;
     }
@@ -287,16 +350,13 @@ bool AtlasCanvas::Regroup() {
         int to = batches_[i - 1].page;
         if (to < 0 || b.page < 0 || b.page == to) continue;
         if (i + 1 < batchCount_ && batches_[i + 1].page != to) continue;
-        if (MoveTo(b.keys, to)) return true;
+        std::vector<uint64_t> keys = b.keys;  // MoveTo batches the frame again
+        if (MoveTo(keys, to)) return true;
     }
     return false;
 }
 
 bool AtlasCanvas::MoveTo(const std::vector<uint64_t>& keys, int to) {
-    struct Move {
-        Entry* entry;
-        RectPacker::Box box;
-    };
     std::vector<Move> moves;
     auto undo = [&] {
         for (const Move& m : moves) pages_[to].packer.Free(m.box);
@@ -306,18 +366,19 @@ bool AtlasCanvas::MoveTo(const std::vector<uint64_t>& keys, int to) {
         auto it = entries_.find(key);
         if (it == entries_.end() || it->second.page == to) continue;
         Entry& e = it->second;
-        if (std::any_of(moves.begin(), moves.end(), [&e](const Move& m) { return m.entry == &e; })) continue;
+        if (std::any_of(moves.begin(), moves.end(), [key](const Move& m) { return m.key == key; })) continue;
         auto box = pages_[to].packer.Insert(e.x1 - e.x0 + kGap, e.y1 - e.y0 + kGap);
         if (!box) return undo();
-        moves.push_back({&e, *box});
-        if (!CopyPart(e.page, e.u, e.v, box->w, box->h, to, box->x, box->y)) return undo();
+        moves.push_back({key, e.page, to, *box});
     }
+    if (moves.empty() || !FitsAfter(moves) || !CopyAll(moves)) return undo();
     for (const Move& m : moves) {
-        Page& from = pages_[m.entry->page];
-        from.packer.Free({m.entry->u, m.entry->v, m.box.w, m.box.h});
-        m.entry->page = to, m.entry->u = m.box.x, m.entry->v = m.box.y;
+        Entry& e = entries_.at(m.key);
+        Page& from = pages_[e.page];
+        from.packer.Free({e.u, e.v, m.box.w, m.box.h});
+        e.page = to, e.u = m.box.x, e.v = m.box.y;
         ++pages_[to].live;
         if (--from.live <= 1) DropOne(static_cast<int>(&from - pages_.data()));
     }
-    return !moves.empty();
+    return true;
 }

@@ -142,6 +142,7 @@ TEST(DriverTest, NumbersAreDecimalAndEveryWaitHasOneBound) {
         {"pointer move 1e3 5", point},
         {"pointer down 5 nan", point},
         {"pointer down 5 99999999", point},
+        {"load Nowhere", "no scene named Nowhere"},
     };
     std::string script;
     for (auto& c : cases) script += c.line + "\n";

@@ -46,14 +46,25 @@ public:
         return std::make_unique<SoftwareAtlas>(r);
     }
     using SdlAtlasCanvas::SdlAtlasCanvas;
-    int batches = 0;
+    int batches = 0, copies = 0;  // copies: draws copying pictures between pages
 
 protected:
+    bool CopyParts(int from, int to, const std::vector<PartCopy>& parts) override {
+        ++copies;
+        return SdlAtlasCanvas::CopyParts(from, to, parts);
+    }
     void DrawBatch(int page, const std::vector<Vertex>& v, const std::vector<int>& i, const Rect* clip) override {
         ++batches;
         SdlAtlasCanvas::DrawBatch(page, v, i, clip);
     }
 };
+
+// `count` square patterns of `size` pixels, named prefix0, prefix1...
+std::vector<SpritePtr> Patterns(const std::string& prefix, int count, float size) {
+    std::vector<SpritePtr> made;
+    for (int i = 0; i < count; ++i) made.push_back(Pattern(prefix + std::to_string(i), size, size));
+    return made;
+}
 
 // Share of pixels where any channel differs by more than `tolerance`.
 double DifferentShare(const Bitmap& a, const Bitmap& b, int tolerance) {
@@ -208,11 +219,7 @@ TEST_F(AtlasCanvasTest, PicturesMoveOnTheCardUntilAStackDrawnFromTwoPagesTakesFe
     SideBySide both;
     ASSERT_TRUE(both.atlas);
     TwoPages two;
-    std::vector<SpritePtr> first, second;
-    for (int i = 0; i < 3; ++i) {
-        first.push_back(Pattern("a" + std::to_string(i), 300, 300));
-        second.push_back(Pattern("b" + std::to_string(i), 300, 300));
-    }
+    std::vector<SpritePtr> first = Patterns("a", 3, 300), second = Patterns("b", 3, 300);
     both.Frame([&](DrawList& c) { two.FirstFrame(c, first, second); });
     // A stack alternating between the pages: six batches as they lie, few once pictures moved.
     auto stack = [&](DrawList& c) {
@@ -242,6 +249,37 @@ TEST_F(AtlasCanvasTest, PagesLeftSparseArePackedOntoOneAndStillDrawTheSame) {
         small(list);
         both.atlas->Draw(std::move(list));
     }
+    EXPECT_EQ(both.atlas->PageBytes(), 2048u * 2048 * 4);
+    both.Frame(small);
+    EXPECT_LT(both.Differs(), 0.002);
+}
+
+// Packing pages onto fewer copies many pictures on the card: they go in a draw for each
+// page copied from and to, so no frame, packing or not, asks for more than a frame's draws.
+TEST_F(AtlasCanvasTest, PackingManyPicturesStaysWithinAFramesDraws) {
+    SideBySide both;
+    ASSERT_TRUE(both.atlas);
+    TwoPages two;
+    std::vector<SpritePtr> first = Patterns("f", 12, 150), second = Patterns("s", 12, 150);
+    both.Frame([&](DrawList& c) { two.FirstFrame(c, first, second); });
+    ASSERT_EQ(both.atlas->PageBytes(), 2u * 2048 * 2048 * 4);
+    // The large pictures are not drawn again: the small ones end up on one page.
+    auto small = [&](DrawList& c) {
+        for (int i = 0; i < 12; ++i) {
+            DrawWhole(c, first[i], {static_cast<float>(i % 6) * 170, static_cast<float>(i / 6) * 170, 150, 150});
+            DrawWhole(c, second[i], {static_cast<float>(i % 6) * 170, 900 + static_cast<float>(i / 6) * 170, 150, 150});
+        }
+    };
+    int most = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        int batches = both.atlas->batches, copies = both.atlas->copies;
+        DrawList list;
+        small(list);
+        both.atlas->Draw(std::move(list));
+        most = std::max(most, 1 + both.atlas->batches - batches + both.atlas->copies - copies);  // the clear too
+    }
+    EXPECT_GT(both.atlas->copies, 0) << "nothing was packed";
+    EXPECT_LE(most, AtlasCanvas::kDrawsAFrame);
     EXPECT_EQ(both.atlas->PageBytes(), 2048u * 2048 * 4);
     both.Frame(small);
     EXPECT_LT(both.Differs(), 0.002);

@@ -60,15 +60,30 @@ void SdlAtlasCanvas::DrawBatch(int page, const std::vector<Vertex>& vertices, co
     if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-bool SdlAtlasCanvas::CopyPart(int from, int x, int y, int width, int height, int to, int toX, int toY) {
-    int access = 0;
+bool SdlAtlasCanvas::CopyParts(int from, int to, const std::vector<PartCopy>& parts) {
+    int access = 0, w = 1, h = 1;
     if (SDL_QueryTexture(pages_[to], nullptr, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_TARGET ||
+        SDL_QueryTexture(pages_[from], nullptr, nullptr, &w, &h) != 0 ||
         SDL_SetRenderTarget(renderer_, pages_[to]) != 0)
         return false;
+    // Every part in one draw of two triangles each.
+    float su = 1.0f / w, sv = 1.0f / h;
+    vertices_.clear();
+    copyIndices_.clear();
+    for (const PartCopy& p : parts) {
+        int first = static_cast<int>(vertices_.size());
+        for (auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+            float x = static_cast<float>(p.x + dx * p.width), y = static_cast<float>(p.y + dy * p.height);
+            vertices_.push_back({{static_cast<float>(p.toX + dx * p.width), static_cast<float>(p.toY + dy * p.height)},
+                                 {255, 255, 255, 255},
+                                 {x * su, y * sv}});
+        }
+        for (int i : {0, 1, 2, 0, 2, 3}) copyIndices_.push_back(first + i);
+    }
     // Copied as it is, transparent pixels included.
     SDL_SetTextureBlendMode(pages_[from], SDL_BLENDMODE_NONE);
-    SDL_Rect source{x, y, width, height}, place{toX, toY, width, height};
-    bool copied = SDL_RenderCopy(renderer_, pages_[from], &source, &place) == 0;
+    bool copied = SDL_RenderGeometry(renderer_, pages_[from], vertices_.data(), static_cast<int>(vertices_.size()),
+                                     copyIndices_.data(), static_cast<int>(copyIndices_.size())) == 0;
     SDL_SetTextureBlendMode(pages_[from], SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer_, nullptr);
     return copied;

@@ -17,7 +17,7 @@ protected:
     bool MakePage(int page, int width, int height) override;
     void DropPage(int page) override;
     void Upload(int page, int x, int y, int width, int height, const uint8_t* rgba, int pitch) override;
-    bool CopyPart(int from, int x, int y, int width, int height, int to, int toX, int toY) override;
+    bool CopyParts(int from, int to, const std::vector<PartCopy>& parts) override;
     void DrawBatch(int page, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                    const Rect* clip) override;
     void ClearFrame(Color color) override;
@@ -27,4 +27,5 @@ private:
     SDL_Renderer* renderer_;
     std::vector<SDL_Texture*> pages_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<int> copyIndices_;
 };

@@ -4,7 +4,6 @@
 #include <SDL_mixer.h>
 
 #include <map>
-#include <vector>
 
 #include "platform/Log.h"
 
@@ -12,6 +11,7 @@ namespace {
 class MixerDevice : public AudioDevice {
 public:
     ~MixerDevice() override {
+        StopMusic();
         Mix_HaltChannel(-1);
         for (auto& [clip, made] : chunks_)
             if (made.chunk) Mix_FreeChunk(made.chunk);
@@ -20,20 +20,70 @@ public:
     }
 
     int Play(const AudioClipPtr& clip, bool loop, float volume) override {
+        if (IsPiece(*clip)) return PlayMusic(clip, loop, volume);
         Mix_Chunk* chunk = ChunkFor(clip);
         if (!chunk) return -1;
         int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
         if (channel >= 0) Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
         return channel;
     }
-    void Stop(int channel) override { Mix_HaltChannel(channel); }
-    bool Playing(int channel) const override { return Mix_Playing(channel) != 0; }
-    void SetVolume(int channel, float volume) override {
-        Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
+    void Stop(int channel) override {
+        if (channel < kMusicIds) Mix_HaltChannel(channel);
+        else if (channel == musicId_) StopMusic();
     }
-    void SetPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
+    bool Playing(int channel) const override {
+        if (channel < kMusicIds) return Mix_Playing(channel) != 0;
+        return channel == musicId_ && Mix_PlayingMusic() != 0;
+    }
+    void SetVolume(int channel, float volume) override {
+        int level = static_cast<int>(volume * MIX_MAX_VOLUME);
+        if (channel < kMusicIds) Mix_Volume(channel, level);
+        else if (channel == musicId_) Mix_VolumeMusic(level);
+    }
+    void SetPaused(bool paused) override {
+        paused ? Mix_Pause(-1) : Mix_Resume(-1);
+        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    }
 
 private:
+    // A music piece is seconds of sound: decoding it whole took tens of milliseconds of the
+    // frame that started it and megabytes of samples, so it streams from its file's bytes on
+    // the mixer's own thread instead. The mixer streams one piece at a time, as the game plays.
+    static bool IsPiece(const AudioClip& clip) {
+        return clip.samples.empty() && !clip.encoded.empty() && clip.encodedSeconds > kLongSeconds;
+    }
+
+    // The piece's id: apart from the channels, and new for every piece, so a source whose
+    // piece another has replaced neither stops nor turns down the one playing now.
+    int PlayMusic(const AudioClipPtr& clip, bool loop, float volume) {
+        StopMusic();
+        Mix_Music* music =
+            Mix_LoadMUS_RW(SDL_RWFromConstMem(clip->encoded.data(), static_cast<int>(clip->encoded.size())), 1);
+        if (!music) {
+            Log::Warning("music " + clip->name + " does not decode: " + Mix_GetError());
+            return -1;
+        }
+        Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+        if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+            Log::Warning("music " + clip->name + " does not play: " + Mix_GetError());
+            Mix_FreeMusic(music);
+            return -1;
+        }
+        music_ = music;
+        musicClip_ = clip;  // the stream reads the clip's bytes as it plays
+        musicId_ = ++lastMusicId_;
+        return musicId_;
+    }
+
+    void StopMusic() {
+        if (!music_) return;
+        Mix_HaltMusic();
+        Mix_FreeMusic(music_);
+        music_ = nullptr;
+        musicClip_.reset();
+        musicId_ = -1;
+    }
+
     Mix_Chunk* ChunkFor(const AudioClipPtr& shared) {
         // A chunk plays straight from its clip's samples: the clip stays as long as its chunk.
         auto it = chunks_.find(shared.get());
@@ -41,10 +91,8 @@ private:
         const AudioClip& clip = *shared;
         Mix_Chunk* chunk = nullptr;
         if (clip.samples.empty() && !clip.encoded.empty()) {
-            if (clip.encodedSeconds > kLongSeconds) ReleaseIdleLongChunks();
             chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(clip.encoded.data(), static_cast<int>(clip.encoded.size())), 1);
             if (!chunk) Log::Warning("sound " + clip.name + " does not decode: " + Mix_GetError());
-            if (chunk && clip.encodedSeconds > kLongSeconds) longChunks_.push_back(&clip);
         } else {
             chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip.samples.data())),
                                       static_cast<Uint32>(clip.samples.size() * sizeof(int16_t)));
@@ -53,30 +101,16 @@ private:
         return chunk;
     }
 
-    // A decoded music piece is megabytes: only the ones still sounding are kept.
-    void ReleaseIdleLongChunks() {
-        for (auto clip = longChunks_.begin(); clip != longChunks_.end();) {
-            Mix_Chunk* chunk = chunks_[*clip].chunk;
-            bool sounding = false;
-            for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
-                sounding = sounding || (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk);
-            if (sounding) {
-                ++clip;
-                continue;
-            }
-            Mix_FreeChunk(chunk);
-            chunks_.erase(*clip);
-            clip = longChunks_.erase(clip);
-        }
-    }
-
     static constexpr float kLongSeconds = 5;
+    static constexpr int kMusicIds = 1 << 20;  // above every channel the mixer has
     struct Made {
         AudioClipPtr clip;
         Mix_Chunk* chunk = nullptr;
     };
     std::map<const AudioClip*, Made> chunks_;
-    std::vector<const AudioClip*> longChunks_;
+    Mix_Music* music_ = nullptr;
+    AudioClipPtr musicClip_;
+    int musicId_ = -1, lastMusicId_ = kMusicIds;
 };
 }  // namespace
 

@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/Application.h"
 #include "platform/Assets.h"
@@ -12,8 +15,10 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Raster.h"
+#include "platform/SceneManager.h"
 #include "platform/Scheduler.h"
 #include "platform/Tweens.h"
+#include "platform/sdl/GlChoice.h"
 #include "platform/sdl/SdlAtlasCanvas.h"
 #include "platform/sdl/SdlRenderTarget.h"
 #include "platform/sdl/SurfaceWindowCanvas.h"
@@ -85,6 +90,37 @@ std::optional<WindowPlace> KeptPlaceOnADisplay() {
     }
     return std::nullopt;
 }
+#ifdef __EMSCRIPTEN__
+bool KnownSoftware(const SdlWindow::Options&, std::string*) { return false; }  // the browser's GL is asked
+void RememberSoftware(bool) {}
+#else
+std::string ChoiceFile() {
+    const std::string& folder = Application::persistentDataPath();
+    return folder.empty() ? std::string() : folder + "/window-path";
+}
+
+// A graphics renderer would be software without being made: no graphics card's device,
+// or an earlier probe on these devices found a software GL (the decision is kept).
+bool KnownSoftware(const SdlWindow::Options& options, std::string* why) {
+    if (options.trustSoftwareGl) return false;
+    std::string key = GlChoice::DeviceKey();
+    if (key.empty()) {
+        *why = "no graphics card's device";
+        return true;
+    }
+    std::string file = ChoiceFile();
+    if (!file.empty() && GlChoice::Cached(file, key).value_or(false)) {
+        *why = "an earlier start found the GL here draws in software";
+        return true;
+    }
+    return false;
+}
+
+void RememberSoftware(bool software) {
+    std::string key = GlChoice::DeviceKey(), file = ChoiceFile();
+    if (!key.empty() && !file.empty()) GlChoice::Store(file, key, software);
+}
+#endif
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error, const Options& options) {
@@ -117,9 +153,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error, const Options& op
     window->window_ = w;
     window->rememberPlace_ = options.rememberPlace;
     window->NotePlace();
-    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     std::string why = "no graphics renderer";
-    bool software = !r || DrawsInSoftware(r, &why);
+    SDL_Renderer* r = nullptr;
+    bool software = KnownSoftware(options, &why);
+    if (!software) {
+        r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        software = !r || DrawsInSoftware(r, &why);
+        if (!options.trustSoftwareGl) RememberSoftware(software);
+    }
     if (software && !options.trustSoftwareGl) {
         // No graphics card: the game's own canvas, shown through the window's surface.
         SDL_Surface* surface;
@@ -152,12 +193,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error, const Options& op
         window->renderer_ = r;
     }
     Log::Info("window: " + window->pathName_ + " (" + why + ")");
+    if (const char* log = std::getenv("DRESSUP_FRAME_LOG"); log && *log) window->frameLog_ = std::fopen(log, "w");
     window->canvas_->LimitArtPerFrame(Canvas::kInteractiveArtMs);
     return window;
 }
 
 SdlWindow::~SdlWindow() {
     if (rememberPlace_) place_.Keep();
+    if (frameLog_) std::fclose(frameLog_);
     canvas_.reset();
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -229,25 +272,38 @@ void SdlWindow::ResetClock() { lastCounter_ = SDL_GetPerformanceCounter(); }
 
 bool SdlWindow::Frame(bool advance) {
     Engine& engine = Engine::Instance();
+    auto began = std::chrono::steady_clock::now();
     if (!HandleEvents()) return false;
     Uint64 now = SDL_GetPerformanceCounter();
     double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
-    if (advance) engine.Frame(dt);
+    if (advance) engine.Frame(fixedStep_ > 0 ? fixedStep_ : dt);
     // An unchanged picture is not drawn again, so an idle game costs almost nothing;
     // the window system says when a covered or resized window needs it again.
     uint64_t signature = SceneDrawing::Signature(engine);
     // A frame drawn with quick shortcuts is drawn again properly, moving or not.
     bool changed =
         signature == 0 || signature != lastSignature_ || exposed_ || (surfaceCanvas_ && !surfaceCanvas_->Settled());
-    if (changed && engine.Render()) {
+    bool shown = changed && engine.Render();
+    if (shown) {
         lastSignature_ = signature;
         exposed_ = false;
         ++framesShown_;
     }
+    if (frameLog_) LogFrame(began, shown);
     // Nothing moved and nothing tweens: the loop may wait for an event or the next due routine.
     still_ = !changed && Tweens::Count() == 0;
     return true;
+}
+
+void SdlWindow::LogFrame(std::chrono::steady_clock::time_point began, bool shown) {
+    using Ms = std::chrono::duration<double, std::milli>;
+    auto ended = std::chrono::steady_clock::now();
+    std::fprintf(frameLog_, "%.3f %.3f %d %s\n", Ms(ended.time_since_epoch()).count(), Ms(ended - began).count(),
+                 shown ? 1 : 0, SceneManager::ActiveSceneName().c_str());
+    // The first frame shown is what start-up is timed to: it is on disk at once.
+    if (shown && !loggedShown_) std::fflush(frameLog_);
+    loggedShown_ = loggedShown_ || shown;
 }
 
 void SdlWindow::Run() {

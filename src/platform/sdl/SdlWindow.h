@@ -1,5 +1,7 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -31,6 +33,8 @@ public:
     bool Frame(bool advance = true);
     // The next step is timed from now (after the loop was paused).
     void ResetClock();
+    // Every step this long instead of the time since the last (a script's frames); 0: real time.
+    void SetFixedStep(double seconds) { fixedStep_ = seconds; }
     Canvas* canvas() const { return canvas_.get(); }
     struct SDL_Window* handle() const {
         return window_;
@@ -48,6 +52,7 @@ public:
 private:
     SdlWindow() = default;
     bool HandleEvents();
+    void LogFrame(std::chrono::steady_clock::time_point began, bool shown);
     // A pointer's place on the canvas (SDL maps it already when its renderer letterboxes).
     Vec2 ToCanvas(int x, int y) const;
     // Notes where the window is, unless it fills the screen or hides: that is no place to come back to.
@@ -62,6 +67,12 @@ private:
     std::string pathName_;
     bool rememberPlace_ = false;
     WindowPlace place_;
+    double fixedStep_ = 0;
+    // DRESSUP_FRAME_LOG names a file that gets a line a frame: when it ended on the steady
+    // clock and how long it took (ms), whether it was drawn whole and shown, and the scene.
+    // The benchmarks time the real binary by it.
+    std::FILE* frameLog_ = nullptr;
+    bool loggedShown_ = false;
     std::unique_ptr<Canvas> canvas_;
     SurfaceWindowCanvas* surfaceCanvas_ = nullptr;  // the canvas, when it is shown through the window's surface
 };
