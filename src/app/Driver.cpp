@@ -277,7 +277,8 @@ bool Driver::Execute(const std::string& rawLine) {
         }
         case Kind::Shot: {
             std::string error;
-            if (!hooks_.screenshot || !hooks_.screenshot(words[1], &error)) return Fail("screenshot failed: " + error);
+            if (!hooks_.screenshot) return Fail("screenshots are not taken here");
+            if (!hooks_.screenshot(words[1], &error)) return Fail("screenshot failed: " + error);
             return Reply({{"file", words[1]}});
         }
         case Kind::Quit: quit_ = true; return Reply({});

@@ -126,9 +126,13 @@ int PlayScriptInWindow(SdlWindow& window, const Options& o, AdsHook adsHook) {
     Engine::Instance().SetCanvas(window.canvas());
     window.SetFixedStep(1.0 / 60);
     window.ResetClock();
+    std::unique_ptr<Canvas> offscreen;
     Driver::Hooks hooks;
     hooks.ads = std::move(adsHook);
     hooks.step = [&window] { window.Frame(true); };
+    hooks.screenshot = [&](const std::string& path, std::string* error) {
+        return SaveScreenshot(offscreen, path, error);
+    };
     Driver driver(std::cout, hooks);
     int code = PlayScript(driver, o.script);
     Engine::Instance().SetCanvas(nullptr);
