@@ -171,30 +171,29 @@ const tests = {
 
   async 'the page hidden and shown again pauses the game and goes on where it was'(browser) {
     const lines = [];
-    const page = await OpenPage(browser, `${base}?ads=scripted&catalogue=${kBroken}`, lines);
+    // The splash's bar fills with game time: it shows whether the game steps.
+    const page = await OpenPage(browser, `${base}?ads=scripted&scene=MySplashScreen&catalogue=${kBroken}`, lines);
     const cdp = await page.createCDPSession();
     await cdp.send('Emulation.setFocusEmulationEnabled', {enabled: false});
-    await page.evaluate(() => new Promise((r) => setTimeout(r, 500)));
-    const hide = () => page.evaluate(() => {
-      Object.defineProperty(document, 'hidden', {configurable: true, get: () => true});
-      Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => 'hidden'});
+    const visibility = (hidden) => page.evaluate((hidden) => {
+      Object.defineProperty(document, 'hidden', {configurable: true, get: () => hidden});
+      Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => (hidden ? 'hidden' : 'visible')});
       document.dispatchEvent(new Event('visibilitychange'));
-    });
-    const show = () => page.evaluate(() => {
-      Object.defineProperty(document, 'hidden', {configurable: true, get: () => false});
-      Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => 'visible'});
-      document.dispatchEvent(new Event('visibilitychange'));
-    });
-    const frame = async () => (await page.evaluate(() => dressupDrive('get /')))
-    await hide();
-    const t0 = await page.evaluate(() => dressupDrive('log').lines || dressupDrive('log'));
+    }, hidden);
+    const fill = () => page.evaluate(() => dressupDrive('get fillBar').fill);
+    const fillPast = (at) => page.waitForFunction((at) => dressupDrive('get fillBar').fill > at, {polling: 50, timeout: 10000}, at);
+    await fillPast(0.05);
+    await visibility(true);
+    const atHide = await fill();
     await page.evaluate(() => new Promise((r) => setTimeout(r, 1000)));
-    await show();
-    await page.evaluate(() => new Promise((r) => setTimeout(r, 300)));
+    const stillHidden = await fill();
+    // A frame already under way may finish; a second of steps would fill a third of the bar.
+    assert.ok(stillHidden - atHide < 0.02, `the game stood still while hidden (${atHide} then ${stillHidden})`);
+    await visibility(false);
+    await fillPast(stillHidden + 0.05);
     const text = lines.join('\n');
     assert.match(text, /page hidden: game paused/);
     assert.match(text, /page shown: game goes on/);
-    void frame; void t0;
     await page.close();
   },
 
