@@ -33,6 +33,10 @@ public:
 
     // Bytes of every page alive.
     size_t PageBytes() const;
+    // Pages and pictures are made and uploaded again from the next frame on.
+    void DeviceLost() override;
+    // Pictures the last frame did not draw go (they are made again when drawn).
+    void ReleaseCaches() override;
 
     // Whether a picture's own pixels go once they are on a page. A picture evicted and
     // drawn again is then rasterised again: cheap with librsvg, tens of milliseconds

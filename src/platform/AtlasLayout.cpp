@@ -44,6 +44,11 @@ void AtlasCanvas::DropPages() {
     entries_.clear();
 }
 
+void AtlasCanvas::DeviceLost() { DropPages(); }
+
+// The frame count moves on once a frame is shown: what the last frame drew was used one count ago.
+void AtlasCanvas::ReleaseCaches() { EvictUnusedFor(2); }
+
 int AtlasCanvas::NewPage(int width, int height) {
     size_t index = 0;
     while (index < pages_.size() && pages_[index].alive) ++index;

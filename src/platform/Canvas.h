@@ -22,6 +22,11 @@ public:
     static constexpr double kInteractiveArtMs = 8;
     // The pixels of the frame just painted.
     virtual Bitmap ReadPixels() = 0;
+    // The graphics device lost what it held (a phone's context reset): whatever a backend
+    // kept there is made again as the next frames need it.
+    virtual void DeviceLost() {}
+    // The system is short of memory: whatever can be made again later goes now.
+    virtual void ReleaseCaches() {}
 
 protected:
     // The list with its art made; `screenCover`: its last command painting the whole

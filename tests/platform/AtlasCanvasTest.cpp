@@ -285,3 +285,35 @@ TEST_F(AtlasCanvasTest, PackingManyPicturesStaysWithinAFramesDraws) {
     EXPECT_LT(both.Differs(), 0.002);
 }
 }  // namespace
+
+// A phone may lose what its graphics device held: the pictures are made and uploaded
+// again, and the frame comes out as before; low on memory, pictures not drawn go.
+TEST_F(AtlasCanvasTest, AfterTheDeviceLostItsPicturesTheNextFrameIsTheSame) {
+    Sizes made, madeHidden;
+    Layer("A", Pattern("a", 300, 400, &made), {300, 400}, {-100, 50, 0});
+    Image* hidden = Layer("B", Pattern("b", 200, 200, &madeHidden), {200, 200}, {150, -300, 0});
+    SDL_Surface* surface = nullptr;
+    auto atlas = SoftwareAtlas::Open(&surface);
+    ASSERT_TRUE(atlas);
+    Bitmap before = DrawOn(*atlas);
+    const size_t pages = atlas->PageBytes();
+    ASSERT_GT(pages, 0u);
+
+    atlas->DeviceLost();
+    EXPECT_EQ(atlas->PageBytes(), 0u);
+    Bitmap after = DrawOn(*atlas);
+    EXPECT_LT(DifferentShare(before, after, 2), 0.0001);
+    EXPECT_EQ(atlas->PageBytes(), pages);
+    EXPECT_EQ(made.size(), 2u) << "the picture whose pixels went after upload is made again";
+
+    hidden->gameObject()->SetActive(false);
+    DrawOn(*atlas);
+    atlas->ReleaseCaches();
+    DrawOn(*atlas);
+    EXPECT_EQ(made.size(), 2u) << "a picture still drawn stays";
+    hidden->gameObject()->SetActive(true);
+    EXPECT_LT(DifferentShare(DrawOn(*atlas), before, 2), 0.0001);
+    EXPECT_EQ(madeHidden.size(), 3u) << "the one not drawn went, and is made again when drawn";
+    atlas.reset();
+    SDL_FreeSurface(surface);
+}

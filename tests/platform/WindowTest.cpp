@@ -1,6 +1,10 @@
 #include <SDL.h>
 
+#include "platform/Sprite.h"
+#include "platform/AtlasCanvas.h"
 #include "platform/Prefs.h"
+#include "platform/Time.h"
+#include "platform/ui/Image.h"
 #include "platform/sdl/SdlWindow.h"
 #include "support/EngineFixture.h"
 
@@ -88,4 +92,68 @@ TEST_F(WindowTest, AWindowThatKeepsNothingWritesNothing) {
     std::string error;
     { auto window = SdlWindow::Open(&error); }
     EXPECT_FALSE(PlayerPrefs::HasKey("WindowWidth"));
+}
+
+namespace {
+void Push(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    SDL_PushEvent(&e);
+}
+}  // namespace
+
+// A phone sends the app to the background and back: nothing steps meanwhile, and the
+// game goes on from where it stood; the system ending the app is a quit.
+TEST_F(WindowTest, InTheBackgroundTheGameStandsStillAndComesBackWhereItWas) {
+    std::string error;
+    auto window = SdlWindow::Open(&error);
+    ASSERT_TRUE(window) << error;
+    Engine::Instance().SetCanvas(window->canvas());
+    ASSERT_TRUE(window->Frame());
+    const int before = Time::frameCount();
+    Push(SDL_APP_WILLENTERBACKGROUND);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(window->Frame());
+    EXPECT_TRUE(window->inBackground());
+    EXPECT_EQ(Time::frameCount(), before) << "no step in the background";
+    Push(SDL_APP_DIDENTERFOREGROUND);
+    ASSERT_TRUE(window->Frame());
+    EXPECT_FALSE(window->inBackground());
+    EXPECT_EQ(Time::frameCount(), before + 1);
+    EXPECT_FALSE(Application::QuitRequested());
+    Push(SDL_APP_TERMINATING);
+    window->Frame();
+    EXPECT_TRUE(Application::QuitRequested());
+    Application::ClearQuit();
+    Engine::Instance().SetCanvas(nullptr);
+}
+
+// A graphics device reset (a phone's lost context) leaves the window drawing the same picture.
+TEST_F(WindowTest, AfterTheGraphicsDeviceIsResetTheWindowDrawsTheSamePicture) {
+    std::string error;
+    // SDL's own renderer, which keeps the game's pictures on the device as a graphics card does.
+    auto window = SdlWindow::Open(&error, {.trustSoftwareGl = true});
+    ASSERT_TRUE(window) << error;
+    auto* atlas = dynamic_cast<AtlasCanvas*>(window->canvas());
+    ASSERT_NE(atlas, nullptr) << window->pathName();
+    int made = 0;
+    auto sprite = std::make_shared<Sprite>("square", 400, 400, [&made](int w, int h) -> std::optional<Bitmap> {
+        ++made;
+        Bitmap b{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+        for (size_t i = 0; i < b.rgba.size(); i += 4) b.rgba[i] = 200, b.rgba[i + 1] = 40, b.rgba[i + 3] = 255;
+        return b;
+    });
+    GameObject* square = GameObject::Create("Square", nullptr);
+    square->transform.size = {400, 400};
+    square->AddComponent<Image>()->sprite = sprite;
+    Engine::Instance().SetCanvas(window->canvas());
+    ASSERT_TRUE(window->Frame());
+    Bitmap before = window->canvas()->ReadPixels();
+    ASSERT_GT(atlas->PageBytes(), 0u);
+    Push(SDL_RENDER_DEVICE_RESET);
+    ASSERT_TRUE(window->Frame());
+    Bitmap after = window->canvas()->ReadPixels();
+    EXPECT_EQ(made, 2) << "the picture is made and uploaded again, not drawn from what the device lost";
+    EXPECT_GT(atlas->PageBytes(), 0u);
+    EXPECT_EQ(before.rgba, after.rgba);
+    Engine::Instance().SetCanvas(nullptr);
 }

@@ -9,6 +9,7 @@
 
 #include "platform/Application.h"
 #include "platform/Assets.h"
+#include "platform/Audio.h"
 #include "platform/Canvas.h"
 #include "platform/SceneDrawing.h"
 #include "platform/Engine.h"
@@ -257,6 +258,36 @@ bool SdlWindow::HandleEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     NotePlace();
                 break;
+            // A phone's life around the game: in the background it neither steps nor sounds
+            // (every save is already on disk), and it comes back from where it stood.
+            case SDL_APP_WILLENTERBACKGROUND:
+                if (!background_) Log::Info("the app went to the background: game paused");
+                background_ = true;
+                if (AudioDevice* audio = Audio::Device()) audio->SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                if (background_) Log::Info("the app came back: game goes on");
+                background_ = false;
+                if (AudioDevice* audio = Audio::Device()) audio->SetPaused(AudioListener::pause());
+                ResetClock();
+                exposed_ = true;
+                break;
+            case SDL_APP_LOWMEMORY:
+                Log::Warning("the system is short of memory: pictures not on screen are let go");
+                canvas_->ReleaseCaches();
+                break;
+            case SDL_APP_TERMINATING:
+                Log::Info("the system is ending the app");
+                Application::Quit();
+                break;
+            // The graphics device lost its textures (a phone's context reset): made again.
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                Log::Warning("the graphics device was reset: its pictures are made again");
+                canvas_->DeviceLost();
+                exposed_ = true;
+                if (surfaceCanvas_) surfaceCanvas_->ShowWhole();
+                break;
             case SDL_KEYDOWN:
                 // Back on a phone must never lose progress: the game decides what it means.
                 if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat)
@@ -277,6 +308,10 @@ bool SdlWindow::Frame(bool advance) {
     Uint64 now = SDL_GetPerformanceCounter();
     double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
+    if (background_) {
+        still_ = true;
+        return true;
+    }
     if (advance) engine.Frame(fixedStep_ > 0 ? fixedStep_ : dt);
     // An unchanged picture is not drawn again, so an idle game costs almost nothing;
     // the window system says when a covered or resized window needs it again.

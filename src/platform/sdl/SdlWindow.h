@@ -41,6 +41,8 @@ public:
     }
     // Frames drawn and shown so far (unchanged frames are not).
     uint64_t framesShown() const { return framesShown_; }
+    // Whether the system has put the app in the background (it neither steps nor draws).
+    bool inBackground() const { return background_; }
     // F11: the whole screen, or back to the window.
     void ToggleFullscreen();
     bool fullscreen() const;
@@ -60,6 +62,7 @@ private:
     struct SDL_Window* window_ = nullptr;
     struct SDL_Renderer* renderer_ = nullptr;  // owned by the canvas
     bool still_ = false;                       // the last frame changed nothing and nothing tweens
+    bool background_ = false;                  // the system put the app in the background
     bool exposed_ = true;                      // the window was uncovered or resized: its picture must be drawn again
     uint64_t lastSignature_ = 0;
     uint64_t lastCounter_ = 0;
