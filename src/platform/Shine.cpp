@@ -1,5 +1,6 @@
 #include "platform/Shine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -38,15 +39,30 @@ void Shine::Draw(DrawList& list, const ScreenBox& box, const Rect* clip) {
     Rect source, area;
     if (!image || !image->Place(box, source, area)) return;
     const Sprite& glint = Glint(image->sprite);
+    // A turned picture's strips would each turn about their own middle: it glows as a whole instead.
+    if (box.rotation != 0) {
+        list.DrawSprite(glint, source, area, box.rotation, Color{color.r, color.g, color.b, color.a * 0.35f}, clip);
+        return;
+    }
     float phase = std::fmod(Time::unscaledTime(), period) / period;
-    float bandWidth = area.w * 0.18f;
-    float x = area.x - bandWidth + phase * (area.w + bandWidth * 2);
-    for (int i = 0; i < 3; ++i) {
-        float w = bandWidth * (1 - i * 0.3f);
-        Rect slit{x + (bandWidth - w) / 2, area.y, w, area.h};
-        if (clip) slit = slit.Intersect(*clip);
-        if (slit.w <= 0 || slit.h <= 0) continue;
-        Color c{color.r, color.g, color.b, color.a * (0.4f + i * 0.3f)};
-        list.DrawSprite(glint, source, area, box.rotation, c, &slit);
+    // A soft glint: side by side strips of the picture's lit shape, brightest in the
+    // middle and fading out to both sides. Strips of one picture, none overlapping, join
+    // one batch, where clipped slits would each need a draw of their own.
+    constexpr int kStrips = 16;
+    float glintWidth = area.w * 0.3f;
+    float left = area.x - glintWidth + phase * (area.w + glintWidth);
+    float strip = glintWidth / kStrips;
+    for (int i = 0; i < kStrips; ++i) {
+        // Whole pixels at the seams, so neighbouring strips meet without a smoothed gap between.
+        float x0 = std::max(std::round(left + i * strip), area.x);
+        float x1 = std::min(std::round(left + (i + 1) * strip), area.x + area.w);
+        if (clip) x0 = std::max(x0, clip->x), x1 = std::min(x1, clip->x + clip->w);
+        if (x1 <= x0) continue;
+        float fromMiddle = (i + 0.5f) / kStrips * 2 - 1;  // -1 at the left edge, 1 at the right
+        float strength = std::exp(-3.0f * fromMiddle * fromMiddle);
+        Rect part{source.x + (x0 - area.x) / area.w * source.w, source.y, (x1 - x0) / area.w * source.w, source.h};
+        Rect placed{x0, area.y, x1 - x0, area.h};
+        list.DrawSprite(glint, part, placed, box.rotation, Color{color.r, color.g, color.b, color.a * 0.9f * strength},
+                        clip);
     }
 }
