@@ -1,3 +1,5 @@
+#include <type_traits>
+
 #include <nlohmann/json.hpp>
 
 #include "SaveTestSupport.h"
@@ -76,6 +78,26 @@ TEST_F(SaveFileFormat, DigestIgnoresSwitchesProfileAndEvents) {
     ASSERT_TRUE(GameSlicing_SaveLoad::SaveProgress());
     EXPECT_NE(data.hashOfSaveData, kDefaultDigest);
     EXPECT_EQ(data.hashOfSaveData, GameSlicing_SaveLoad::HashGenerator(SaveDataJson::SnapshotText(data)));
+}
+
+// Every list of every mode's lock record takes part in the digest: a mode or a category
+// left out of the snapshot would let its locks be edited in the file unseen.
+TEST_F(SaveFileFormat, EveryLockListOfEveryModeIsInTheDigest) {
+    const std::string fresh = GameSlicing_SaveLoad::HashGenerator(SaveDataJson::SnapshotText(SaveData{}));
+    int lists = 0;
+    const SaveData defaults;
+    SaveData::ForEachLockRecord(defaults, [&](const char* member, const auto& record) {
+        for (const auto& field : std::remove_reference_t<decltype(record)>::kLists) {
+            SaveData changed;
+            std::vector<bool>* list = changed.LockList(member, field.name);
+            ASSERT_NE(list, nullptr) << member << "." << field.name;
+            list->push_back(true);
+            EXPECT_NE(GameSlicing_SaveLoad::HashGenerator(SaveDataJson::SnapshotText(changed)), fresh)
+                << member << "." << field.name << " is not in the digest";
+            ++lists;
+        }
+    });
+    EXPECT_GT(lists, 5 * 10);
 }
 
 TEST_F(SaveFileFormat, EveryFieldSurvivesSaveAndLoad) {
