@@ -29,6 +29,7 @@
 #include "platform/services/ShareSheet.h"
 #include "platform/ui/Overlay.h"
 #include "platform/web/WebPage.h"
+#include "platform/web/WebPhone.h"
 #include "platform/web/WebPhoto.h"
 #include "scenes/SceneOrder.h"
 #include "state/PrefKeys.h"
@@ -58,6 +59,9 @@ void Start() {
     if (auto url = WebPage::Query("catalogue"); !url.empty()) Config::Override("promo.catalogueUrl", url);
     if (auto url = WebPage::Query("icon"); !url.empty()) Config::Override("promo.iconUrl", url);
     Application::SetLinkOpener(WebPage::OpenInNewTab);
+    // A store's address means nothing in a browser: Rate us opens the game's own page.
+    Config::Override("links.storePage", WebPhone::Address());
+    WebPhone::InstallVibration();
     Gallery::SetInstance(std::make_unique<WebGallery>());
     ShareSheet::SetInstance(std::make_unique<WebShareSheet>());
     DesktopShareSheet::SetClipboardSetter(SetWebClipboardText);

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Application.h"
 #include "platform/DataFolderLock.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/StorageFlush.h"
 #include "platform/sdl/SdlWindow.h"
@@ -140,6 +142,11 @@ EM_JS(int, OpenTab, (const char* url), {
     return opened === null ? 0 : 1;
 });
 
+// The player chose to leave (tools/web/phone.js): a page cannot close itself, so it says goodbye.
+EM_JS(void, SayGoodbye, (), {
+    if (typeof dressupPhone !== 'undefined') dressupPhone.Leave();
+});
+
 EM_JS(char*, QueryValue, (const char* key), {
     const value = new URLSearchParams(location.search).get(UTF8ToString(key)) || "";
     const n = lengthBytesUTF8(value) + 1, out = _malloc(n);
@@ -206,6 +213,14 @@ void OneFrame() {
     bool step = !waiting && (!advance || advance());
     window->Frame(step);
     StartFlush();
+    if (Application::QuitRequested()) {
+        Application::ClearQuit();
+        Log::Info("the player leaves the game: the goodbye card");
+        SDL_PauseAudio(1);
+        flushWanted = true;
+        StartFlush(true);
+        SayGoodbye();
+    }
 }
 }  // namespace
 
@@ -240,6 +255,12 @@ EMSCRIPTEN_KEEPALIVE void dressup_storage_lost() {
 EMSCRIPTEN_KEEPALIVE void dressup_page_hidden() {
     flushWanted = true;
     StartFlush(true);
+}
+// The browser's back (tools/web/phone.js) is the game's back, as Escape is in the window.
+EMSCRIPTEN_KEEPALIVE void dressup_back() { Input::QueueBack(); }
+// Back from the goodbye card to the game.
+EMSCRIPTEN_KEEPALIVE void dressup_stay() {
+    if (!hidden) SDL_PauseAudio(0);
 }
 // Whether a script of the automation driver waits before its next command, as the game does.
 EMSCRIPTEN_KEEPALIVE int dressup_flushing() { return holder && !failing && (flushing || flushWanted) ? 1 : 0; }

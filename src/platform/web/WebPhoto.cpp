@@ -27,9 +27,11 @@ EM_JS(void, OfferDownload, (const uint8_t* data, int size, const char* name), {
 EM_JS(int, OpenShareSheet, (const char* subject, const char* text), {
     const title = UTF8ToString(subject), body = UTF8ToString(text);
     const photo = Module.dressupLastPhoto;
+    // The game's own address goes with it, so a friend can open the game.
+    const url = location.origin + location.pathname;
     if (navigator.share) {
-        const withPhoto = {title: title, text: body, files: [photo]};
-        const data = photo && navigator.canShare && navigator.canShare(withPhoto) ? withPhoto : {title: title, text: body};
+        const withPhoto = {title: title, text: body, url: url, files: [photo]};
+        const data = photo && navigator.canShare && navigator.canShare(withPhoto) ? withPhoto : {title: title, text: body, url: url};
         navigator.share(data).catch(() => {});
         return 1;
     }
