@@ -27,12 +27,14 @@ void ContestModeController::Indian_Game_Preview() {
     if (readyCount >= kReadyThreshold) Show(uIElements.previewPanel, true);
     else Show(uIElements.notReadyPanel, true);
     MovePlayer(kPreviewPosition, 1.0f);
+    KeepProgress();
 }
 
 void ContestModeController::Indian_Game_Restyle() {
     SetStylingView(true);
     Show(uIElements.previewPanel, false);
     MovePlayer(kFullView, 1.0f);
+    KeepProgress();
 }
 
 void ContestModeController::Indian_Game_TakeScreenShot() {

@@ -98,6 +98,7 @@ void ContestModeController::Indian_Game_CheckSelectedItem(ItemList& itemInfoList
     ShowCoins();
     Indian_Game_GetItemsInfo();
     ShowSelection();
+    KeepProgress();
 }
 
 void ContestModeController::ShowSelection() {

@@ -40,6 +40,8 @@ struct InputState {
     bool multiTouch = true;
     int activePointer = -1;
     int queuedBacks = 0;
+    bool queuedReturn = false;  // the page shown again after a while away
+    bool returned = false;
     bool backDown = false;
 };
 

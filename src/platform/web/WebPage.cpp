@@ -24,6 +24,8 @@ constexpr const char* kCannotSave = "Progress can't be saved on this device righ
 constexpr double kStepWaitMs = 2000;
 // After a failed copy, the next try; until then saves are kept in memory (and local storage).
 constexpr double kRetryMs = 5000;
+// Hidden longer than this, the game comes back under its pause panel.
+constexpr double kAwayMs = 1000;
 
 std::function<void()> whenMounted;
 std::function<void(const std::string&)> notify;
@@ -40,6 +42,7 @@ double retryAtMs = 0;
 std::function<bool()> hasProgress;
 bool persistAsked = false;
 bool hidden = false;
+double hiddenAtMs = 0;
 SdlWindow* window = nullptr;
 std::function<bool()> advance;
 
@@ -191,6 +194,9 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
     bool nowHidden = e->hidden != 0;
     if (nowHidden == hidden) return EM_FALSE;
     hidden = nowHidden;
+    // Away for more than a moment, the player comes back to a paused game, not one already going.
+    if (hidden) hiddenAtMs = emscripten_get_now();
+    else if (emscripten_get_now() - hiddenAtMs > kAwayMs) Input::QueueReturn();
     Log::Info(hidden ? "page hidden: game paused" : "page shown: game goes on");
     SDL_PauseAudio(hidden ? 1 : 0);
     if (hidden) {

@@ -1,9 +1,11 @@
 // The game as a phone's app, played by touch at two phone sizes: the browser's back is the
 // game's back and forward never reloads, the buttons do what they say in a browser (Leave and its
-// goodbye card, Rate us, the Vibration switch). Run from web-tests.mjs.
+// goodbye card, Rate us, the Vibration switch), a reload mid-contest comes back to the same look,
+// and a page away for a while comes back paused. Run from web-tests.mjs.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import path from 'node:path';
-import {kPhone, OpenPage, Run} from './browser.mjs';
+import {kPhone, OpenPage, Run, WaitStarted} from './browser.mjs';
 
 const kBroken = 'https://127.0.0.1:1/catalogue.json';
 const kSizes = [{width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true}, kPhone];
@@ -12,8 +14,16 @@ const shots = process.env.DRESSUP_WEB_SHOTS || '';
 function AllOk(replies, what) {
   replies.forEach((r, i) => assert.ok(r.ok, `${what}: command ${i + 1} failed: ${JSON.stringify(r)}`));
 }
-async function Shot(page, name) {
-  if (shots) await page.screenshot({path: path.join(shots, name + '.png')});
+// The game's own picture of the frame (the driver's shot: a page screenshot may catch the WebGL
+// canvas between two presented frames), or the page's where what is looked at is the page's card.
+async function Shot(page, name, {wholePage = false} = {}) {
+  if (!shots) return;
+  if (wholePage) return page.screenshot({path: path.join(shots, name + '.png')});
+  const bytes = await page.evaluate(() => {
+    if (!dressupDrive('shot /tmp/phone-shot.png').ok) return null;
+    return Array.from(FS.readFile('/tmp/phone-shot.png'));
+  });
+  if (bytes) fs.writeFileSync(path.join(shots, name + '.png'), Buffer.from(bytes));
 }
 
 // A finger on the object where it is drawn: down, a frame or two, up.
@@ -80,7 +90,7 @@ export function PhoneTests(base) {
       await Touch(page, '/MainMenu/ExitDialogue/Card/ConfirmExitBtn');
       await page.waitForSelector('#goodbye:not([hidden])', {timeout: 5000});
       assert.match(await page.$eval('#goodbye', (e) => e.innerText), /You can close this page now/);
-      await Shot(page, `phone-goodbye-${viewport.width}`);
+      await Shot(page, `phone-goodbye-${viewport.width}`, {wholePage: true});
       await page.tap('#goodbye-stay');
       assert.equal(await page.$eval('#goodbye', (e) => e.hidden), true, 'Play again hides the card');
       assert.equal((await Run(page, 'scene'))[0].scene, 'MyMainMenu', 'and the game is where it was');
@@ -97,6 +107,75 @@ export function PhoneTests(base) {
       await page.close();
     };
   }
+
+  tests['a reload, or a tab the phone dropped, comes back to the contest in progress with the same look'] =
+    async (browser) => {
+      const lines = [];
+      const context = await browser.createBrowserContext();
+      try {
+        const home = `${base}?automation=1&ads=scripted&seed=7&catalogue=${kBroken}`;
+        const page = await OpenPage(browser, home, lines, {context});
+        AllOk(await Run(page, 'until-active YesButton 5\nframes 2'), 'consent');
+        await Touch(page, 'YesButton');
+        AllOk(await Run(page, 'until-scene MyMainMenu 8'), 'home');
+        await page.goto(url('IndianWeddingModeOne'));
+        await WaitStarted(page);
+        AllOk(await Run(page, 'frames 3'), 'the contest');
+        await Touch(page, 'StartButton');
+        AllOk(await Run(page, 'wait 3.2'), 'styling');
+        for (const object of ['EarringsButton', 'EarringsItem2', 'LongDressButton', 'LongDressItem2']) await Touch(page, object);
+        const Look = async (p) => (await Run(p, 'get PlayerLongDress\nget PlayerEarrings')).map((r) => [r.activeSelf, r.sprite]);
+        const look = await Look(page);
+        assert.deepEqual(look.map((l) => l[0]), [true, true], `dressed: ${JSON.stringify(look)}`);
+        await Shot(page, 'phone-kept-before');
+        // The save record stays as it was: the contest is kept beside it.
+        const save = () => page.evaluate(() => Object.keys(JSON.parse(new TextDecoder().decode(FS.readFile('/save/SavedGame.json')))));
+        const members = await save();
+
+        await page.reload();
+        await WaitStarted(page);
+        // The look comes back once the wardrobe is set up.
+        AllOk(await Run(page, 'until-active PlayerEarrings 10\nframes 2'), 'after the reload');
+        assert.deepEqual(await Look(page), look, 'the same look after a reload');
+        assert.equal((await Run(page, 'get StartPanel'))[0].activeSelf, false, 'straight back to styling');
+        assert.deepEqual(await save(), members, 'the save record keeps its members');
+        await Shot(page, 'phone-kept-after-reload');
+
+        // A tab dropped and opened again from its address alone, without naming the contest.
+        await page.close();
+        const again = await OpenPage(browser, home, lines, {context});
+        AllOk(await Run(again, 'until-active PlayerEarrings 10\nframes 2'), 'opened again');
+        assert.equal((await Run(again, 'scene'))[0].scene, 'IndianWeddingModeOne', 'back in the contest');
+        assert.deepEqual(await Look(again), look, 'with the same look');
+        // Away for more than a moment (the page's clock is moved on while hidden), back under the pause panel.
+        const away = (ms) => again.evaluate((skip) => {
+          const set = (hidden) => {
+            Object.defineProperty(document, 'hidden', {configurable: true, get: () => hidden});
+            Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => (hidden ? 'hidden' : 'visible')});
+            document.dispatchEvent(new Event('visibilitychange'));
+          };
+          set(true);
+          const now = performance.now.bind(performance);
+          if (skip) performance.now = () => now() + skip;
+          set(false);
+        }, ms);
+        await away(0);
+        assert.equal(await Shown(again, 'PausePanel'), false, 'a glance away does not pause');
+        await away(5000);
+        assert.equal(await Shown(again, 'PausePanel'), true, 'a while away comes back paused');
+        await Shot(again, 'phone-back-paused');
+        // Left by the pause panel, the contest is not come back to.
+        await Touch(again, 'PauseLeaveBtn');
+        AllOk(await Run(again, 'until-scene MyLevelSelection 6'), 'left');
+        await again.reload();
+        await WaitStarted(again);
+        AllOk(await Run(again, 'frames 3'), 'reloaded');
+        assert.notEqual((await Run(again, 'scene'))[0].scene, 'IndianWeddingModeOne', 'a contest left stays left');
+        await again.close();
+      } finally {
+        await context.close();
+      }
+    };
 
   tests['Rate us opens the game\'s own address, and the Vibration switch vibrates, or is hidden where it cannot'] =
     async (browser) => {
