@@ -99,7 +99,7 @@ void ContestModeController::DownloadImage() {
     GallerySaveResult saved =
         Gallery::Instance().SavePixels(_Taxture->pixels(), kAlbum, ScreenShotFileName(std::time(nullptr)));
     if (!saved.ok) Log::Warning("the photo was not saved: " + saved.error);
-    Overlay::Notice(saved.ok ? kSavedNotice : kNotSavedNotice);
+    Overlay::Notice(!saved.ok ? kNotSavedNotice : saved.notice.empty() ? kSavedNotice : saved.notice);
     Invoke("PictureSaved", 0.8f);
 }
 

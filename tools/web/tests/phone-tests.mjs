@@ -177,6 +177,59 @@ export function PhoneTests(base) {
       }
     };
 
+  // Where the photo goes: the share sheet on a phone that has one (so it can reach the gallery),
+  // else a download; the notice says which. Share carries the game's address.
+  const kDesktop = {width: 1280, height: 900, deviceScaleFactor: 1, isMobile: false, hasTouch: false};
+  const photoCases = [
+    ['a phone with a share sheet', kPhone, true, 'Choose where to keep your picture'],
+    ['a phone without one', kSizes[0], false, 'Saved to Downloads'],
+    ['a computer with one', kDesktop, true, 'Saved to Downloads'],
+  ];
+  tests['the photo: the share sheet on a phone, else a download, and the notice says which; Share carries the address'] =
+    async (browser) => {
+      for (const [what, viewport, sheet, notice] of photoCases) {
+        const lines = [];
+        const init = `(${((sheet) => {
+          window.dressupShared = [];
+          window.dressupDownloads = [];
+          if (sheet) {
+            navigator.canShare = () => true;
+            navigator.share = (data) => { window.dressupShared.push({url: data.url, files: (data.files || []).map((f) => f.name)}); return Promise.resolve(); };
+          } else {
+            delete Navigator.prototype.share;
+            delete Navigator.prototype.canShare;
+          }
+          HTMLAnchorElement.prototype.click = function() { if (this.download) window.dressupDownloads.push(this.download); };
+        }).toString()})(${sheet})`;
+        const page = await OpenPage(browser, url('IndianWeddingModeOne'), lines, {viewport, init});
+        const styled = ['frames 2', 'tap-op Indian_Game_StartPlaying', 'wait 3.2',
+                        ...[0, 1, 2, 3, 4, 5, 6, 7, 0, 1].map((b) => `tap-op Indian_Game_SelectCategory ${b}`),
+                        'tap PreviewButton', 'until-active previewPanel 2', 'wait 1'].join('\n');
+        AllOk(await Run(page, styled), `${what}: the preview`);
+        const Seen = () => page.evaluate(() => ({shared: window.dressupShared, downloads: window.dressupDownloads}));
+        if (sheet) {
+          await Touch(page, '/IndianWeddingModeOne/previewPanel/ShareButton');
+          const {shared} = await Seen();
+          assert.equal(shared.length, 1, `${what}: Share opens the sheet`);
+          assert.equal(shared[0].url, new URL(base).href, `${what}: with the game's address`);
+        }
+        await Touch(page, 'CameraButton');
+        AllOk(await Run(page, 'until-active SS_Panel 3\nframes 2'), `${what}: the photo`);
+        await Touch(page, 'SaveButton');
+        const told = (await Run(page, 'get /NoticeOverlay/Text'))[0];
+        assert.equal(told.text, notice, `${what}: the notice`);
+        await Shot(page, `phone-photo-${viewport.width}-${sheet}`);
+        const {shared, downloads} = await Seen();
+        const kept = sheet && notice !== 'Saved to Downloads';
+        assert.equal(downloads.length, kept ? 0 : 1, `${what}: ${JSON.stringify(downloads)}`);
+        assert.equal(shared.filter((d) => !d.url && d.files.length === 1).length, kept ? 1 : 0,
+                     `${what}: the picture alone to the sheet: ${JSON.stringify(shared)}`);
+        for (const name of downloads.concat(shared.flatMap((d) => d.files)))
+          assert.match(name, /^ScreenShot_\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d\.png$/);
+        await page.close();
+      }
+    };
+
   tests['Rate us opens the game\'s own address, and the Vibration switch vibrates, or is hidden where it cannot'] =
     async (browser) => {
       const lines = [];
