@@ -19,6 +19,7 @@ class Behaviour;
 class Button;
 class Collider2D;
 class ScrollView;
+class SwipeArea;
 class Sprite;
 struct AudioClip;
 
@@ -106,6 +107,7 @@ struct SceneState {
 struct EventState {
     Ref<Button> pressed;
     Ref<ScrollView> scrolled;
+    Ref<SwipeArea> swiped;
     Ref<Collider2D> heldCollider;
     Vec2 pressStart, lastPosition;
     bool dragging = false;
