@@ -1,7 +1,8 @@
 // The game as a phone's app, played by touch at two phone sizes: the browser's back is the
 // game's back and forward never reloads, the buttons do what they say in a browser (Leave and its
 // goodbye card, Rate us, the Vibration switch), a reload mid-contest comes back to the same look,
-// and a page away for a while comes back paused. Run from web-tests.mjs.
+// a page away for a while comes back paused, the photo goes where a phone keeps it, and a swipe
+// moves a carousel and a list. Run from web-tests.mjs.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -48,6 +49,22 @@ const Forward = (page) => page.evaluate(() => new Promise((resolve) => {
   setTimeout(resolve, 300);
 }));
 const Shown = async (page, object) => (await Run(page, `frames 2\nget ${object}`))[1].activeInHierarchy;
+
+// A finger swiping across the canvas from one canvas point by `step` a frame, lifted at once.
+async function SwipeBy(page, from, step, frames) {
+  const box = await page.$eval('#canvas', (c) => { const r = c.getBoundingClientRect(); return {x: r.x, y: r.y, k: r.width / 1080}; });
+  const at = (p) => [box.x + p[0] * box.k, box.y + p[1] * box.k];
+  let p = from;
+  await page.touchscreen.touchStart(...at(p));
+  await Run(page, 'frames 1');
+  for (let i = 0; i < frames; i++) {
+    p = [p[0] + step[0], p[1] + step[1]];
+    await page.touchscreen.touchMove(...at(p));
+    await Run(page, 'frames 1');
+  }
+  await page.touchscreen.touchEnd();
+  await Run(page, 'frames 1');
+}
 
 export function PhoneTests(base) {
   const url = (scene, extra = '') => `${base}?automation=1&ads=scripted&seed=7&catalogue=${kBroken}&scene=${scene}${extra}`;
@@ -229,6 +246,51 @@ export function PhoneTests(base) {
         await page.close();
       }
     };
+
+  for (const viewport of kSizes) {
+    tests[`${viewport.width}×${viewport.height}: a swipe moves the level carousel as its arrows do, and a flicked list coasts and settles`] =
+      async (browser) => {
+        const lines = [];
+        const page = await OpenPage(browser, url('FashionStyle'), lines, {viewport});
+        AllOk(await Run(page, 'frames 3'), 'the carousel');
+        const centred = async () => (await Run(page, [1, 2, 3, 4].map((i) => `get Card${i}`).join('\n')))
+          .findIndex((r) => Math.abs(r.position[0]) < 1) + 1;
+        assert.equal(await centred(), 1);
+        await SwipeBy(page, [700, 900], [-60, 0], 5);  // to the left: the next card
+        AllOk(await Run(page, 'wait 0.5'), 'slid');
+        assert.equal(await centred(), 2, 'a swipe to the left brings the next card');
+        await Shot(page, `phone-swiped-carousel-${viewport.width}`);
+        await SwipeBy(page, [300, 900], [60, 0], 5);  // to the right: back
+        AllOk(await Run(page, 'wait 0.5'), 'slid back');
+        assert.equal(await centred(), 1, 'a swipe to the right brings the card before');
+        assert.equal((await Run(page, 'get Cards'))[0].position[0], 0, 'the cards are back in their place');
+        await page.close();
+
+        // A wardrobe list in a contest, flicked: it goes on after the finger and rests on an item.
+        const contest = await OpenPage(browser, url('IndianWeddingModeOne'), lines, {viewport});
+        AllOk(await Run(contest, 'frames 2\ntap-op Indian_Game_StartPlaying\nwait 3.2\ntap-op Indian_Game_SelectCategory 0\nframes 2'), 'styling');
+        const list = '/IndianWeddingModeOne/AllScrollers/LongDressScroller/Content';
+        const x = async () => (await Run(contest, `get ${list}`))[0].position[0];
+        const start = await x();
+        const row = (await Run(contest, 'get LongDressItem1'))[0].screen;
+        await SwipeBy(contest, [800, row[1]], [-20, 0], 3);  // a short flick
+        const released = await x();
+        assert.ok(released < start - 40, `the list follows the finger: ${start} → ${released}`);
+        AllOk(await Run(contest, 'frames 4'), 'coasting');
+        assert.ok(await x() < released - 20, 'and coasts on after it');
+        AllOk(await Run(contest, 'wait 2'), 'settled');
+        // At rest an item's left edge is at the list's, or the list is at its far end (the content
+        // starts centred at `start` past the view's edge, so its far end is at -start).
+        const first = (await Run(contest, 'get LongDressItem1'))[0];
+        const item = (await Run(contest, 'get LongDressItem2'))[0];
+        const pitch = item.position[0] - first.position[0];
+        const rest = await x(), items = (start - rest) / pitch;
+        assert.ok(Math.abs(items - Math.round(items)) < 0.01 || Math.abs(rest + start) < 0.01,
+                  `it rests on an item or at the end: ${items} items along, at ${rest}`);
+        await Shot(contest, `phone-swiped-list-${viewport.width}`);
+        await contest.close();
+      };
+  }
 
   tests['Rate us opens the game\'s own address, and the Vibration switch vibrates, or is hidden where it cannot'] =
     async (browser) => {
