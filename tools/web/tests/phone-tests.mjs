@@ -84,6 +84,7 @@ export function PhoneTests(base) {
           assert.equal(await Shown(page, panel), false, `${scene}: ${panel} starts hidden`);
           await Back(page);
           assert.equal(await Shown(page, panel), true, `${scene}: back opens ${panel}`);
+          AllOk(await Run(page, "wait 0.6"), `${scene}: the panel shown`);
           await Shot(page, `phone-back-${scene}-${viewport.width}`);
           await Forward(page);
           assert.equal(await page.evaluate(() => window.dressupSameDocument), true, `${scene}: forward reloads nothing`);
