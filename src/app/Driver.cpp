@@ -16,6 +16,7 @@
 #include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -42,6 +43,9 @@ nlohmann::ordered_json Describe(GameObject* o) {
     j["scale"] = {s.x, s.y, s.z};
     if (auto* b = o->GetComponent<Button>()) j["interactable"] = b->interactable;
     j["children"] = o->transform.childCount();
+    // Where it is drawn, in canvas pixels: where a finger would touch it.
+    Vec2 at = Layout::BoxOf(o).center;
+    j["screen"] = {at.x, at.y};
     return j;
 }
 

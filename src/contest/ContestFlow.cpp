@@ -26,6 +26,7 @@ void ContestModeController::Indian_Game_StartPlaying() {
     if (GameObject* start = uIElements.StartPanel.get()) start->SetActive(false);
     MovePlayer(kFullView, 1.4f);
     StartCoroutine(Indian_Game_ShowInitialValues());
+    KeepProgress();
 }
 
 Routine ContestModeController::Indian_Game_ShowInitialValues() {

@@ -22,6 +22,7 @@ GameObject* Grandparent(GameObject* o) {
 void ContestModeController::Indian_Game_Submit() {
     if (submitted) return;  // one look, one judgement, one reward
     submitted = true;
+    ForgetProgress();      // judged, the contest is over: a reload does not bring it back
     wearHistory_.clear();  // the judges see this look; there is no going back
     ShowUndoState();
     Show(uIElements.coinSlot, false);

@@ -90,7 +90,15 @@ void ContestModeController::Start() {
     ShowSelection();
     StartCoroutine(Indian_Game_InitializeValues());
     Input::SetMultiTouchEnabled(false);
+    // Back after a reload: the contest goes on at once, and the look comes back once set up.
+    if (TakeKeptProgress()) {
+        resuming_ = true;
+        Indian_Game_StartPlaying();
+    }
 }
+
+// However the contest ends (a result, a way out, the pause panel's Leave), it is not come back to.
+void ContestModeController::OnDestroy() { ForgetProgress(); }
 
 Routine ContestModeController::Indian_Game_InitializeValues() {
     for (Category c : config_->SetupOrder()) {
@@ -102,6 +110,7 @@ Routine ContestModeController::Indian_Game_InitializeValues() {
     GameSlicing_SaveLoad::SaveProgress();
     Indian_Game_GetItemsInfo();
     ShowSelection();
+    if (resuming_) ResumeKept();
 }
 
 void ContestModeController::SetupCategory(Category c) {

@@ -41,6 +41,8 @@ public:
     static constexpr float kEntranceShift = 450;
     static constexpr int kUndoSteps = 64;  // older steps are forgotten
     static constexpr const char* kAlbum = "My Pictures";
+    // The contest in progress, kept outside the save (ContestKeep.cpp).
+    static constexpr const char* kKeptContestKey = "contest";
     static constexpr const char* kShareSubject = "Game Link";
     static constexpr const char* kSavedNotice = "Saved to your pictures";
     static constexpr const char* kNotSavedNotice = "The picture could not be saved";
@@ -72,6 +74,7 @@ public:
     // ---- Engine steps ----
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     // ---- Wardrobe set-up ----
     Routine Indian_Game_InitializeValues();
@@ -197,6 +200,10 @@ private:
     void PayReward();
     void StartLeaving(bool next);
     void ReleasePhoto();
+    void KeepProgress();
+    void ForgetProgress();
+    bool TakeKeptProgress();
+    void ResumeKept();
     // The look as it stands, framed as the photo card.
     Bitmap PhotoCardNow() const;
 
@@ -222,4 +229,6 @@ private:
     Rounds rounds_{};                   // the points of the rounds judged so far
     std::deque<UndoStep> wearHistory_;  // newest last; one step per tap, one per surprise
     bool surpriseStep_ = false;         // wears now join the step a surprise opened
+    std::string kept_;                  // the kept contest to come back to, once set up
+    bool resuming_ = false;             // until it is back, nothing is kept over it
 };

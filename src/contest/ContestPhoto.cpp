@@ -27,12 +27,14 @@ void ContestModeController::Indian_Game_Preview() {
     if (readyCount >= kReadyThreshold) Show(uIElements.previewPanel, true);
     else Show(uIElements.notReadyPanel, true);
     MovePlayer(kPreviewPosition, 1.0f);
+    KeepProgress();
 }
 
 void ContestModeController::Indian_Game_Restyle() {
     SetStylingView(true);
     Show(uIElements.previewPanel, false);
     MovePlayer(kFullView, 1.0f);
+    KeepProgress();
 }
 
 void ContestModeController::Indian_Game_TakeScreenShot() {
@@ -97,7 +99,7 @@ void ContestModeController::DownloadImage() {
     GallerySaveResult saved =
         Gallery::Instance().SavePixels(_Taxture->pixels(), kAlbum, ScreenShotFileName(std::time(nullptr)));
     if (!saved.ok) Log::Warning("the photo was not saved: " + saved.error);
-    Overlay::Notice(saved.ok ? kSavedNotice : kNotSavedNotice);
+    Overlay::Notice(!saved.ok ? kNotSavedNotice : saved.notice.empty() ? kSavedNotice : saved.notice);
     Invoke("PictureSaved", 0.8f);
 }
 

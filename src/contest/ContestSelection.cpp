@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "state/GameSlicing_SaveLoad.h"
+#include "state/Haptics.h"
 #include "state/SafeMath.h"
 #include "state/SaveData.h"
 
@@ -91,11 +92,13 @@ void ContestModeController::Indian_Game_CheckSelectedItem(ItemList& itemInfoList
         itemImage->sprite = itemSprites[selectedIndex];
         SetRank(selectedItem);
         ++readyCount;
+        Haptics::Buzz(Haptics::Kind::Pick);
         if (layer->transform.childCount() > 0) layer->transform.GetChild(0)->SetActive(true);
     }
     ShowCoins();
     Indian_Game_GetItemsInfo();
     ShowSelection();
+    KeepProgress();
 }
 
 void ContestModeController::ShowSelection() {

@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "state/Haptics.h"
 #include "state/SaveData.h"
 
 namespace {
@@ -88,6 +89,7 @@ void ContestModeController::ShowOutcome(bool won) {
 
 void ContestModeController::ShowResult(bool won, int coinsBefore, int starsBefore) {
     bool tie = playerScore == opponentScore;
+    Haptics::Buzz(Haptics::Kind::Result);
     if (Text* t = uIElements.resultWinner.get()) t->text = tie ? kTieText : won ? kWinText : kLossText;
     Show(uIElements.tieBanner, false);
     Show(uIElements.lossPanel, !won);
@@ -119,7 +121,10 @@ void ContestModeController::CountCoinsIn() {
 }
 
 // The gift's coins fly up to the styling bar's counter.
-void ContestModeController::FlyCoins() { Replay(uIElements.Coins.get()); }
+void ContestModeController::FlyCoins() {
+    Haptics::Buzz(Haptics::Kind::Reward);
+    Replay(uIElements.Coins.get());
+}
 
 void ContestModeController::ShowPlayerLook(const Bitmap& playerLook) {
     if (Image* mine = uIElements.lossPlayerLook.get())
@@ -137,6 +142,7 @@ void ContestModeController::KeepRivalLook() {
 }
 
 void ContestModeController::CelebrateUnlock() {
+    Haptics::Buzz(Haptics::Kind::Reward);
     GameObject* sparkle = uIElements.unlockSparkle.get();
     ItemInfo* item = tempItem.get();
     if (!sparkle) return;

@@ -60,6 +60,7 @@ void ContestModeController::Indian_Game_Undo() {
     ++readyCount;  // taking back is a styling action too
     if (AudioSource* sfx = itemSelectSfx.get()) sfx->Play();
     ShowUndoState();
+    KeepProgress();
 }
 
 void ContestModeController::RememberWear(Image* layer) {

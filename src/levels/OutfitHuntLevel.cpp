@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "state/GameManager.h"
+#include "state/Haptics.h"
 #include "state/SafeMath.h"
 
 OutfitHuntLevel::OutfitHuntLevel() {
@@ -74,6 +75,7 @@ void OutfitHuntLevel::Wear(int piece) {
     image->raycastTarget = false;
     wornPieces_.push_back(piece);
     wornLayers_.push_back(layer);
+    Haptics::Buzz(Haptics::Kind::Pick);
 }
 
 void OutfitHuntLevel::OutfitHunt_Pick(int slot) {

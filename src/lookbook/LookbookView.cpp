@@ -200,9 +200,11 @@ void LookbookView::SaveLook() {
     Bitmap card = PhotoCard::Make(
         {PhotoCard::Dressed(LookbookFile::Items(*look)), ModeTitle(look->mode), look->date, Scores(*look)});
     GallerySaveResult saved =
-        card.empty() ? GallerySaveResult{false, {}, "no card"} : Gallery::Instance().SavePixels(card, kAlbum, name);
+        card.empty() ? GallerySaveResult{false, {}, "no card", {}} : Gallery::Instance().SavePixels(card, kAlbum, name);
     if (!saved.ok) Log::Warning("look " + std::to_string(look->id) + " not saved to the gallery: " + saved.error);
-    Overlay::Notice(saved.ok ? "Saved to the gallery" : "The picture could not be saved");
+    Overlay::Notice(!saved.ok              ? "The picture could not be saved"
+                    : saved.notice.empty() ? "Saved to the gallery"
+                                           : saved.notice);
 }
 
 void LookbookView::ShareLook() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 // Process-level facts and actions: the private data folder, the identifier,
 // opening links, quitting and the screen sleep time-out.
@@ -12,6 +13,9 @@ inline constexpr const char* kBuild = "web";
 #else
 inline constexpr const char* kBuild = "desktop";
 #endif
+// A page cannot close itself: there the game is left for a goodbye card, and its buttons say "Leave".
+inline constexpr bool kInBrowser = std::string_view(kBuild) == "web";
+inline constexpr const char* kQuitLabel = kInBrowser ? "Leave" : "Quit";
 inline constexpr int kSleepTimeoutNeverSleep = -1;
 inline constexpr int kSleepTimeoutSystem = -2;
 

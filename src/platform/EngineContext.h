@@ -19,6 +19,7 @@ class Behaviour;
 class Button;
 class Collider2D;
 class ScrollView;
+class SwipeArea;
 class Sprite;
 struct AudioClip;
 
@@ -40,6 +41,8 @@ struct InputState {
     bool multiTouch = true;
     int activePointer = -1;
     int queuedBacks = 0;
+    bool queuedReturn = false;  // the page shown again after a while away
+    bool returned = false;
     bool backDown = false;
 };
 
@@ -104,6 +107,7 @@ struct SceneState {
 struct EventState {
     Ref<Button> pressed;
     Ref<ScrollView> scrolled;
+    Ref<SwipeArea> swiped;
     Ref<Collider2D> heldCollider;
     Vec2 pressStart, lastPosition;
     bool dragging = false;

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/SwipeArea.h"
 
 namespace {
 // Past this many pixels a press becomes a drag of the scroll view under it.
@@ -42,20 +43,26 @@ void Down(Vec2 p) {
     st.pressed = button && button->interactable ? button : nullptr;
     if (Button* b = st.pressed.get()) b->SetPressed(true);
     st.scrolled = UpTheHierarchy<ScrollView>(hit);
+    if (ScrollView* s = st.scrolled.get()) s->Hold();  // a finger on a coasting list stops it
+    // A carousel's stage takes the swipes no list under the finger takes.
+    st.swiped = st.scrolled ? nullptr : UpTheHierarchy<SwipeArea>(hit);
     st.heldCollider = Physics2D::ColliderAt(p);
     TellCollider(st.heldCollider.get(), &Behaviour::OnMouseDown);
 }
 
 void Move(Vec2 p) {
     EventState& st = S();
-    if (ScrollView* s = st.scrolled.get()) {
+    ScrollView* s = st.scrolled.get();
+    SwipeArea* swipe = st.swiped.get();
+    if (s || swipe) {
         if (!st.dragging &&
             (std::fabs(p.x - st.pressStart.x) > kDragThreshold || std::fabs(p.y - st.pressStart.y) > kDragThreshold)) {
             st.dragging = true;
             if (Button* b = st.pressed.get()) b->SetPressed(false);
             st.pressed = nullptr;  // a drag is not a tap
         }
-        if (st.dragging) s->Drag(p - st.lastPosition);
+        if (st.dragging && s) s->Drag(p - st.lastPosition);
+        if (st.dragging && swipe) swipe->Drag(p - st.lastPosition);
     }
     st.lastPosition = p;
 }
@@ -63,9 +70,15 @@ void Move(Vec2 p) {
 void Up(Vec2 p) {
     EventState& st = S();
     Button* b = st.pressed.get();
+    ScrollView* scrolled = st.dragging ? st.scrolled.get() : nullptr;
+    SwipeArea* swiped = st.dragging ? st.swiped.get() : nullptr;
+    Vec2 travelled = p - st.pressStart;
     st.pressed = nullptr;
     st.scrolled = nullptr;
+    st.swiped = nullptr;
     st.dragging = false;
+    if (scrolled) scrolled->Release();
+    if (swiped) swiped->Release(travelled);
     if (b) {
         b->SetPressed(false);
         // A click counts only if released over the same button and it still takes presses.

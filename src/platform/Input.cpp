@@ -1,5 +1,7 @@
 #include "platform/Input.h"
 
+#include <utility>
+
 #include "platform/Engine.h"
 #include "platform/EngineContext.h"
 
@@ -23,10 +25,13 @@ void BeginFrame() {
     s.down = s.up = false;
     s.backDown = s.queuedBacks > 0;
     if (s.backDown) --s.queuedBacks;
+    s.returned = std::exchange(s.queuedReturn, false);
 }
 
 void QueueBack() { ++S().queuedBacks; }
 bool GetBackDown() { return S().backDown; }
+void QueueReturn() { S().queuedReturn = true; }
+bool GetReturned() { return S().returned; }
 
 void Apply(const PointerEvent& e) {
     InputState& s = S();

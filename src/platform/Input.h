@@ -25,6 +25,10 @@ bool multiTouchEnabled();
 // itself: the scene decides what back means. Seen for one frame, one press a frame.
 void QueueBack();
 bool GetBackDown();
+// The player comes back to the game after a while away (a browser page hidden and shown again):
+// where leaving makes sense the game waits under its pause panel. Seen for one frame.
+void QueueReturn();
+bool GetReturned();
 void SetMultiTouchEnabled(bool enabled);
 
 // Used by the event system.

@@ -29,10 +29,11 @@ Button* Switch(const std::string& name, GameObject* card, const std::string& cap
 }
 }  // namespace
 
-void AddBackKey(GameObject* root, const std::vector<Button*>& buttons, GameObject* panel) {
+BackKey* AddBackKey(GameObject* root, const std::vector<Button*>& buttons, GameObject* panel) {
     auto* back = root->AddComponent<BackKey>();
     for (Button* b : buttons) back->buttons.emplace_back(b);
     back->panel = panel;
+    return back;
 }
 
 GameObject* AddPausePanel(GameObject* root, const std::string& leaveScene, const std::vector<Button*>& first) {
@@ -49,7 +50,7 @@ GameObject* AddPausePanel(GameObject* root, const std::string& leaveScene, const
     panel->SetActive(false);
     std::vector<Button*> buttons = first;
     buttons.push_back(resume);
-    AddBackKey(root, buttons, panel);
+    AddBackKey(root, buttons, panel)->pausesOnReturn = true;
     return panel;
 }
 }  // namespace SceneKit

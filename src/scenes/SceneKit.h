@@ -5,6 +5,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Sprite.h"
 
+class BackKey;
 class Button;
 class Image;
 class Text;
@@ -40,7 +41,7 @@ Image* LoadingBar(const std::string& name, GameObject* parent, Vec2 size, Vec3 a
 
 // What back does in a scene: press the first of `buttons` that can be pressed
 // now, else open `panel`. A scene without it ignores back.
-void AddBackKey(GameObject* root, const std::vector<Button*>& buttons, GameObject* panel = nullptr);
+BackKey* AddBackKey(GameObject* root, const std::vector<Button*>& buttons, GameObject* panel = nullptr);
 // Back opens a pause panel (resume, sound, music, leave to `leaveScene`), unless one of
 // `first` (a panel's close) can be pressed. Call it last in a builder, so the panel
 // draws above everything else.

@@ -5,6 +5,7 @@
 #include "contest/modes/IndianStylishSareeModeTwo.h"
 #include "contest/modes/IndianWeddingModeOne.h"
 #include "platform/Tweens.h"
+#include "platform/Vibration.h"
 #include "contest/ContestTestSupport.h"
 
 using P = ContestProbe;
@@ -219,5 +220,27 @@ TEST_F(ContestSelection, PreviewNeedsTenStylingActions) {
         c->Indian_Game_Restyle();
         EXPECT_TRUE(c->uIElements.AllScrollers->activeSelf());
         EXPECT_FALSE(c->uIElements.previewPanel->activeSelf());
+    }
+}
+
+// The Vibration switch: a short pulse for an item worn, a longer one for an unlock's reward, and
+// nothing at all with the switch off or where the device cannot vibrate.
+TEST_F(ContestSelection, PicksAndRewardsVibrateAsTheSwitchSays) {
+    struct Case {
+        bool switchOn, canVibrate;
+        std::vector<int> pulses;
+    };
+    const Case cases[] = {{true, true, {15, 40, 15}}, {false, true, {}}, {true, false, {}}};
+    for (const Case& k : cases) {
+        std::vector<int> pulses;
+        Vibration::SetDevice([&] { return k.canVibrate; }, [&](int ms) { pulses.push_back(ms); });
+        auto* c = BuildScene<IndianWeddingModeOne>({TestLock::Open, TestLock::Reward});
+        StartAndSetUp();
+        SaveData::Instance().isVibration = k.switchOn;
+        Pick(c, Category::Hair, 0);  // worn
+        Pick(c, Category::Hair, 1);  // its reward paid, then worn
+        EXPECT_EQ(pulses, k.pulses) << "switch " << k.switchOn << ", device " << k.canVibrate;
+        Vibration::SetDevice(nullptr, nullptr);
+        Engine::Reset();
     }
 }

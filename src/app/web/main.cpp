@@ -9,8 +9,11 @@
 #include <memory>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Driver.h"
 #include "app/Services.h"
+#include "contest/ContestModeController.h"
 #include "platform/Application.h"
 #include "platform/AtlasCanvas.h"
 #include "platform/Audio.h"
@@ -22,6 +25,7 @@
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
+#include "platform/SessionStore.h"
 #include "platform/Sprite.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
@@ -29,6 +33,7 @@
 #include "platform/services/ShareSheet.h"
 #include "platform/ui/Overlay.h"
 #include "platform/web/WebPage.h"
+#include "platform/web/WebPhone.h"
 #include "platform/web/WebPhoto.h"
 #include "scenes/SceneOrder.h"
 #include "state/PrefKeys.h"
@@ -49,6 +54,17 @@ Page* page = nullptr;
 
 void StartGame(void*);
 
+// A contest in progress when the page went (a reload, a tab the phone dropped) is where the game
+// starts again; the contest itself brings the look back.
+std::string ResumedScene() {
+    if (PlayerPrefs::GetInt(PrefKeys::kIsFirstTime) != 1) return {};
+    auto kept = nlohmann::json::parse(SessionStore::Read(ContestModeController::kKeptContestKey), nullptr, false);
+    std::string scene = kept.is_object() && kept["scene"].is_string() ? kept["scene"].get<std::string>() : "";
+    if (scene.empty() || !SceneManager::Exists(scene)) return {};
+    Log::Info("back to the contest in progress: " + scene);
+    return scene;
+}
+
 void Start() {
     Application::SetPersistentDataPath(WebPage::kDataFolder);
     std::string seed = WebPage::Query("seed");
@@ -58,6 +74,10 @@ void Start() {
     if (auto url = WebPage::Query("catalogue"); !url.empty()) Config::Override("promo.catalogueUrl", url);
     if (auto url = WebPage::Query("icon"); !url.empty()) Config::Override("promo.iconUrl", url);
     Application::SetLinkOpener(WebPage::OpenInNewTab);
+    // A store's address means nothing in a browser: Rate us opens the game's own page.
+    Config::Override("links.storePage", WebPhone::Address());
+    WebPhone::InstallVibration();
+    WebPhone::InstallSessionStore();
     Gallery::SetInstance(std::make_unique<WebGallery>());
     ShareSheet::SetInstance(std::make_unique<WebShareSheet>());
     DesktopShareSheet::SetClipboardSetter(SetWebClipboardText);
@@ -89,6 +109,7 @@ void StartGame(void*) {
     page->driver = std::make_unique<Driver>(page->replies, hooks);
 
     std::string scene = WebPage::Query("scene");
+    if (scene.empty()) scene = ResumedScene();
     if (!SceneManager::LoadNow(scene.empty() ? SceneOrder::FirstScene() : scene)) return;
     Engine::Instance().SetCanvas(page->window->canvas());
     WebPage::RunFrames(page->window.get(), [] { return page->realtime; });

@@ -27,7 +27,7 @@ std::string picturesOverride;
 
 GallerySaveResult Failure(const std::string& error) {
     Log::Error("gallery: " + error);
-    return {false, {}, error};
+    return {false, {}, error, {}};
 }
 
 // `xdg-user-dir PICTURES`, started directly (no shell) with its output on a pipe.
@@ -153,7 +153,7 @@ GallerySaveResult DesktopGallery::SavePng(std::span<const std::uint8_t> png, con
         if (error == EEXIST) continue;
         if (error != 0) return Failure("cannot write " + path.string() + ": " + std::strerror(error));
         Log::Info("gallery: picture saved to " + path.string());
-        return {true, path.string(), {}};
+        return {true, path.string(), {}, {}};
     }
     return Failure("too many pictures named " + *safeName);
 }

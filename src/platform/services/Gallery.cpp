@@ -12,7 +12,7 @@ GallerySaveResult IGallery::SavePixels(const Pixels& pixels, const std::string& 
     PngEncodeResult png = PngCodec::Encode(pixels);
     if (!png.ok) {
         Log::Error("gallery: " + png.error);
-        return {false, {}, png.error};
+        return {false, {}, png.error, {}};
     }
     return SavePng(png.bytes, album, fileName);
 }
@@ -23,8 +23,8 @@ GallerySaveResult ScriptedGallery::SavePng(std::span<const std::uint8_t> png, co
     lastAlbum_ = album;
     lastFileName_ = fileName;
     lastPng_.assign(png.begin(), png.end());
-    if (!failure_.empty()) return {false, {}, failure_};
-    return {true, album + "/" + fileName, {}};
+    if (!failure_.empty()) return {false, {}, failure_, {}};
+    return {true, album + "/" + fileName, {}, {}};
 }
 
 namespace Gallery {

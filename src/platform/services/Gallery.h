@@ -11,6 +11,9 @@ struct GallerySaveResult {
     bool ok = false;
     std::string path;   // the file written, when ok
     std::string error;  // one line, when not
+    // Where the picture went, in the player's words, when the gallery knows better than the
+    // caller (a browser's download, or its share sheet); empty: the caller's own words.
+    std::string notice;
 };
 
 // Stores pictures in the user's gallery, in an album, under a file name.

@@ -20,6 +20,8 @@ bool SceneLoading() {
 }  // namespace
 
 void BackKey::Update() {
+    if (Input::GetReturned() && pausesOnReturn && !SceneLoading())
+        if (GameObject* p = panel.get()) p->SetActive(true);
     if (!Input::GetBackDown() || SceneLoading()) return;
     for (auto& ref : buttons)
         if (Button* b = ref.get(); b && b->interactable && b->isActiveAndEnabled()) {

@@ -13,6 +13,8 @@ class BackKey : public Behaviour {
 public:
     std::vector<Ref<Button>> buttons;
     Ref<GameObject> panel;
+    // The panel is a pause panel: it also opens when the player comes back after a while away.
+    bool pausesOnReturn = false;
 
     void Update() override;
 };

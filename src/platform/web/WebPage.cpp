@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Application.h"
 #include "platform/DataFolderLock.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/StorageFlush.h"
 #include "platform/sdl/SdlWindow.h"
@@ -22,6 +24,8 @@ constexpr const char* kCannotSave = "Progress can't be saved on this device righ
 constexpr double kStepWaitMs = 2000;
 // After a failed copy, the next try; until then saves are kept in memory (and local storage).
 constexpr double kRetryMs = 5000;
+// Hidden longer than this, the game comes back under its pause panel.
+constexpr double kAwayMs = 1000;
 
 std::function<void()> whenMounted;
 std::function<void(const std::string&)> notify;
@@ -38,6 +42,7 @@ double retryAtMs = 0;
 std::function<bool()> hasProgress;
 bool persistAsked = false;
 bool hidden = false;
+double hiddenAtMs = 0;
 SdlWindow* window = nullptr;
 std::function<bool()> advance;
 
@@ -140,6 +145,11 @@ EM_JS(int, OpenTab, (const char* url), {
     return opened === null ? 0 : 1;
 });
 
+// The player chose to leave (tools/web/phone.js): a page cannot close itself, so it says goodbye.
+EM_JS(void, SayGoodbye, (), {
+    if (typeof dressupPhone !== 'undefined') dressupPhone.Leave();
+});
+
 EM_JS(char*, QueryValue, (const char* key), {
     const value = new URLSearchParams(location.search).get(UTF8ToString(key)) || "";
     const n = lengthBytesUTF8(value) + 1, out = _malloc(n);
@@ -184,6 +194,9 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
     bool nowHidden = e->hidden != 0;
     if (nowHidden == hidden) return EM_FALSE;
     hidden = nowHidden;
+    // Away for more than a moment, the player comes back to a paused game, not one already going.
+    if (hidden) hiddenAtMs = emscripten_get_now();
+    else if (emscripten_get_now() - hiddenAtMs > kAwayMs) Input::QueueReturn();
     Log::Info(hidden ? "page hidden: game paused" : "page shown: game goes on");
     SDL_PauseAudio(hidden ? 1 : 0);
     if (hidden) {
@@ -206,6 +219,14 @@ void OneFrame() {
     bool step = !waiting && (!advance || advance());
     window->Frame(step);
     StartFlush();
+    if (Application::QuitRequested()) {
+        Application::ClearQuit();
+        Log::Info("the player leaves the game: the goodbye card");
+        SDL_PauseAudio(1);
+        flushWanted = true;
+        StartFlush(true);
+        SayGoodbye();
+    }
 }
 }  // namespace
 
@@ -240,6 +261,12 @@ EMSCRIPTEN_KEEPALIVE void dressup_storage_lost() {
 EMSCRIPTEN_KEEPALIVE void dressup_page_hidden() {
     flushWanted = true;
     StartFlush(true);
+}
+// The browser's back (tools/web/phone.js) is the game's back, as Escape is in the window.
+EMSCRIPTEN_KEEPALIVE void dressup_back() { Input::QueueBack(); }
+// Back from the goodbye card to the game.
+EMSCRIPTEN_KEEPALIVE void dressup_stay() {
+    if (!hidden) SDL_PauseAudio(0);
 }
 // Whether a script of the automation driver waits before its next command, as the game does.
 EMSCRIPTEN_KEEPALIVE int dressup_flushing() { return holder && !failing && (flushing || flushWanted) ? 1 : 0; }

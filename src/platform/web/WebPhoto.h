@@ -7,8 +7,9 @@
 #include "platform/services/Gallery.h"
 #include "platform/services/ShareSheet.h"
 
-// The photo in the browser. Saving offers the PNG as a download under the file
-// name the desktop would write; sharing opens the browser's share sheet with the
+// The photo in the browser. Saving offers the PNG to the share sheet on a phone that has one
+// (so it can go to the phone's gallery), else as a download under the file name the desktop
+// would write, and says which; sharing opens the browser's share sheet with the
 // last saved photo where there is one (phones), else copies the text and says so.
 class WebGallery : public IGallery {
 public:

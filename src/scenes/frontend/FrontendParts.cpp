@@ -3,6 +3,7 @@
 #include "frontend/PanelSwitch.h"
 #include "frontend/SettingsHandler.h"
 #include "platform/Animator.h"
+#include "platform/Vibration.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LoadingScreen.h"
@@ -74,6 +75,8 @@ SettingsSwitches BuildSettingsSwitches(GameObject* parent, Vec3 firstRow, float 
     s.handler->SoundBtn = s.sound.knob;
     s.handler->MusicBtn = s.music.knob;
     s.handler->VibrationBtn = s.vibration.knob;
+    // A switch for what the device cannot do would be a button that does nothing.
+    if (!Vibration::Available()) s.vibration.track->parent()->SetActive(false);
     s.controls = ControlsRow(parent, s.handler, {firstRow.x, firstRow.y - 3 * rowGap, firstRow.z});
     s.handler->ControlsBtn = s.controls.knob;
     return s;

@@ -4,6 +4,7 @@
 #include "frontend/IndianDressup_MainMenu.h"
 #include "frontend/PanelSwitch.h"
 #include "frontend/SettingsHandler.h"
+#include "platform/Application.h"
 #include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/SceneManager.h"
@@ -39,7 +40,8 @@ GameObject* SettingsPanel(GameObject* root, IndianDressup_MainMenu* menu, PanelS
     props.rightControlOn = switches.handler->rightControlOn;
     props.rightControlOff = switches.handler->rightControlOff;
     TextButton("ResetButton", panel, "Reset progress", {560, 110}, {0, -140, 0}, kGrey, menu, "ResetSaveData");
-    TextButton("ExitButton", panel, "Quit game", {560, 110}, {0, -265, 0}, kPurple, menu, "Exit");
+    TextButton("ExitButton", panel, Application::kInBrowser ? "Leave game" : "Quit game", {560, 110}, {0, -265, 0},
+               kPurple, menu, "Exit");
     CreditsPanel::Opener(TextButton("CreditsButton", panel, "Credits", {560, 110}, {0, -390, 0}, kInk, nullptr, ""),
                          credits);
     TextButton("CloseButton", panel, "Close", {400, 120}, {0, -535, 0}, kPink, opener, "Close");

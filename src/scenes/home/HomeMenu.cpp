@@ -11,6 +11,8 @@
 #include "home/RoomTasks.h"
 #include "home/RecordCounter.h"
 #include "lookbook/LookbookView.h"
+#include "platform/Application.h"
+#include "platform/Vibration.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LoadingScreen.h"
@@ -258,6 +260,8 @@ void BuildSettings(GameObject* settings, GameSlicing_MainMenu* menu, GameObject*
     Switch(card, handler, "Music", "Music", 200, "note", props.musicOn, props.musicOff, handler->MusicBtn);
     Switch(card, handler, "Vibration", "Vibration", 70, "buzz", props.vibrationOn, props.vibrationOff,
            handler->VibrationBtn);
+    if (!Vibration::Available())  // where the device cannot vibrate the switch would do nothing
+        for (const char* part : {"VibrationLabel", "VibrationSwitch"}) card->FindChild(part)->SetActive(false);
     ControlsSwitch(card, handler, -60, props);
 
     Button* rate = IconButton("storeBtn", card, "rate", "Rate us", {-250, -200, 0}, menu, "RateUs", {}, SceneKit::kInk);
@@ -269,7 +273,8 @@ void BuildSettings(GameObject* settings, GameSlicing_MainMenu* menu, GameObject*
     CreditsPanel::Opener(IconButton("CreditsBtn", card, "credits", "Credits", {0, -400, 0}, nullptr, "", {},
                                     SceneKit::kInk),
                          credits);
-    Button* quit = IconButton("ExitBtn", card, "exit", "Quit", {250, -400, 0}, nullptr, "", {}, SceneKit::kInk);
+    Button* quit =
+        IconButton("ExitBtn", card, "exit", Application::kQuitLabel, {250, -400, 0}, nullptr, "", {}, SceneKit::kInk);
     BindPanel(quit, exitDialog, true);
     CloseCorner(card, settings, kSettingsCard);
     // After a reset the switches show the fresh record's sides.
@@ -298,7 +303,8 @@ GameObject* BuildExit(GameObject* root, GameSlicing_MainMenu* menu, Button* cred
     GameObject* panel = card->parent();
     panel->AddComponent<PanelAppear>();
     SceneKit::Label("Text", card, "Your room will be waiting for you.", {660, 100}, {0, 20, 0}, 40, SceneKit::kInk);
-    SceneKit::TextButton("ConfirmExitBtn", card, "Quit", {260, 110}, {-150, -170, 0}, SceneKit::kGrey, menu, "Exit");
+    SceneKit::TextButton("ConfirmExitBtn", card, Application::kQuitLabel, {260, 110}, {-150, -170, 0}, SceneKit::kGrey,
+                         menu, "Exit");
     Button* stay =
         SceneKit::TextButton("StayBtn", card, "Stay", {260, 110}, {150, -170, 0}, SceneKit::kPink, nullptr, "");
     BindPanel(stay, panel, false);

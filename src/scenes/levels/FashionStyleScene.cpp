@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LoadingScreen.h"
+#include "platform/ui/SwipeArea.h"
 #include "scenes/SceneKit.h"
 #include "scenes/levels/LevelSceneKit.h"
 #include "state/Scenes.h"
@@ -45,10 +46,12 @@ void Build() {
         carousel->modesInfo.push_back(card->AddComponent<Mover>());
     }
 
-    PictureButton("LeftButton", root, "art/ui/arrow_back.svg", {150, 150}, {-430, -61, 0}, carousel,
-                  "LeftSelectionBtn");
-    PictureButton("RightButton", root, "art/ui/arrow_next.svg", {150, 150}, {430, -61, 0}, carousel,
-                  "RightSeletionBtn");
+    auto* swipe = root->AddComponent<SwipeArea>();  // a swipe moves the cards as the arrows do
+    swipe->follower = cards;
+    swipe->previous = PictureButton("LeftButton", root, "art/ui/arrow_back.svg", {150, 150}, {-430, -61, 0}, carousel,
+                                    "LeftSelectionBtn");
+    swipe->next = PictureButton("RightButton", root, "art/ui/arrow_next.svg", {150, 150}, {430, -61, 0}, carousel,
+                                "RightSeletionBtn");
     TextButton("ModelButton", root, "Choose your model", {560, 110}, {0, -690, 0}, kGold, carousel, "ChooseModel");
     TextButton("MenuButton", root, "Menu", {300, 110}, {-250, -820, 0}, kPurple, carousel, "Menu");
     TextButton("BackButton", root, "Back", {300, 110}, {250, -820, 0}, kGrey, carousel, "Back_fun");

@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LoadingScreen.h"
+#include "platform/ui/SwipeArea.h"
 #include "platform/ui/Text.h"
 #include "scenes/PlayerEntries.h"
 #include "scenes/SceneKit.h"
@@ -59,12 +60,14 @@ void Build() {
         screen->playerProps.push_back(props);
         if (i > 0) model->SetActive(false);
     }
-    screen->uIElements.leftBtn =
-        PictureButton("leftBtn", root, "art/ui/arrow_back.svg", {140, 140}, {-430, 150, 0}, screen, "LeftSelectionBtn")
-            ->gameObject();
-    screen->uIElements.rightBtn =
-        PictureButton("rightBtn", root, "art/ui/arrow_next.svg", {140, 140}, {430, 150, 0}, screen, "RightSeletionBtn")
-            ->gameObject();
+    auto* swipe = root->AddComponent<SwipeArea>();  // a swipe changes the model as the arrows do
+    swipe->follower = stage;
+    swipe->previous =
+        PictureButton("leftBtn", root, "art/ui/arrow_back.svg", {140, 140}, {-430, 150, 0}, screen, "LeftSelectionBtn");
+    swipe->next =
+        PictureButton("rightBtn", root, "art/ui/arrow_next.svg", {140, 140}, {430, 150, 0}, screen, "RightSeletionBtn");
+    screen->uIElements.leftBtn = swipe->previous->gameObject();
+    screen->uIElements.rightBtn = swipe->next->gameObject();
 
     // Stats card.
     GameObject* stats = Panel("StatsCard", root, {900, 260}, {0, -470, 0}, Color(1, 1, 1, 0.92f), 40)->gameObject();

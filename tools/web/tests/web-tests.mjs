@@ -6,6 +6,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {kPhone, Launch, OpenPage, Run, Serve, TakeErrors, WaitStarted} from './browser.mjs';
+import {PhoneTests} from './phone-tests.mjs';
 import {StorageTests} from './storage-tests.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -380,6 +381,7 @@ const tests = {
 };
 
 Object.assign(tests, StorageTests(base));
+Object.assign(tests, PhoneTests(base));
 
 const server = await Serve(site, port);
 const {browser, close} = await Launch();

@@ -1,0 +1,37 @@
+#include "platform/SessionStore.h"
+
+#include <map>
+#include <utility>
+
+namespace {
+struct Store {
+    SessionStore::Reader read;
+    SessionStore::Writer write;
+    std::map<std::string, std::string> memory;
+};
+// Never destroyed: a scene ending as the process ends still writes here.
+Store& S() {
+    static Store* store = new Store();
+    return *store;
+}
+}  // namespace
+
+namespace SessionStore {
+std::string Read(const std::string& key) {
+    if (S().read) return S().read(key);
+    auto found = S().memory.find(key);
+    return found == S().memory.end() ? std::string() : found->second;
+}
+
+void Write(const std::string& key, const std::string& value) {
+    if (S().write) return S().write(key, value);
+    if (value.empty()) S().memory.erase(key);
+    else S().memory[key] = value;
+}
+
+void SetBackend(Reader read, Writer write) {
+    S().read = std::move(read);
+    S().write = std::move(write);
+    S().memory.clear();
+}
+}  // namespace SessionStore
