@@ -258,8 +258,10 @@ bool SdlWindow::HandleEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     NotePlace();
                 break;
-            // A phone's life around the game: in the background it neither steps nor sounds
-            // (every save is already on disk), and it comes back from where it stood.
+                // A phone's life around the game: in the background it neither steps nor sounds
+                // (every save is already on disk), and it comes back from where it stood.
+#ifndef __EMSCRIPTEN__  // in the browser the page keeps the app's life (WebPage), and SDL's word for it is not the
+                        // page's
             case SDL_APP_WILLENTERBACKGROUND:
                 if (!background_) Log::Info("the app went to the background: game paused");
                 background_ = true;
@@ -280,6 +282,7 @@ bool SdlWindow::HandleEvents() {
                 Log::Info("the system is ending the app");
                 Application::Quit();
                 break;
+#endif
             // The graphics device lost its textures (a phone's context reset): made again.
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
