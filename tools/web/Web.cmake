@@ -71,6 +71,8 @@ target_link_options(dressup PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"FS\",\"UTF8ToString\"]"
   # SDL 2.26 calls these JavaScript helpers, which this emscripten leaves out (a black page).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json
+  # The sounds come later, behind the first screen (tools/web/later-pack.py).
+  "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/assets/sound"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
 
 # Our own page (emcc's minifier fails on its shell), the manifest, the service worker
@@ -86,5 +88,7 @@ add_custom_target(site ALL DEPENDS dressup
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${WEB_DIR}/screenshots ${WEB_SITE}/screenshots
   # Every notice in full of what this build carries; the Credits panel names the file.
   COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/credits/notices.py --full ${WEB_SITE}/third-party-notices.txt --for web
-  COMMAND sh ${WEB_DIR}/stamp-site.sh ${WEB_DIR} ${WEB_SITE}
+  COMMAND python3 ${WEB_DIR}/later-pack.py ${CMAKE_SOURCE_DIR}/assets/sound /assets/sound ${WEB_SITE}/sounds.data
+    ${CMAKE_BINARY_DIR}/sounds-index.json
+  COMMAND sh ${WEB_DIR}/stamp-site.sh ${WEB_DIR} ${WEB_SITE} ${CMAKE_BINARY_DIR}/sounds-index.json
   VERBATIM)

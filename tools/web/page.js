@@ -1,10 +1,14 @@
-// The page around the game: the loading screen and its bar, the game's two big files fetched
-// once (and kept for offline play), the module's set-up, the service worker and its updates,
+// The page around the game: the loading screen and its bar, the game's big files fetched once
+// (and kept for offline play): the WebAssembly and the first data before the game starts, the
+// later pack (the sounds) behind the first screen, the module's set-up, the service worker and its updates,
 // and the automation driver's entry for scripts handed to the page.
 'use strict';
-// Written in by the build: the version of the whole site, every file it serves, and the sizes of
-// the two big files that the bar counts.
-const kSite = {version: '@VERSION@', files: [@FILES@], sizes: {'dressup.wasm': @WASM_SIZE@, 'dressup.data': @DATA_SIZE@}};
+// Written in by the build: the version of the whole site, every file it serves, the sizes of the
+// big files that the bar counts, and where each of the later pack's files lies in it.
+const kSite = {version: '@VERSION@', files: [@FILES@],
+               sizes: {'dressup.wasm': @WASM_SIZE@, 'dressup.data': @DATA_SIZE@, 'sounds.data': @LATER_SIZE@},
+               later: @LATER_INDEX@};
+const kLater = 'sounds.data';
 const kSlowMs = 6000;  // this long without a byte, the player is told to check the connection
 
 const loading = document.getElementById('loading');
@@ -13,20 +17,25 @@ const fill = document.getElementById('fill');
 const percent = document.getElementById('percent');
 const note = document.getElementById('note');
 const canvas = document.getElementById('canvas');
+const stream = document.getElementById('stream');
+const streamFill = document.getElementById('stream-fill');
 canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 
 // Served from the offline copy when a service worker already looks after the page.
 const controlled = !!(navigator.serviceWorker && navigator.serviceWorker.controller);
 
-// The loading screen: a bar and its percentage over both big files, a line when nothing has
-// come for a while or the network is gone, and plain words when the game cannot run here.
+// The loading screen: a bar and its percentage over all the big files, a line when nothing has
+// come for a while or the network is gone, and plain words when the game cannot run here. Once
+// the game shows, a thin bar along the top goes on over the later pack until it is here.
 const progress = {got: {}, lastByte: performance.now(), stopped: false};
 const total = Object.values(kSite.sizes).reduce((a, b) => a + b, 0);
 function ShowProgress() {
   const got = Object.values(progress.got).reduce((a, b) => a + b, 0);
   const share = Math.min(1, got / total);
   fill.style.transform = `scaleX(${share})`;
+  streamFill.style.transform = `scaleX(${share})`;
   percent.textContent = `Loading… ${Math.floor(share * 100)} %`;
+  stream.title = percent.textContent;
 }
 function ShowNote(text) {
   note.textContent = text;
@@ -71,7 +80,8 @@ async function Fetch(name) {
 async function KeepOffline(big) {
   if (controlled || !self.caches || !navigator.serviceWorker) return;
   const cache = await caches.open('dressup-' + kSite.version);
-  const types = {'dressup.wasm': 'application/wasm', 'dressup.data': 'application/octet-stream'};
+  const types = {'dressup.wasm': 'application/wasm', 'dressup.data': 'application/octet-stream',
+                 [kLater]: 'application/octet-stream'};
   await Promise.all(kSite.files.map(async (name) => {
     if (big[name]) return cache.put(name, new Response(big[name], {headers: {'Content-Type': types[name]}}));
     if (name === 'index.html') return;  // kept with './' below: the page is fetched once
@@ -96,6 +106,7 @@ var Module = {
   onRuntimeInitialized: () => {
     progress.stopped = true;
     loading.classList.add('done');
+    if ((progress.got[kLater] || 0) < kSite.sizes[kLater]) stream.hidden = false;
   },
 };
 
@@ -138,8 +149,28 @@ function Start() {
     document.body.appendChild(script);
   }, failed);
   compiled.catch(failed);
-  Module.dressupOffline = Promise.all([wasm, data, compiled, dataBytes])
-    .then(async ([w, d]) => !controlled && KeepOffline({'dressup.wasm': await w.bytes, 'dressup.data': await d.bytes}))
+  // Asked for by the game once it runs, so it never takes the network from the first two; the
+  // game hears of it when its files are in place, or when it failed (it then makes up its sounds).
+  let later;
+  const laterBytes = new Promise((resolve, reject) => { later = {resolve, reject}; });
+  laterBytes.catch(() => {});
+  Module.dressupFetchLater = () => Fetch(kLater)
+    .then(async ({stream: body, bytes}) => {
+      const whole = await new Response(body).arrayBuffer();
+      for (const [file, start, end] of kSite.later) {
+        FS.mkdirTree(file.slice(0, file.lastIndexOf('/')));
+        FS.writeFile(file, new Uint8Array(whole, start, end - start));
+      }
+      later.resolve(bytes);
+    })
+    .catch((e) => { console.warn(`${kLater} did not come: ${e}`); later.reject(e); })
+    .finally(() => {
+      stream.hidden = true;
+      Module._dressup_later_arrived();
+    });
+  Module.dressupOffline = Promise.all([wasm, data, compiled, dataBytes, laterBytes])
+    .then(async ([w, d, , , l]) => !controlled &&
+          KeepOffline({'dressup.wasm': await w.bytes, 'dressup.data': await d.bytes, [kLater]: await l}))
     .catch((e) => console.warn('no offline copy: ' + e));
 }
 Start();

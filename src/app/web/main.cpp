@@ -12,6 +12,7 @@
 #include "app/Driver.h"
 #include "app/Services.h"
 #include "platform/Application.h"
+#include "platform/Assets.h"
 #include "platform/AtlasCanvas.h"
 #include "platform/Audio.h"
 #include "platform/Canvas.h"
@@ -22,6 +23,7 @@
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
+#include "platform/SoundBank.h"
 #include "platform/Sprite.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
@@ -46,6 +48,8 @@ struct Page {
     bool realtime = true;
 };
 Page* page = nullptr;
+// Fetched by the page behind the first screen (tools/web/page.js): the sounds, most of the data.
+constexpr const char* kLaterFolder = "sound";
 
 void StartGame(void*);
 
@@ -98,6 +102,13 @@ void StartGame(void*) {
 // One driver command; the reply (one JSON line) is returned and the page logs it.
 // `realtime on|off` lets the page's own frames step the game too, and `art` tells how
 // long pictures have taken to rasterise so far: both for measuring.
+// The page has put the later pack's files in place (or given up on them): the sounds that
+// waited for them are filled in, the looping piece too.
+extern "C" EMSCRIPTEN_KEEPALIVE void dressup_later_arrived() {
+    Assets::Arrived(kLaterFolder);
+    SoundBank::Complete();
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE char* dressup_drive(const char* line) {
     std::string command = line ? line : "";
     std::string reply;
@@ -122,6 +133,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* dressup_drive(const char* line) {
 
 int main() {
     page = new Page();
+    Assets::ExpectLater(kLaterFolder);
+    EM_ASM(Module.dressupFetchLater());
     Log::OpenFile("/tmp/dressup.log");  // the log stays in memory and on the console
     WebPage::SetNotice([](const std::string& text) { Overlay::Notice(text); });
     // A player who has answered the consent has begun to play: progress worth keeping.
