@@ -51,6 +51,7 @@ Page* page = nullptr;
 // Fetched by the page behind the first screen (tools/web/page.js): the sounds, most of the data.
 constexpr const char* kLaterFolder = "sound";
 
+void OpenSound(void*);
 void StartGame(void*);
 
 void Start() {
@@ -77,14 +78,19 @@ void Start() {
         return;
     }
     if (page->window->drawsOnSurface()) WebPage::OnePixelAPoint();
-    // The rest in a later task: opening the window (its WebGL context) and the sound device each
-    // take long on a slow phone, and one task for both would keep the page from answering.
+    // The rest in later tasks, one step each: opening the window (its WebGL context), the sound
+    // device and the first scene each take long on a slow phone, and one task for two of them
+    // would keep the page from answering.
+    emscripten_async_call(OpenSound, nullptr, 0);
+}
+
+void OpenSound(void*) {
+    page->audio = OpenMixerDevice();
+    Audio::SetDevice(page->audio.get());
     emscripten_async_call(StartGame, nullptr, 0);
 }
 
 void StartGame(void*) {
-    page->audio = OpenMixerDevice();
-    Audio::SetDevice(page->audio.get());
     page->automation = WebPage::Query("automation") == "1";
     page->realtime = !page->automation;
     Driver::Hooks hooks;
