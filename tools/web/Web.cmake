@@ -66,6 +66,9 @@ target_link_options(dressup PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=5242880
   -sENVIRONMENT=web -sMODULARIZE=0 -sEXIT_RUNTIME=0
   -lidbfs.js
+  # The renderer uses no WebGL extension; enabling every one the browser has was a long task
+  # (about 100 ms on a slow phone) inside the window's opening.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/tools/web/pixel-ratio.js"
   "-sEXPORTED_FUNCTIONS=[\"_main\",\"_malloc\",\"_free\"]"
   "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"FS\",\"UTF8ToString\"]"

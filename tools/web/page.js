@@ -29,13 +29,19 @@ const controlled = !!(navigator.serviceWorker && navigator.serviceWorker.control
 // the game shows, a thin bar along the top goes on over the later pack until it is here.
 const progress = {got: {}, lastByte: performance.now(), stopped: false};
 const total = Object.values(kSite.sizes).reduce((a, b) => a + b, 0);
+// Once a frame at most: a slow phone gets many small pieces, and each shown was work in the way.
+let showing = false;
 function ShowProgress() {
-  const got = Object.values(progress.got).reduce((a, b) => a + b, 0);
-  const share = Math.min(1, got / total);
-  fill.style.transform = `scaleX(${share})`;
-  streamFill.style.transform = `scaleX(${share})`;
-  percent.textContent = `Loading… ${Math.floor(share * 100)} %`;
-  stream.title = percent.textContent;
+  if (showing) return;
+  showing = true;
+  requestAnimationFrame(() => {
+    showing = false;
+    const got = Object.values(progress.got).reduce((a, b) => a + b, 0);
+    const share = Math.min(1, got / total);
+    fill.style.transform = `scaleX(${share})`;
+    streamFill.style.transform = `scaleX(${share})`;
+    if (!bar.hidden) percent.textContent = `Loading… ${Math.floor(share * 100)} %`;
+  });
 }
 function ShowNote(text) {
   note.textContent = text;
@@ -53,37 +59,32 @@ const watch = setInterval(() => {
   ShowNote(slow ? 'Still loading — check your connection' : '');
 }, 500);
 
-// A big file as it arrives: its body counted into the bar on the way, and all its bytes at the end
-// (for the offline copy).
+// A big file as it arrives: its body counted into the bar on the way, and a copy of the response
+// for the offline copy (the browser keeps its bytes; gathering them here was a long task).
 async function Fetch(name) {
   const response = await fetch(name);
   if (!response.ok || !response.body) throw new Error(`${name}: HTTP ${response.status}`);
-  const chunks = [];
-  let got = 0, whole;
-  const bytes = new Promise((resolve) => { whole = resolve; });
+  const kept = controlled ? null : response.clone();
+  let got = 0;
   const counted = response.body.pipeThrough(new TransformStream({
     transform(chunk, out) {
-      chunks.push(chunk);
       got += chunk.length;
       progress.got[name] = got;
       progress.lastByte = performance.now();
       ShowProgress();
       out.enqueue(chunk);
     },
-    flush() { whole(new Blob(chunks)); },
   }));
-  return {stream: counted, bytes};
+  return {stream: counted, kept};
 }
 
 // The offline copy, made from what this visit fetched (the service worker is not yet looking
-// after a first visit): the two big files from their bytes, the rest from the browser's cache.
+// after a first visit): the big files from their copied responses, the rest from the browser's cache.
 async function KeepOffline(big) {
   if (controlled || !self.caches || !navigator.serviceWorker) return;
   const cache = await caches.open('dressup-' + kSite.version);
-  const types = {'dressup.wasm': 'application/wasm', 'dressup.data': 'application/octet-stream',
-                 [kLater]: 'application/octet-stream'};
   await Promise.all(kSite.files.map(async (name) => {
-    if (big[name]) return cache.put(name, new Response(big[name], {headers: {'Content-Type': types[name]}}));
+    if (big[name]) return cache.put(name, big[name]);
     if (name === 'index.html') return;  // kept with './' below: the page is fetched once
     const page = name === './';
     const response = await fetch(page ? location.href : name, {cache: 'force-cache'});
@@ -155,13 +156,13 @@ function Start() {
   const laterBytes = new Promise((resolve, reject) => { later = {resolve, reject}; });
   laterBytes.catch(() => {});
   Module.dressupFetchLater = () => Fetch(kLater)
-    .then(async ({stream: body, bytes}) => {
+    .then(async ({stream: body, kept}) => {
       const whole = await new Response(body).arrayBuffer();
       for (const [file, start, end] of kSite.later) {
         FS.mkdirTree(file.slice(0, file.lastIndexOf('/')));
         FS.writeFile(file, new Uint8Array(whole, start, end - start));
       }
-      later.resolve(bytes);
+      later.resolve(kept);
     })
     .catch((e) => { console.warn(`${kLater} did not come: ${e}`); later.reject(e); })
     .finally(() => {
@@ -169,8 +170,7 @@ function Start() {
       Module._dressup_later_arrived();
     });
   Module.dressupOffline = Promise.all([wasm, data, compiled, dataBytes, laterBytes])
-    .then(async ([w, d, , , l]) => !controlled &&
-          KeepOffline({'dressup.wasm': await w.bytes, 'dressup.data': await d.bytes, [kLater]: await l}))
+    .then(([w, d, , , l]) => !controlled && KeepOffline({'dressup.wasm': w.kept, 'dressup.data': d.kept, [kLater]: l}))
     .catch((e) => console.warn('no offline copy: ' + e));
 }
 Start();
