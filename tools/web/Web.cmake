@@ -26,13 +26,15 @@ set(WEB_JSON_INCLUDE ${CMAKE_BINARY_DIR}/json-include)
 file(MAKE_DIRECTORY ${WEB_JSON_INCLUDE})
 file(CREATE_LINK /usr/include/nlohmann ${WEB_JSON_INCLUDE}/nlohmann SYMBOLIC)
 
-# Exceptions stay on: the save and catalogue parsers catch theirs.
-add_compile_options(-fexceptions)
+# Exceptions stay on: the save and catalogue parsers catch theirs. WebAssembly's own exceptions
+# (every browser since 2022) instead of ones through JavaScript: each call that may throw went
+# out to JavaScript and back, which made the start-up's tasks longer and the file 31 KB bigger.
+add_compile_options(-fwasm-exceptions)
 # Its only coroutine support is the experimental one (see platform/Coroutine.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 # Fields kept by the names the game fixes, unused on purpose; only clang says so.
 add_compile_options(-Wno-unused-private-field)
-add_link_options(-fexceptions)
+add_link_options(-fwasm-exceptions)
 
 add_library(web_json INTERFACE)
 target_include_directories(web_json SYSTEM INTERFACE ${WEB_JSON_INCLUDE})
