@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <cctype>
 #include <cstdlib>
 #include <string_view>
@@ -21,6 +22,8 @@
 namespace {
 // Where the game's files are is the process's choice, made once at start.
 std::string root;
+// Folders still on their way, as the page said at start.
+std::set<std::string> later;
 
 std::map<std::string, std::weak_ptr<Sprite>>& Cache() { return Engine::Instance().context().assets.sprites; }
 
@@ -120,6 +123,14 @@ void ChooseRoot(const std::string& installed) {
 
 bool Exists(const std::string& relativePath) {
     return SafeRelative(relativePath) && std::filesystem::exists(Root() + "/" + relativePath);
+}
+
+void ExpectLater(const std::string& folder) { later.insert(folder); }
+void Arrived(const std::string& folder) { later.erase(folder); }
+bool Coming(const std::string& relativePath) {
+    for (const std::string& folder : later)
+        if (relativePath.compare(0, folder.size() + 1, folder + "/") == 0) return true;
+    return false;
 }
 
 std::optional<std::string> ReadText(const std::string& relativePath, size_t maxBytes) {

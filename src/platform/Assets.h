@@ -18,5 +18,10 @@ void ChooseRoot(const std::string& installed);
 SpritePtr LoadSprite(const std::string& relativePath, float rasterScale = 1);
 std::optional<std::string> ReadText(const std::string& relativePath, size_t maxBytes = 4 << 20);
 bool Exists(const std::string& relativePath);
+// A folder the game has but not yet (the browser fetches it behind the first screen): a file
+// under it is coming, not missing, until Arrived ends the wait, whether its files came or not.
+void ExpectLater(const std::string& folder);
+void Arrived(const std::string& folder);
+bool Coming(const std::string& relativePath);
 size_t CachedSpriteCount();
 }  // namespace Assets

@@ -13,6 +13,7 @@ struct AudioClip {
     int sampleRate = 44100;
     std::string encoded;       // the file's bytes when not decoded here
     float encodedSeconds = 0;  // its length, read from the file
+    bool awaiting = false;     // its file is still coming: silent until filled in place
     float length() const { return samples.empty() ? encodedSeconds : samples.size() / 2.0f / sampleRate; }
 };
 using AudioClipPtr = std::shared_ptr<AudioClip>;

@@ -92,6 +92,12 @@ std::string FileOf(const std::string& name) {
 // Made here only when its file is missing, so a broken install still sounds.
 AudioClipPtr Make(const std::string& name) {
     if (auto clip = Shipped(name, FileOf(name))) return clip;
+    if (Assets::Coming("sound/" + FileOf(name) + ".ogg")) {
+        auto waiting = std::make_shared<AudioClip>();
+        waiting->name = name;
+        waiting->awaiting = true;
+        return waiting;
+    }
     if (name == "click" || name == "tap") return Render(name, {{0, 0.06f, 880, 0.5f}}, 0.08f);
     if (name == "select") return Render(name, {{0, 0.08f, 660, 0.45f}, {0.05f, 0.1f, 990, 0.4f}}, 0.18f);
     if (name == "purchase")
@@ -134,7 +140,13 @@ namespace SoundBank {
 AudioClipPtr Get(const std::string& name) {
     auto& clip = Engine::Instance().context().assets.sounds[name];
     if (!clip) clip = Make(name);
+    else if (clip->awaiting) *clip = *Make(name);  // its file may have come since
     return clip;
+}
+
+void Complete() {
+    for (auto& [name, clip] : Engine::Instance().context().assets.sounds)
+        if (clip && clip->awaiting) *clip = *Make(name);
 }
 
 std::vector<std::string> Names() {

@@ -26,13 +26,15 @@ set(WEB_JSON_INCLUDE ${CMAKE_BINARY_DIR}/json-include)
 file(MAKE_DIRECTORY ${WEB_JSON_INCLUDE})
 file(CREATE_LINK /usr/include/nlohmann ${WEB_JSON_INCLUDE}/nlohmann SYMBOLIC)
 
-# Exceptions stay on: the save and catalogue parsers catch theirs.
-add_compile_options(-fexceptions)
+# Exceptions stay on: the save and catalogue parsers catch theirs. WebAssembly's own exceptions
+# (every browser since 2022) instead of ones through JavaScript: each call that may throw went
+# out to JavaScript and back, which made the start-up's tasks longer and the file 31 KB bigger.
+add_compile_options(-fwasm-exceptions)
 # Its only coroutine support is the experimental one (see platform/Coroutine.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 # Fields kept by the names the game fixes, unused on purpose; only clang says so.
 add_compile_options(-Wno-unused-private-field)
-add_link_options(-fexceptions)
+add_link_options(-fwasm-exceptions)
 
 add_library(web_json INTERFACE)
 target_include_directories(web_json SYSTEM INTERFACE ${WEB_JSON_INCLUDE})
@@ -66,11 +68,16 @@ target_link_options(dressup PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=5242880
   -sENVIRONMENT=web -sMODULARIZE=0 -sEXIT_RUNTIME=0
   -lidbfs.js
+  # The renderer uses no WebGL extension; enabling every one the browser has was a long task
+  # (about 100 ms on a slow phone) inside the window's opening.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/tools/web/pixel-ratio.js"
   "-sEXPORTED_FUNCTIONS=[\"_main\",\"_malloc\",\"_free\"]"
   "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"FS\",\"UTF8ToString\"]"
   # SDL 2.26 calls these JavaScript helpers, which this emscripten leaves out (a black page).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json
+  # The sounds come later, behind the first screen (tools/web/later-pack.py).
+  "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/assets/sound"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
 
 # Our own page (emcc's minifier fails on its shell), the manifest, the service worker
@@ -86,5 +93,7 @@ add_custom_target(site ALL DEPENDS dressup
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${WEB_DIR}/screenshots ${WEB_SITE}/screenshots
   # Every notice in full of what this build carries; the Credits panel names the file.
   COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/credits/notices.py --full ${WEB_SITE}/third-party-notices.txt --for web
-  COMMAND sh ${WEB_DIR}/stamp-site.sh ${WEB_DIR} ${WEB_SITE}
+  COMMAND python3 ${WEB_DIR}/later-pack.py ${CMAKE_SOURCE_DIR}/assets/sound /assets/sound ${WEB_SITE}/sounds.data
+    ${CMAKE_BINARY_DIR}/sounds-index.json
+  COMMAND sh ${WEB_DIR}/stamp-site.sh ${WEB_DIR} ${WEB_SITE} ${CMAKE_BINARY_DIR}/sounds-index.json
   VERBATIM)

@@ -1,10 +1,14 @@
-// The page around the game: the loading screen and its bar, the game's two big files fetched
-// once (and kept for offline play), the module's set-up, the service worker and its updates,
+// The page around the game: the loading screen and its bar, the game's big files fetched once
+// (and kept for offline play): the WebAssembly and the first data before the game starts, the
+// later pack (the sounds) behind the first screen, the module's set-up, the service worker and its updates,
 // and the automation driver's entry for scripts handed to the page.
 'use strict';
-// Written in by the build: the version of the whole site, every file it serves, and the sizes of
-// the two big files that the bar counts.
-const kSite = {version: '@VERSION@', files: [@FILES@], sizes: {'dressup.wasm': @WASM_SIZE@, 'dressup.data': @DATA_SIZE@}};
+// Written in by the build: the version of the whole site, every file it serves, the sizes of the
+// big files that the bar counts, and where each of the later pack's files lies in it.
+const kSite = {version: '@VERSION@', files: [@FILES@],
+               sizes: {'dressup.wasm': @WASM_SIZE@, 'dressup.data': @DATA_SIZE@, 'sounds.data': @LATER_SIZE@},
+               later: @LATER_INDEX@};
+const kLater = 'sounds.data';
 const kSlowMs = 6000;  // this long without a byte, the player is told to check the connection
 
 const loading = document.getElementById('loading');
@@ -13,20 +17,31 @@ const fill = document.getElementById('fill');
 const percent = document.getElementById('percent');
 const note = document.getElementById('note');
 const canvas = document.getElementById('canvas');
+const stream = document.getElementById('stream');
+const streamFill = document.getElementById('stream-fill');
 canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 
 // Served from the offline copy when a service worker already looks after the page.
 const controlled = !!(navigator.serviceWorker && navigator.serviceWorker.controller);
 
-// The loading screen: a bar and its percentage over both big files, a line when nothing has
-// come for a while or the network is gone, and plain words when the game cannot run here.
+// The loading screen: a bar and its percentage over all the big files, a line when nothing has
+// come for a while or the network is gone, and plain words when the game cannot run here. Once
+// the game shows, a thin bar along the top goes on over the later pack until it is here.
 const progress = {got: {}, lastByte: performance.now(), stopped: false};
 const total = Object.values(kSite.sizes).reduce((a, b) => a + b, 0);
+// Once a frame at most: a slow phone gets many small pieces, and each shown was work in the way.
+let showing = false;
 function ShowProgress() {
-  const got = Object.values(progress.got).reduce((a, b) => a + b, 0);
-  const share = Math.min(1, got / total);
-  fill.style.transform = `scaleX(${share})`;
-  percent.textContent = `Loading… ${Math.floor(share * 100)} %`;
+  if (showing) return;
+  showing = true;
+  requestAnimationFrame(() => {
+    showing = false;
+    const got = Object.values(progress.got).reduce((a, b) => a + b, 0);
+    const share = Math.min(1, got / total);
+    fill.style.transform = `scaleX(${share})`;
+    streamFill.style.transform = `scaleX(${share})`;
+    if (!bar.hidden) percent.textContent = `Loading… ${Math.floor(share * 100)} %`;
+  });
 }
 function ShowNote(text) {
   note.textContent = text;
@@ -44,36 +59,32 @@ const watch = setInterval(() => {
   ShowNote(slow ? 'Still loading — check your connection' : '');
 }, 500);
 
-// A big file as it arrives: its body counted into the bar on the way, and all its bytes at the end
-// (for the offline copy).
+// A big file as it arrives: its body counted into the bar on the way, and a copy of the response
+// for the offline copy (the browser keeps its bytes; gathering them here was a long task).
 async function Fetch(name) {
   const response = await fetch(name);
   if (!response.ok || !response.body) throw new Error(`${name}: HTTP ${response.status}`);
-  const chunks = [];
-  let got = 0, whole;
-  const bytes = new Promise((resolve) => { whole = resolve; });
+  const kept = controlled ? null : response.clone();
+  let got = 0;
   const counted = response.body.pipeThrough(new TransformStream({
     transform(chunk, out) {
-      chunks.push(chunk);
       got += chunk.length;
       progress.got[name] = got;
       progress.lastByte = performance.now();
       ShowProgress();
       out.enqueue(chunk);
     },
-    flush() { whole(new Blob(chunks)); },
   }));
-  return {stream: counted, bytes};
+  return {stream: counted, kept};
 }
 
 // The offline copy, made from what this visit fetched (the service worker is not yet looking
-// after a first visit): the two big files from their bytes, the rest from the browser's cache.
+// after a first visit): the big files from their copied responses, the rest from the browser's cache.
 async function KeepOffline(big) {
   if (controlled || !self.caches || !navigator.serviceWorker) return;
   const cache = await caches.open('dressup-' + kSite.version);
-  const types = {'dressup.wasm': 'application/wasm', 'dressup.data': 'application/octet-stream'};
   await Promise.all(kSite.files.map(async (name) => {
-    if (big[name]) return cache.put(name, new Response(big[name], {headers: {'Content-Type': types[name]}}));
+    if (big[name]) return cache.put(name, big[name]);
     if (name === 'index.html') return;  // kept with './' below: the page is fetched once
     const page = name === './';
     const response = await fetch(page ? location.href : name, {cache: 'force-cache'});
@@ -96,6 +107,7 @@ var Module = {
   onRuntimeInitialized: () => {
     progress.stopped = true;
     loading.classList.add('done');
+    if ((progress.got[kLater] || 0) < kSite.sizes[kLater]) stream.hidden = false;
   },
 };
 
@@ -138,8 +150,27 @@ function Start() {
     document.body.appendChild(script);
   }, failed);
   compiled.catch(failed);
-  Module.dressupOffline = Promise.all([wasm, data, compiled, dataBytes])
-    .then(async ([w, d]) => !controlled && KeepOffline({'dressup.wasm': await w.bytes, 'dressup.data': await d.bytes}))
+  // Asked for by the game once it runs, so it never takes the network from the first two; the
+  // game hears of it when its files are in place, or when it failed (it then makes up its sounds).
+  let later;
+  const laterBytes = new Promise((resolve, reject) => { later = {resolve, reject}; });
+  laterBytes.catch(() => {});
+  Module.dressupFetchLater = () => Fetch(kLater)
+    .then(async ({stream: body, kept}) => {
+      const whole = await new Response(body).arrayBuffer();
+      for (const [file, start, end] of kSite.later) {
+        FS.mkdirTree(file.slice(0, file.lastIndexOf('/')));
+        FS.writeFile(file, new Uint8Array(whole, start, end - start));
+      }
+      later.resolve(kept);
+    })
+    .catch((e) => { console.warn(`${kLater} did not come: ${e}`); later.reject(e); })
+    .finally(() => {
+      stream.hidden = true;
+      Module._dressup_later_arrived();
+    });
+  Module.dressupOffline = Promise.all([wasm, data, compiled, dataBytes, laterBytes])
+    .then(([w, d, , , l]) => !controlled && KeepOffline({'dressup.wasm': w.kept, 'dressup.data': d.kept, [kLater]: l}))
     .catch((e) => console.warn('no offline copy: ' + e));
 }
 Start();

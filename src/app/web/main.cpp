@@ -15,6 +15,7 @@
 #include "app/Services.h"
 #include "contest/ContestModeController.h"
 #include "platform/Application.h"
+#include "platform/Assets.h"
 #include "platform/AtlasCanvas.h"
 #include "platform/Audio.h"
 #include "platform/Canvas.h"
@@ -26,6 +27,7 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/SessionStore.h"
+#include "platform/SoundBank.h"
 #include "platform/Sprite.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
@@ -51,7 +53,10 @@ struct Page {
     bool realtime = true;
 };
 Page* page = nullptr;
+// Fetched by the page behind the first screen (tools/web/page.js): the sounds, most of the data.
+constexpr const char* kLaterFolder = "sound";
 
+void OpenSound(void*);
 void StartGame(void*);
 
 // A contest in progress when the page went (a reload, a tab the phone dropped) is where the game
@@ -93,14 +98,19 @@ void Start() {
         return;
     }
     if (page->window->drawsOnSurface()) WebPage::OnePixelAPoint();
-    // The rest in a later task: opening the window (its WebGL context) and the sound device each
-    // take long on a slow phone, and one task for both would keep the page from answering.
+    // The rest in later tasks, one step each: opening the window (its WebGL context), the sound
+    // device and the first scene each take long on a slow phone, and one task for two of them
+    // would keep the page from answering.
+    emscripten_async_call(OpenSound, nullptr, 0);
+}
+
+void OpenSound(void*) {
+    page->audio = OpenMixerDevice();
+    Audio::SetDevice(page->audio.get());
     emscripten_async_call(StartGame, nullptr, 0);
 }
 
 void StartGame(void*) {
-    page->audio = OpenMixerDevice();
-    Audio::SetDevice(page->audio.get());
     page->automation = WebPage::Query("automation") == "1";
     page->realtime = !page->automation;
     Driver::Hooks hooks;
@@ -119,6 +129,13 @@ void StartGame(void*) {
 // One driver command; the reply (one JSON line) is returned and the page logs it.
 // `realtime on|off` lets the page's own frames step the game too, and `art` tells how
 // long pictures have taken to rasterise so far: both for measuring.
+// The page has put the later pack's files in place (or given up on them): the sounds that
+// waited for them are filled in, the looping piece too.
+extern "C" EMSCRIPTEN_KEEPALIVE void dressup_later_arrived() {
+    Assets::Arrived(kLaterFolder);
+    SoundBank::Complete();
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE char* dressup_drive(const char* line) {
     std::string command = line ? line : "";
     std::string reply;
@@ -143,6 +160,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* dressup_drive(const char* line) {
 
 int main() {
     page = new Page();
+    Assets::ExpectLater(kLaterFolder);
+    EM_ASM(Module.dressupFetchLater());
     Log::OpenFile("/tmp/dressup.log");  // the log stays in memory and on the console
     WebPage::SetNotice([](const std::string& text) { Overlay::Notice(text); });
     // A player who has answered the consent has begun to play: progress worth keeping.

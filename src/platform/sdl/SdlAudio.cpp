@@ -20,6 +20,8 @@ public:
     }
 
     int Play(const AudioClipPtr& clip, bool loop, float volume) override {
+        // A sound still on its way: nothing is made from it, so its real one plays once filled in.
+        if (clip->samples.empty() && clip->encoded.empty()) return -1;
         if (IsPiece(*clip)) return PlayMusic(clip, loop, volume);
         Mix_Chunk* chunk = ChunkFor(clip);
         if (!chunk) return -1;

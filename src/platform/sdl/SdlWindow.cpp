@@ -68,7 +68,7 @@ bool DrawsInSoftware(SDL_Renderer* r, std::string* why) {
 }
 
 // The game's logo in the title bar and the task switcher.
-void SetIcon(SDL_Window* w) {
+[[maybe_unused]] void SetIcon(SDL_Window* w) {
     constexpr int kIconPixels = 64;
     std::optional<std::string> svg = Assets::ReadText("art/frontend/logo.svg");
     std::optional<Bitmap> logo = svg ? Raster::Svg(*svg, kIconPixels, kIconPixels) : std::nullopt;
@@ -149,7 +149,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error, const Options& op
         if (error) *error = SDL_GetError();
         return nullptr;
     }
+#ifndef __EMSCRIPTEN__
+    // A page has no window icon (its icon is the manifest's): drawing one took tens of
+    // milliseconds of a phone's start.
     SetIcon(w);
+#endif
     auto window = std::unique_ptr<SdlWindow>(new SdlWindow());
     window->window_ = w;
     window->rememberPlace_ = options.rememberPlace;

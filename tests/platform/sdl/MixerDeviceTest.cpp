@@ -59,3 +59,16 @@ TEST_F(MixerDeviceTest, TheNextPieceReplacesTheLastWhoseIdThenTouchesNothing) {
     EXPECT_FALSE(device_->Playing(styling));
     EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
+
+// A sound whose file is still coming is played as nothing, and nothing made from it is kept:
+// once filled in place, the same clip plays its real sound.
+TEST_F(MixerDeviceTest, ASoundFilledInPlacePlaysItsRealSound) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = "tap";
+    EXPECT_LT(device_->Play(clip, false, 1), 0);
+    *clip = *SoundBank::Get("tap");
+    int channel = device_->Play(clip, false, 1);
+    ASSERT_GE(channel, 0);
+    ASSERT_NE(Mix_GetChunk(channel), nullptr);
+    EXPECT_GT(Mix_GetChunk(channel)->alen, 0u) << "the empty stand-in played instead";
+}

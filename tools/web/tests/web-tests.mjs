@@ -265,6 +265,36 @@ const tests = {
     }
   },
 
+  async 'the sounds come behind the first screen: the game plays before them, a thin bar shows them coming'(browser) {
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      await page.setViewport(kPhone);
+      // Without a service worker, whose own fetches the page cannot hold back.
+      await page.evaluateOnNewDocument(() => { delete Navigator.prototype.serviceWorker; });
+      await page.setRequestInterception(true);
+      let release;
+      const held = new Promise((resolve) => { release = resolve; });
+      page.on('request', (r) => { r.url().endsWith('/sounds.data') ? held.then(() => r.continue()) : r.continue(); });
+      const lines = [];
+      page.on('console', (m) => lines.push(m.text()));
+      page.on('pageerror', (e) => lines.push('page error: ' + e.message));
+      await page.goto(`${base}?automation=1&ads=scripted&seed=7&catalogue=${kBroken}`);
+      await WaitStarted(page);
+      AllOk(await Run(page, 'until-active YesButton 5'), 'the consent dialog without the sounds');
+      const there = () => page.evaluate(() => FS.analyzePath('/assets/sound/music_home.ogg').exists);
+      assert.equal(await there(), false, 'the sounds were part of the first download');
+      assert.equal(await page.$eval('#stream', (e) => e.hidden), false, 'no bar says the sounds are coming');
+      release();
+      await page.waitForFunction(() => document.getElementById('stream').hidden, {timeout: 20000, polling: 100});
+      assert.equal(await there(), true, 'the sounds are in place once they came');
+      assert.ok(!lines.some((l) => /did not come|a made-up one|page error/.test(l)), lines.join('\n'));
+      await page.close();
+    } finally {
+      await context.close();
+    }
+  },
+
   async 'without WebGL the picture fills the canvas, and a touch lands on what is drawn'() {
     const url = `${base}?automation=1&ads=scripted&seed=7&catalogue=${kBroken}`;
     const lines = [];
