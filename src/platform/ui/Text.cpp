@@ -21,7 +21,9 @@ float Text::SizeFactor() { return sizeFactor; }
 void Text::Fit(float boxScale) const {
     Vec2 box = transform().size;
     int wanted = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * sizeFactor)));
-    int floor = boxScale > 0 ? static_cast<int>(std::ceil(kFloorPixels / boxScale)) : wanted;
+    // A sentence of several words is body text and keeps the larger floor.
+    float floorPixels = std::count(text.begin(), text.end(), ' ') >= 4 ? kBodyPixels : kFloorPixels;
+    int floor = boxScale > 0 ? static_cast<int>(std::ceil(floorPixels / boxScale)) : wanted;
     floor = std::clamp(floor, 1, wanted);
     // A text without a rectangle is not fitted to one.
     int boxWidth = box.x >= 1 ? static_cast<int>(box.x) : kOneLine;
@@ -57,7 +59,8 @@ void Text::Fit(float boxScale) const {
                 chosen = std::move(lines);
                 break;
             }
-            over = std::sqrt(static_cast<float>(lines.height) / boxHeight);
+            // Smaller by the lesser of the two overflows, so as not to overshoot the size that fits.
+            over = std::min(over, std::sqrt(static_cast<float>(lines.height) / boxHeight));
         }
         size = std::max(floor, std::min(size - 1, static_cast<int>(static_cast<float>(size) / over)));
     }

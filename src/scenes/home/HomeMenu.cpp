@@ -43,7 +43,7 @@ Button* IconButton(const std::string& name, GameObject* parent, const char* icon
                    Color captionColor = Color(1, 1, 1)) {
     Button* b = SceneKit::PictureButton(name, parent, std::string("art/home/icon_") + icon + ".svg", {150, 150}, at,
                                         target, operation, std::move(argument));
-    Text* label = SceneKit::Label("Caption", b->gameObject(), caption, {240, 50}, {0, -98, 0}, 32, captionColor, true);
+    Text* label = SceneKit::Label("Caption", b->gameObject(), caption, {250, 54}, {0, -98, 0}, 38, captionColor, true);
     label->wrap = false;
     return b;
 }
@@ -137,8 +137,8 @@ RoomTasks* FillTasks(GameObject* card, GameSlicing_MainMenu* menu, const std::ve
         Button* start = SceneKit::TextButton("SpendBtn", row, "", {170, 80}, {285, 0, 0}, SceneKit::kGold, tasks,
                                              "StartTask", static_cast<int>(i));
         GameObject* face = start->gameObject();
-        Text* cost = SceneKit::Label("Cost", face, "1 \xE2\x98\x85", {150, 80}, {}, 30, SceneKit::kInk, true);
-        Text* free = SceneKit::Label("Free", face, "Change", {150, 80}, {}, 30, SceneKit::kInk, true);
+        Text* cost = SceneKit::Label("Cost", face, "1 \xE2\x98\x85", {150, 80}, {}, 38, SceneKit::kInk, true);
+        Text* free = SceneKit::Label("Free", face, "Change", {150, 80}, {}, 38, SceneKit::kInk, true);
         tasks->tasks.push_back({c.flagKey, row, sheets[i], tick->gameObject(), cost->gameObject(), free->gameObject(),
                                 pointer->gameObject()});
     }
@@ -191,8 +191,8 @@ void BuildStarEffects(GameObject* root, MainMenu_UI& refs) {
     GameObject* card = Dialog("notEnoughStarsPanel", root, size, "Not enough stars");
     GameObject* panel = card->parent();
     SceneKit::Picture("Star", card, "art/ui/star_empty.svg", {130, 130}, {0, 90, 0});
-    SceneKit::Label("Text", card, "Win contests and challenges to earn stars, then come back to decorate.", {640, 150},
-                    {0, -60, 0}, 38, SceneKit::kInk);
+    SceneKit::Label("Text", card, "Win contests and challenges to earn stars, then come back to decorate.", {680, 200},
+                    {0, -60, 0}, 56, SceneKit::kInk);
     Button* ok = SceneKit::TextButton("OkBtn", card, "OK", {260, 110}, {0, -220, 0}, SceneKit::kPink, nullptr, "");
     BindPanel(ok, panel, false);
     // Pops once, then stays on its last frame.
@@ -283,7 +283,7 @@ GameObject* BuildReset(GameObject* root, GameSlicing_MainMenu* menu) {
     panel->AddComponent<PanelAppear>();
     SceneKit::Label("Text", card,
                     "Coins, stars and unlocked styles go back to a fresh start. Your room stays as it is.", {660, 200},
-                    {0, 30, 0}, 38, SceneKit::kInk);
+                    {0, 30, 0}, 44, SceneKit::kInk);
     Button* yes = SceneKit::TextButton("ConfirmResetBtn", card, "Reset", {260, 110}, {-150, -220, 0},
                                        Color::Rgb(0xef5350), menu, "ResetSaveData");
     BindPanel(yes, panel, false);
@@ -297,7 +297,7 @@ GameObject* BuildExit(GameObject* root, GameSlicing_MainMenu* menu, Button* cred
     GameObject* card = Dialog("ExitDialogue", root, {820, 600}, "Leave the game?");
     GameObject* panel = card->parent();
     panel->AddComponent<PanelAppear>();
-    SceneKit::Label("Text", card, "Your room will be waiting for you.", {660, 100}, {0, 20, 0}, 40, SceneKit::kInk);
+    SceneKit::Label("Text", card, "Your room will be waiting for you.", {680, 130}, {0, 20, 0}, 48, SceneKit::kInk);
     SceneKit::TextButton("ConfirmExitBtn", card, "Quit", {260, 110}, {-150, -170, 0}, SceneKit::kGrey, menu, "Exit");
     Button* stay =
         SceneKit::TextButton("StayBtn", card, "Stay", {260, 110}, {150, -170, 0}, SceneKit::kPink, nullptr, "");
@@ -333,7 +333,7 @@ void BuildMenu(GameObject* root, GameSlicing_MainMenu* menu, GameObject* firstRo
     tasks->SetActive(false);
     refs.TaskManager = tasks;
 
-    SceneKit::Label("Subtitle", taskCard->gameObject(), "Spend a star to decorate", {760, 60}, {0, 400, 0}, 40,
+    SceneKit::Label("Subtitle", taskCard->gameObject(), "Spend a star to decorate", {760, 60}, {0, 400, 0}, 44,
                     SceneKit::kPurple);
     auto* rooms = root->AddComponent<HomeRooms>();
     std::vector<GameObject*> sheets;

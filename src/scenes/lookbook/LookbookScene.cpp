@@ -70,7 +70,7 @@ void BuildDetail(LookbookView* view, GameObject* root) {
     GameObject* question = Backdrop("deleteQuestion", root, kDim)->gameObject();
     Image* box = Picture("Card", question, "art/ui/panel.svg", {820, 560});
     Label("Title", box->gameObject(), "Delete this look?", {700, 90}, {0, 150, 0}, 58, kInk, true);
-    Label("Text", box->gameObject(), "Its picture goes too. This cannot be undone.", {680, 110}, {0, 30, 0}, 36, kInk);
+    Label("Text", box->gameObject(), "Its picture goes too. This cannot be undone.", {700, 130}, {0, 30, 0}, 44, kInk);
     TextButton("KeepLookBtn", box->gameObject(), "Keep", {280, 120}, {-160, -150, 0}, kGreen, view, "CancelDelete");
     TextButton("ConfirmDeleteBtn", box->gameObject(), "Delete", {280, 120}, {160, -150, 0}, kPink, view,
                "ConfirmDelete");
