@@ -27,7 +27,8 @@
 namespace {
 struct Element {
     const GameObject* object = nullptr;
-    const Text* text = nullptr;  // null: a button
+    const Text* text = nullptr;    // or
+    const Image* cover = nullptr;  // an opaque picture, which hides what lies wholly under it; or else a button
     Rect rect;
 };
 
@@ -77,26 +78,40 @@ protected:
                 findings.push_back(line.str());
             }
             Rect r = Visible(o, t->DrawnRect());
-            if (Shows(r)) view.push_back({o, t, r});
+            if (Shows(r)) view.push_back({o, t, nullptr, r});
         }
         // A button that draws nothing (a tap anywhere) is no element a text could run into.
         if (const Button* b = o->GetComponent<Button>();
             b && b->enabled() && b->targetGraphic && b->targetGraphic->enabled() && b->targetGraphic->color.a > 0) {
             Rect r = Visible(o, Layout::BoxOf(o).rect());
-            if (Shows(r)) view.push_back({o, nullptr, r});
+            if (Shows(r)) view.push_back({o, nullptr, nullptr, r});
         }
+        if (const Image* image = o->GetComponent<Image>();
+            image && image->enabled() && image->sprite && image->color.a >= 0.99f)
+            view.push_back({o, nullptr, image, Visible(o, Layout::BoxOf(o).rect())});
         for (const auto& child : o->children()) {
             if (child->activeSelf()) Collect(child.get(), view, hidden);
             else hidden.push_back(child.get());
         }
     }
 
+    // Drawn later (in hierarchy order), not its own parent or child, and over all of it.
+    static bool Covered(const std::vector<Element>& view, size_t i) {
+        for (size_t j = i + 1; j < view.size(); ++j) {
+            const Element& c = view[j];
+            if (!c.cover || IsAncestor(c.object, view[i].object) || IsAncestor(view[i].object, c.object)) continue;
+            Rect both = view[i].rect.Intersect(c.rect);
+            if (both.w >= view[i].rect.w - 0.5f && both.h >= view[i].rect.h - 0.5f) return true;
+        }
+        return false;
+    }
+
     void CheckView(const std::vector<Element>& view) {
         for (size_t i = 0; i < view.size(); ++i) {
-            if (!view[i].text) continue;
+            if (!view[i].text || Covered(view, i)) continue;
             for (size_t j = 0; j < view.size(); ++j) {
                 const Element& other = view[j];
-                if (j == i || (other.text && j < i)) continue;
+                if (j == i || other.cover || (other.text && (j < i || Covered(view, j)))) continue;
                 if (IsAncestor(other.object, view[i].object) || IsAncestor(view[i].object, other.object)) continue;
                 Rect both = view[i].rect.Intersect(other.rect);
                 if (!Shows(both)) continue;
@@ -156,7 +171,7 @@ TEST_F(ReadableTextTest, EveryTextOfEverySceneAndPanelIsLargeEnoughAndClearOfOth
                 ADD_FAILURE() << "cannot load " << scene;
                 continue;
             }
-            Seconds(1.5);  // what pops in at the start comes to rest
+            Seconds(3);  // what walks or pops in at the start comes to rest
             CheckLoaded(SceneManager::ActiveSceneName());
         }
     }

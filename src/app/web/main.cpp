@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 
+#include "effects/TextSizeSwitch.h"
 #include "app/Driver.h"
 #include "app/Services.h"
 #include "platform/Application.h"
@@ -79,6 +80,7 @@ void Start() {
 }
 
 void StartGame(void*) {
+    TextSizeSwitch::ApplySaved();  // the preferences are readable once the storage is mounted
     page->audio = OpenMixerDevice();
     Audio::SetDevice(page->audio.get());
     page->automation = WebPage::Query("automation") == "1";

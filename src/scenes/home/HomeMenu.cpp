@@ -24,7 +24,7 @@
 namespace HomeScene {
 namespace {
 // Tall enough for the four switches, two rows of buttons and their labels.
-constexpr Vec2 kSettingsCard{860, 1200};
+constexpr Vec2 kSettingsCard{860, 1460};
 using P = AnimationTrack::Property;
 constexpr Color kDim = Color(0.16f, 0.05f, 0.15f, 0.6f);
 constexpr Vec3 kStarPill{150, 860, 0};
@@ -254,22 +254,23 @@ void BuildSettings(GameObject* settings, GameSlicing_MainMenu* menu, GameObject*
     GameObject* card = settings->FindChild("Card");
     Settings_Props& props = menu->settingsProps;
     auto* handler = card->AddComponent<SettingsHandler>();
-    Switch(card, handler, "Sound", "Sound", 330, "speaker", props.soundOn, props.soundOff, handler->SoundBtn);
-    Switch(card, handler, "Music", "Music", 200, "note", props.musicOn, props.musicOff, handler->MusicBtn);
-    Switch(card, handler, "Vibration", "Vibration", 70, "buzz", props.vibrationOn, props.vibrationOff,
+    Switch(card, handler, "Sound", "Sound", 450, "speaker", props.soundOn, props.soundOff, handler->SoundBtn);
+    Switch(card, handler, "Music", "Music", 320, "note", props.musicOn, props.musicOff, handler->MusicBtn);
+    Switch(card, handler, "Vibration", "Vibration", 190, "buzz", props.vibrationOn, props.vibrationOff,
            handler->VibrationBtn);
-    ControlsSwitch(card, handler, -60, props);
+    ControlsSwitch(card, handler, 60, props);
+    SceneKit::TextSizeRow(card, {0, -70, 0}, -320, 190, 46, SceneKit::kPurple);
 
-    Button* rate = IconButton("storeBtn", card, "rate", "Rate us", {-250, -200, 0}, menu, "RateUs", {}, SceneKit::kInk);
+    Button* rate = IconButton("storeBtn", card, "rate", "Rate us", {-250, -230, 0}, menu, "RateUs", {}, SceneKit::kInk);
     menu->menu_UI.storeBtn = rate->gameObject();
-    IconButton("MoreGamesBtn", card, "more", "More games", {0, -200, 0}, menu, "MoreFunBtn", {}, SceneKit::kInk);
-    IconButton("PrivacyBtn", card, "privacy", "Privacy", {250, -200, 0}, menu, "privacy", {}, SceneKit::kInk);
-    Button* reset = IconButton("ResetBtn", card, "reset", "Reset", {-250, -400, 0}, nullptr, "", {}, SceneKit::kInk);
+    IconButton("MoreGamesBtn", card, "more", "More games", {0, -230, 0}, menu, "MoreFunBtn", {}, SceneKit::kInk);
+    IconButton("PrivacyBtn", card, "privacy", "Privacy", {250, -230, 0}, menu, "privacy", {}, SceneKit::kInk);
+    Button* reset = IconButton("ResetBtn", card, "reset", "Reset", {-250, -470, 0}, nullptr, "", {}, SceneKit::kInk);
     BindPanel(reset, resetConfirm, true);
-    CreditsPanel::Opener(IconButton("CreditsBtn", card, "credits", "Credits", {0, -400, 0}, nullptr, "", {},
+    CreditsPanel::Opener(IconButton("CreditsBtn", card, "credits", "Credits", {0, -470, 0}, nullptr, "", {},
                                     SceneKit::kInk),
                          credits);
-    Button* quit = IconButton("ExitBtn", card, "exit", "Quit", {250, -400, 0}, nullptr, "", {}, SceneKit::kInk);
+    Button* quit = IconButton("ExitBtn", card, "exit", "Quit", {250, -470, 0}, nullptr, "", {}, SceneKit::kInk);
     BindPanel(quit, exitDialog, true);
     CloseCorner(card, settings, kSettingsCard);
     // After a reset the switches show the fresh record's sides.
@@ -348,7 +349,7 @@ void BuildMenu(GameObject* root, GameSlicing_MainMenu* menu, GameObject* firstRo
 
     GameObject* settings = SceneKit::Backdrop("SettingsPanel", root, kDim)->gameObject();
     Image* card = SceneKit::Picture("Card", settings, "art/ui/panel.svg", kSettingsCard);
-    SceneKit::Label("Title", card->gameObject(), "Settings", {600, 90}, {0, 500, 0}, 64, SceneKit::kInk, true);
+    SceneKit::Label("Title", card->gameObject(), "Settings", {600, 90}, {0, 620, 0}, 64, SceneKit::kInk, true);
     settings->AddComponent<PanelAppear>();
     settings->SetActive(false);
     GameObject* reset = BuildReset(root, menu);

@@ -38,9 +38,9 @@ void Build() {
         GameObject* card =
             Node("Card" + std::to_string(i + 1), cards, {640, 1100}, {x, GameSlicing_LevelSelection::kCardY, 0});
         Picture("Art", card, kCards[i].art, {640, 900}, {0, 80, 0});
-        Panel("Ribbon", card, {560, 110}, {0, -300, 0}, Color(1, 1, 1, 0.92f), 55);
-        Label("Name", card, kCards[i].title, {540, 60}, {0, -285, 0}, 46, kInk, true);
-        Label("Blurb", card, kCards[i].blurb, {540, 52}, {0, -330, 0}, 38, kPurple);
+        Panel("Ribbon", card, {560, 150}, {0, -305, 0}, Color(1, 1, 1, 0.92f), 55);
+        Label("Name", card, kCards[i].title, {540, 64}, {0, -270, 0}, 46, kInk, true);
+        Label("Blurb", card, kCards[i].blurb, {540, 56}, {0, -340, 0}, 38, kPurple);
         TextButton("PlayButton", card, "Play", {360, 130}, {0, -470, 0}, kPink, carousel, "SelectItem", i);
         carousel->modesInfo.push_back(card->AddComponent<Mover>());
     }
