@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "effects/PanelAppear.h"
+#include "effects/TextSizeSwitch.h"
 #include "home/HomeTestSupport.h"
+#include "lookbook/Lookbook.h"
+#include "lookbook/LookbookView.h"
 #include "platform/Animator.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -17,8 +21,10 @@
 #include "platform/ui/Text.h"
 #include "scenes/SceneOrder.h"
 
-// Every scene and every panel in it, at every text size: no letters below the floor, and no text
-// that runs into another text or into a button it does not stand on.
+#include <nlohmann/json.hpp>
+
+// Every scene and every panel in it (the lookbook with kept looks), at every text size: no letters below the floor, and
+// no text that runs into another text or into a button it does not stand on.
 //
 // A "view" is what can show at once: the scene as loaded, and each object hidden at load (a panel,
 // a badge, a state of a button) with what it holds, as if it were opened. A text may lie over the
@@ -121,6 +127,30 @@ protected:
         }
     }
 
+    // The lookbook's large view of its first look, filled as a player opens it.
+    void OpenFirstLook() {
+        LookbookView* view = nullptr;
+        Engine::Instance().ForEachObject([&](GameObject* o) {
+            if (auto* v = o->GetComponent<LookbookView>()) view = v;
+        });
+        ASSERT_NE(view, nullptr);
+        ASSERT_FALSE(view->cards.empty());
+        ASSERT_TRUE(view->cards[0].card && view->cards[0].card->activeSelf()) << "the kept looks are not shown";
+        view->OpenLook(0);
+        Frames(40);
+        std::vector<GameObject*> inner;
+        size_t before = findings.size();
+        CheckPart(view->detailPanel.get(), inner);
+        for (size_t i = before; i < findings.size(); ++i) findings[i] = "the large view: " + findings[i];
+    }
+
+    // One part on its own: what it holds, and not what lies under it.
+    void CheckPart(GameObject* part, std::vector<GameObject*>& hidden) {
+        std::vector<Element> view;
+        Collect(part, view, hidden);
+        CheckView(view);
+    }
+
     // The scene as loaded, then every hidden part of it shown on its own (with its hidden parents),
     // so that its rows and columns lay themselves out as they do when opened.
     void CheckLoaded(const std::string& scene) {
@@ -147,10 +177,8 @@ protected:
                        !o->GetComponentsInChildren<PanelAppear>().empty();
             Frames(pops ? 40 : 1);
             if (SceneManager::ActiveSceneName() != scene) break;  // opening it left the scene
-            std::vector<Element> view;
             std::vector<GameObject*> inner;
-            if (parts[k]) Collect(parts[k].get(), view, inner);
-            CheckView(view);
+            if (parts[k]) CheckPart(parts[k].get(), inner);
             for (const Ref<GameObject>& o : opened)
                 if (o) o->SetActive(false);
             parts.insert(parts.end(), inner.begin(), inner.end());
@@ -161,11 +189,35 @@ protected:
     }
 };
 
+// Kept looks of every mode, so that the lookbook shows its longest titles.
+void KeepLooks(const std::string& folder) {
+    nlohmann::json looks = nlohmann::json::array();
+    long long id = 1;
+    for (const char* mode : {"IndianMuslimGirlsModeFour", "IndianWeddingModeOne", "IndianStylishSareeModeTwo",
+                             "IndianStreetModeThree", "IndianRunwayModeFive", "RedCarpetStyle"}) {
+        bool won = id % 2 == 1;
+        looks.push_back({{"id", id},
+                         {"mode", mode},
+                         {"date", "2025-03-0" + std::to_string(id) + " 10:00:00"},
+                         {"items",
+                          {{{"category", "LongDress"}, {"item", "art/wardrobe/longdress/modest_01.svg"}},
+                           {{"category", "Earrings"}, {"item", "art/wardrobe/earrings/modest_01.svg"}}}},
+                         {"playerScore", 26},
+                         {"opponentScore", won ? 25 : 27},
+                         {"winner", won ? "player" : "opponent"},
+                         {"picture", ""}});
+        ++id;
+    }
+    std::ofstream(folder + "/" + Lookbook::kFileName, std::ios::binary) << nlohmann::json{{"looks", looks}}.dump();
+    Lookbook::Forget();
+}
+
 TEST_F(ReadableTextTest, EveryTextOfEverySceneAndPanelIsLargeEnoughAndClearOfOthersAtEveryTextSize) {
     std::vector<std::string> scenes = SceneManager::BuildList();
     ASSERT_GT(scenes.size(), 10u);
-    for (float factor : {1.0f, 1.3f}) {
-        Text::SetSizeFactor(factor);
+    KeepLooks(DataDir());
+    for (int size = 0; size < TextSizeSwitch::kSizes; ++size) {
+        Text::SetSizeFactor(TextSizeSwitch::FactorOf(size));
         for (const std::string& scene : scenes) {
             if (!SceneManager::LoadNow(scene)) {
                 ADD_FAILURE() << "cannot load " << scene;
@@ -173,6 +225,7 @@ TEST_F(ReadableTextTest, EveryTextOfEverySceneAndPanelIsLargeEnoughAndClearOfOth
             }
             Seconds(3);  // what walks or pops in at the start comes to rest
             CheckLoaded(SceneManager::ActiveSceneName());
+            if (scene == LookbookView::kSceneName) OpenFirstLook();
         }
     }
     Text::SetSizeFactor(1);
