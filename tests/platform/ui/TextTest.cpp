@@ -1,4 +1,9 @@
 #include "platform/ui/Text.h"
+
+#include <cctype>
+#include <ostream>
+#include <string>
+
 #include "support/EngineFixture.h"
 
 using TextTest = EngineFixture;
@@ -17,3 +22,80 @@ TEST_F(TextTest, LettersAreAsTallAsEveryParentsScaleAndTheirDepthMakeThem) {
     panel->transform.localPosition = {0, 0, 300};
     EXPECT_LT(text->DrawnPixels(), 30);
 }
+
+// A text in its rectangle, as builders make them; its letters on the canvas after fitting.
+struct FitCase {
+    const char* what;
+    const char* text;
+    int fontSize;
+    Vec2 box;
+    bool wrap;
+    float factor;
+    float minPixels, maxPixels;  // what DrawnPixels may read
+    bool brokenIntoLines;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.what; }
+
+class TextFitTest : public EngineFixture, public ::testing::WithParamInterface<FitCase> {
+protected:
+    void TearDown() override {
+        Text::SetSizeFactor(1);
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_P(TextFitTest, FitsItsRectangleAndNeverGoesBelowTheFloor) {
+    const FitCase& c = GetParam();
+    Text::SetSizeFactor(c.factor);
+    GameObject* label = GameObject::Create("Label", nullptr);
+    label->transform.size = c.box;
+    Text* text = label->AddComponent<Text>();
+    text->text = c.text;
+    text->fontSize = c.fontSize;
+    text->wrap = c.wrap;
+    float pixels = text->DrawnPixels();
+    EXPECT_GE(pixels, c.minPixels);
+    EXPECT_LE(pixels, c.maxPixels);
+    Rect letters = text->DrawnRect();
+    if (c.box.x > 0) {
+        EXPECT_LE(letters.w, c.box.x);
+    }
+    // One line of letters is at most about a letter's height tall; two are well over one and a half.
+    EXPECT_EQ(letters.h > pixels * 1.5f, c.brokenIntoLines) << letters.h << " high at " << pixels;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextFitTest,
+    ::testing::Values(
+        FitCase{"fits as it is", "Play", 60, {400, 100}, false, 1, 60, 60, false},
+        FitCase{"too wide: smaller, on one line", "Free 3000 coins", 60, {360, 90}, false, 1, 36, 59, false},
+        FitCase{
+            "too wide at the floor: broken into lines", "Tidy up the room", 60, {200, 300}, false, 1, 36, 36.5f, true},
+        FitCase{"a sentence keeps the larger floor",
+                "Win contests and challenges to earn stars",
+                60,
+                {300, 120},
+                true,
+                1,
+                42,
+                42.5f,
+                true},
+        FitCase{"wraps before it shrinks, while the lines fit",
+                "Style your model and win",
+                50,
+                {400, 300},
+                true,
+                1,
+                50,
+                50,
+                true},
+        FitCase{"the player's text size", "Play", 40, {400, 100}, false, 1.3f, 52, 52, false},
+        FitCase{"larger letters are fitted again", "More games", 38, {230, 54}, false, 1.3f, 36, 48, false},
+        FitCase{"no rectangle: not fitted", "A long line that nothing limits", 56, {0, 0}, false, 1, 56, 56, false}),
+    [](const auto& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+        return name;
+    });
