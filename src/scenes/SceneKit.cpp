@@ -66,7 +66,8 @@ Color LabelColourOn(Color fill) {
 Button* TextButton(const std::string& name, GameObject* parent, const std::string& label, Vec2 size, Vec3 at,
                    Color color, Behaviour* target, const std::string& operation, OpArg argument) {
     Image* face = Panel(name, parent, size, at, color, size.y / 2);
-    Label("Label", face->gameObject(), label, {size.x - 20, size.y}, {}, static_cast<int>(size.y * 0.38f),
+    // The label keeps clear of the pill's round ends, however large the player's text size makes it.
+    Label("Label", face->gameObject(), label, {size.x - size.y * 0.5f, size.y}, {}, static_cast<int>(size.y * 0.38f),
           LabelColourOn(color), true);
     auto* b = face->gameObject()->AddComponent<Button>();
     b->targetGraphic = face;

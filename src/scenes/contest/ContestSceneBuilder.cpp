@@ -201,17 +201,17 @@ const char* ShortLabel(Category category) {
 // The whole of it, word included, takes the press.
 void BuildCategoryButton(GameObject* content, const CategoryRow& row, ContestModeController& c) {
     constexpr float kFace = EventSystem::kMinTouchTarget;
-    constexpr float kFaceLift = 18;
+    constexpr float kFaceLift = 24;
     const CategoryNames& n = NamesOf(row.category);
     GameObject* holder = Node(std::string(n.name) + "Button", content, {kFace + 40, 186});
     Image* face = Picture("Face", holder, "art/ui/thumb_button.svg", {kFace, kFace}, {0, kFaceLift});
     Image* icon = Picture("Icon", face->gameObject(), "art/icons/" + std::string(n.name) + ".svg", {112, 112});
     icon->preserveAspect = true;
     icon->raycastTarget = false;
-    Text* label = Label("Label", holder, ShortLabel(row.category), {kFace + 40, 46}, {0, -74}, 36, kInk, true);
+    Text* label = Label("Label", holder, ShortLabel(row.category), {kFace + 40, 46}, {0, -68}, 36, kInk, true);
     label->raycastTarget = true;
     Image* frame =
-        Picture("Selected", holder, "art/ui/selected_category.svg", {kFace + 14, kFace + 14}, {0, kFaceLift});
+        Picture("Selected", holder, "art/ui/selected_category.svg", {kFace + 10, kFace + 10}, {0, kFaceLift});
     frame->raycastTarget = false;
     frame->gameObject()->SetActive(false);
     c.uIElements.categories[row.category].openFrame = frame->gameObject();

@@ -53,7 +53,7 @@ void BuildModel(GameObject* root, MainMenu_UI& ui) {
     // The model's first child: her plea, hidden for good once she has arrived.
     Image* prompt = SceneKit::Picture("Prompt", model->gameObject(), "art/home/bubble.svg", {1120, 440}, {430, 720, 0});
     prompt->raycastTarget = false;
-    SceneKit::Label("Text", prompt->gameObject(), "My room is a mess!\nPlease help me clean it.", {1060, 260},
+    SceneKit::Label("Text", prompt->gameObject(), "My room is a mess!\nPlease help me clean it.", {980, 260},
                     {0, 56, 0}, 80, SceneKit::kInk, true);
     // Her everyday outfit: paper-doll layers sharing the base figure's frame.
     for (const char* layer : {"shoes/street_02", "longdress/street_01", "hair/street_02"}) {
