@@ -63,7 +63,7 @@ bool Shows(const Rect& r) { return r.w > 1 && r.h > 1; }
 // A sentence of several words is body text, unless it is a button's label.
 bool IsBody(const Text& t) {
     const GameObject* parent = t.gameObject()->parent();
-    return std::count(t.text.begin(), t.text.end(), ' ') >= 4 && !(parent && parent->GetComponent<Button>()) &&
+    return Text::IsSentence(t.text) && !(parent && parent->GetComponent<Button>()) &&
            !t.gameObject()->GetComponent<Button>();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 
@@ -13,6 +14,23 @@ float sizeFactor = 1;
 constexpr int kOneLine = 1 << 15;
 }  // namespace
 
+bool Text::IsSentence(const std::string& text) {
+    int words = 0;
+    bool inWord = false, hasLetter = false;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        unsigned char c = i < text.size() ? static_cast<unsigned char>(text[i]) : ' ';
+        if (c == ' ' || c == '\n') {
+            words += inWord && hasLetter ? 1 : 0;
+            inWord = hasLetter = false;
+            continue;
+        }
+        inWord = true;
+        // Letters of any script: ASCII ones, and every byte of a longer UTF-8 sequence.
+        hasLetter = hasLetter || std::isalpha(c) || c >= 0x80;
+    }
+    return words >= 5;
+}
+
 void Text::SetSizeFactor(float factor) { sizeFactor = std::clamp(factor, 0.5f, 2.0f); }
 float Text::SizeFactor() { return sizeFactor; }
 
@@ -21,8 +39,7 @@ float Text::SizeFactor() { return sizeFactor; }
 void Text::Fit(float boxScale) const {
     Vec2 box = transform().size;
     int wanted = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * sizeFactor)));
-    // A sentence of several words is body text and keeps the larger floor.
-    float floorPixels = std::count(text.begin(), text.end(), ' ') >= 4 ? kBodyPixels : kFloorPixels;
+    float floorPixels = IsSentence(text) ? kBodyPixels : kFloorPixels;
     int floor = boxScale > 0 ? static_cast<int>(std::ceil(floorPixels / boxScale)) : wanted;
     floor = std::clamp(floor, 1, wanted);
     // A text without a rectangle is not fitted to one.

@@ -23,6 +23,9 @@ public:
     Align align = Align::Center;
     bool wrap = false;  // break lines at the rectangle's width
 
+    // Body text: a sentence of five words or more (numbers and signs are not words), held to kBodyPixels.
+    static bool IsSentence(const std::string& text);
+
     // The player's text size, a factor on every text's own size (1 is the game's own).
     static void SetSizeFactor(float factor);
     static float SizeFactor();
