@@ -60,6 +60,8 @@ Rect Visible(const GameObject* o, Rect r) {
 
 bool Shows(const Rect& r) { return r.w > 1 && r.h > 1; }
 
+constexpr float kRoom = 4;
+
 // A sentence of several words is body text, unless it is a button's label.
 bool IsBody(const Text& t) {
     const GameObject* parent = t.gameObject()->parent();
@@ -119,8 +121,10 @@ protected:
                 const Element& other = view[j];
                 if (j == i || other.cover || (other.text && (j < i || Covered(view, j)))) continue;
                 if (IsAncestor(other.object, view[i].object) || IsAncestor(view[i].object, other.object)) continue;
-                Rect both = view[i].rect.Intersect(other.rect);
-                if (!Shows(both)) continue;
+                // Two texts keep a little room between their letters; touching reads as one.
+                Rect mine = view[i].rect;
+                if (other.text) mine = {mine.x - kRoom, mine.y - kRoom, mine.w + 2 * kRoom, mine.h + 2 * kRoom};
+                if (!Shows(mine.Intersect(other.rect))) continue;
                 findings.push_back(PathOf(view[i].object) + " \"" + view[i].text->text.substr(0, 30) + "\" runs into " +
                                    (other.text ? "text " : "button ") + PathOf(other.object));
             }

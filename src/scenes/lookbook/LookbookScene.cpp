@@ -26,14 +26,14 @@ void BuildCard(LookbookView* view, GameObject* content, int slot) {
     button->Bind(view, "OpenLook", slot);
     LookCard card;
     card.card = face->gameObject();
-    Image* picture = Panel("Picture", face->gameObject(), {200, 360}, {0, 70, 0}, Color(1, 1, 1, 0));
+    Image* picture = Panel("Picture", face->gameObject(), {200, 320}, {0, 95, 0}, Color(1, 1, 1, 0));
     picture->sprite = nullptr;
     picture->preserveAspect = true;
     picture->raycastTarget = false;
     card.picture = picture;
-    // A long mode title takes two lines above the score line, never over it.
-    card.title = Label("Title", face->gameObject(), "", {296, 96}, {0, -154, 0}, 38, kInk, true);
-    card.scores = Label("Scores", face->gameObject(), "", {296, 46}, {0, -240, 0}, 36, kPurple);
+    // A long mode title, and the score line at a large text size, take two lines each, one above the other.
+    card.title = Label("Title", face->gameObject(), "", {276, 96}, {0, -110, 0}, 38, kInk, true);
+    card.scores = Label("Scores", face->gameObject(), "", {276, 96}, {0, -210, 0}, 36, kPurple);
     Image* badge = Picture("WinBadge", face->gameObject(), "art/ui/trophy.svg", {80, 80}, {110, 210, 0});
     badge->raycastTarget = false;
     card.winBadge = badge->gameObject();
