@@ -45,11 +45,16 @@ void Text::Fit(float boxScale) const {
     // A text without a rectangle is not fitted to one.
     int boxWidth = box.x >= 1 ? static_cast<int>(box.x) : kOneLine;
     float boxHeight = box.y >= 1 ? box.y : static_cast<float>(kOneLine);
-    std::string key = text + '\x1f' + std::to_string(wanted) + '/' + std::to_string(floor) + (bold ? "b" : "") +
-                      std::to_string(boxWidth) + 'x' + std::to_string(static_cast<int>(box.y)) + (wrap ? "w" : "") +
+    std::string key = text + '\x1f' + std::to_string(wanted) + (bold ? "b" : "") + std::to_string(boxWidth) + 'x' +
+                      std::to_string(static_cast<int>(box.y)) + (wrap ? "w" : "") +
                       std::to_string(static_cast<int>(align));
-    if (rendered_ && key == renderedKey_) return;
+    // The floor follows the parents' scale, which moves while a panel pops in or the camera zooms: it
+    // changes the result only for a text that was held at its floor or now lies below it.
+    bool floorMatters =
+        floor != fittedFloor_ && fittedSize_ != wanted && (fittedSize_ == fittedFloor_ || fittedSize_ < floor);
+    if (rendered_ && key == renderedKey_ && !floorMatters) return;
     renderedKey_ = key;
+    fittedFloor_ = floor;
     // Rendered in white at its own size; the colour is applied when drawing.
     auto render = [&](int size, int width) {
         return Raster::Text(text, {size, bold, Color(1, 1, 1, 1), width, static_cast<int>(align)});

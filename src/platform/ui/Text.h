@@ -46,4 +46,5 @@ private:
     mutable SpritePtr rendered_;
     mutable std::string renderedKey_;
     mutable int fittedSize_ = 0;
+    mutable int fittedFloor_ = 0;
 };
