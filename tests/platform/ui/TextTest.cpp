@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/DrawList.h"
 #include "support/EngineFixture.h"
 
 using TextTest = EngineFixture;
@@ -99,3 +100,35 @@ INSTANTIATE_TEST_SUITE_P(
             if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
         return name;
     });
+
+// A panel popping in (or the camera zooming) moves its texts' scale every frame: a text that fits
+// keeps the picture it was rendered to, and only one held at its floor is fitted again.
+TEST_F(TextTest, KeepsItsRenderedLettersWhileItsParentsScaleMoves) {
+    GameObject* panel = GameObject::Create("Panel", nullptr);
+    auto label = [&](const char* name, const char* text) {
+        GameObject* o = GameObject::Create(name, panel);
+        o->transform.size = {300, 80};
+        Text* t = o->AddComponent<Text>();
+        t->text = text;
+        t->fontSize = 48;
+        return t;
+    };
+    Text* fits = label("Fits", "Play");
+    Text* atFloor = label("AtFloor", "Tidy the whole room");
+    auto drawn = [](Text* t) {
+        DrawList list;
+        t->Draw(list, Layout::BoxOf(t->gameObject()), nullptr);
+        return list.commands().empty() ? nullptr : list.commands().front().sprite;
+    };
+    const Sprite* fitting = drawn(fits);
+    drawn(atFloor);
+    EXPECT_FLOAT_EQ(atFloor->DrawnPixels(), Text::kFloorPixels);
+    for (float scale : {0.6f, 0.75f, 0.9f, 1.0f}) {
+        panel->transform.localScale = {scale, scale, 1};
+        EXPECT_EQ(drawn(fits), fitting) << "at scale " << scale;
+    }
+    // Held at its floor, the long one is fitted again when the floor moves: nearer, smaller letters suffice.
+    panel->transform.localScale = {1.2f, 1.2f, 1};
+    drawn(atFloor);
+    EXPECT_NEAR(atFloor->DrawnPixels(), Text::kFloorPixels, 1.5f);
+}
