@@ -12,6 +12,7 @@
 #include "app/DesktopPaths.h"
 #include "app/Driver.h"
 #include "app/Services.h"
+#include "effects/TextSizeSwitch.h"
 #include "platform/Application.h"
 #include "platform/Assets.h"
 #include "platform/Audio.h"
@@ -52,6 +53,7 @@ void SetUpProcess(const Options& o) {
     // A second copy on the same folder plays without writing there, its log included.
     if (DataFolderLock::Take(Application::persistentDataPath())) Log::OpenFile(LogFolder(o) + "/dressup.log");
     Assets::ChooseRoot(DesktopPaths::InstalledAssets());
+    TextSizeSwitch::ApplySaved();
     Random::InitState(o.seed.value_or(static_cast<uint64_t>(std::time(nullptr))));
     SceneManager::SetBuildOrder(SceneOrder::BuildOrder());
     if (!o.picturesDir.empty()) DesktopGallery::SetPicturesDirOverride(o.picturesDir);

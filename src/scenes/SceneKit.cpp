@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effects/TextSizeSwitch.h"
 #include "platform/Assets.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -65,7 +66,8 @@ Color LabelColourOn(Color fill) {
 Button* TextButton(const std::string& name, GameObject* parent, const std::string& label, Vec2 size, Vec3 at,
                    Color color, Behaviour* target, const std::string& operation, OpArg argument) {
     Image* face = Panel(name, parent, size, at, color, size.y / 2);
-    Label("Label", face->gameObject(), label, {size.x - 20, size.y}, {}, static_cast<int>(size.y * 0.38f),
+    // The label keeps clear of the pill's round ends, however large the player's text size makes it.
+    Label("Label", face->gameObject(), label, {size.x - size.y * 0.5f, size.y}, {}, static_cast<int>(size.y * 0.38f),
           LabelColourOn(color), true);
     auto* b = face->gameObject()->AddComponent<Button>();
     b->targetGraphic = face;
@@ -81,6 +83,17 @@ Button* PictureButton(const std::string& name, GameObject* parent, const std::st
     b->targetGraphic = face;
     if (target) b->Bind(target, operation, std::move(argument));
     return b;
+}
+
+Button* TextSizeRow(GameObject* parent, Vec3 at, float nameLeft, float pillX, int nameSize, Color fill) {
+    GameObject* line = Node("TextSizeRow", parent, {760, 130}, at);
+    Text* name = Label("Title", line, "Text size", {360, 100}, {nameLeft + 180, 0, 0}, nameSize, kInk, true);
+    name->align = Text::Align::Left;
+    auto* setting = line->AddComponent<TextSizeSwitch>();
+    Button* pill = TextButton("TextSizeButton", line, TextSizeSwitch::NameOf(TextSizeSwitch::Saved()), {280, 110},
+                              {pillX, 0, 0}, fill, setting, "NextTextSize");
+    setting->label = pill->gameObject()->FindChild("Label")->GetComponent<Text>();
+    return pill;
 }
 
 ScrollView* Scroller(const std::string& name, GameObject* parent, Vec2 size, Vec3 at, bool horizontal, float spacing) {

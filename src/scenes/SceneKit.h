@@ -33,6 +33,10 @@ Button* TextButton(const std::string& name, GameObject* parent, const std::strin
 // A button showing a picture, bound to an operation of `target` (target may be null: bind later).
 Button* PictureButton(const std::string& name, GameObject* parent, const std::string& asset, Vec2 size, Vec3 at,
                       Behaviour* target, const std::string& operation, OpArg argument = {});
+// The Text size setting's row: its name at the left, at the right a pill that steps through
+// Normal, Large and Larger and shows the one chosen; the name and the pill line up with the
+// panel's other rows (the name's left edge, the pill's centre and the name's size).
+Button* TextSizeRow(GameObject* parent, Vec3 at, float nameLeft, float pillX, int nameSize, Color fill);
 // A clipped horizontal (or vertical) scroller; returns it, its content is scroller->content.
 ScrollView* Scroller(const std::string& name, GameObject* parent, Vec2 size, Vec3 at, bool horizontal = true,
                      float spacing = 20);

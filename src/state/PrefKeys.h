@@ -30,6 +30,8 @@ inline constexpr const char* kManageCurtain = "ManageCurtain";
 inline constexpr const char* kIsFirstTime = "IsFirstTime";
 // The dress-up menu's daily gift: the local day (yyyymmdd) it was last taken.
 inline constexpr const char* kDailyGiftDay = "DailyGiftDay";
+// The player's text size: 0 Normal, 1 Large, 2 Larger.
+inline constexpr const char* kTextSize = "TextSize";
 
 inline constexpr std::array<const char*, 21> kAll = {
     kLoadMode,   kOpponent,     kOpponentAvatar, kLevel,       kRoomClean,  kModelArrive,   kBed,

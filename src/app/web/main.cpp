@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "effects/TextSizeSwitch.h"
 #include "app/Driver.h"
 #include "app/Services.h"
 #include "contest/ContestModeController.h"
@@ -111,6 +112,7 @@ void OpenSound(void*) {
 }
 
 void StartGame(void*) {
+    TextSizeSwitch::ApplySaved();  // the preferences are readable once the storage is mounted
     page->automation = WebPage::Query("automation") == "1";
     page->realtime = !page->automation;
     Driver::Hooks hooks;

@@ -140,13 +140,14 @@ void BuildItem(GameObject* content, const std::string& name, const WardrobeItem&
 
     GameObject* video =
         Picture("videoBtn", face->gameObject(), "art/ui/video_badge.svg", {64, 64}, {56, 56})->gameObject();
+    // The price reads at the smallest size a player is asked to read.
     GameObject* coins =
-        Panel("coinSlot", face->gameObject(), {150, 48}, {0, -62}, Color::Rgb(0x4a1942, 0.85f), 24)->gameObject();
-    Picture("Coin", coins, "art/ui/coin.svg", {36, 36}, {-52, 0});
-    info->unlockCoins = Label("unlockCoins", coins, "0", {100, 44}, {16, 0}, 30, kGold, true);
-    GameObject* reward = Panel("RewardedSlot", face->gameObject(), {150, 48}, {0, -62}, kPink, 24)->gameObject();
-    Picture("Gift", reward, "art/ui/gift.svg", {40, 40}, {-52, 2});
-    info->RewardedCoins = Label("RewardedCoins", reward, "0", {100, 44}, {16, 0}, 30, Color(1, 1, 1), true);
+        Panel("coinSlot", face->gameObject(), {170, 58}, {0, -58}, Color::Rgb(0x4a1942, 0.85f), 29)->gameObject();
+    Picture("Coin", coins, "art/ui/coin.svg", {38, 38}, {-58, 0});
+    info->unlockCoins = Label("unlockCoins", coins, "0", {116, 56}, {20, 0}, 38, kGold, true);
+    GameObject* reward = Panel("RewardedSlot", face->gameObject(), {170, 58}, {0, -58}, kPink, 29)->gameObject();
+    Picture("Gift", reward, "art/ui/gift.svg", {40, 40}, {-58, 2});
+    info->RewardedCoins = Label("RewardedCoins", reward, "0", {116, 56}, {20, 0}, 38, Color(1, 1, 1), true);
     info->videoBtn = video;
     info->coinSlot = coins;
     info->RewardedSlot = reward;
@@ -200,17 +201,17 @@ const char* ShortLabel(Category category) {
 // The whole of it, word included, takes the press.
 void BuildCategoryButton(GameObject* content, const CategoryRow& row, ContestModeController& c) {
     constexpr float kFace = EventSystem::kMinTouchTarget;
-    constexpr float kFaceLift = 18;
+    constexpr float kFaceLift = 24;
     const CategoryNames& n = NamesOf(row.category);
-    GameObject* holder = Node(std::string(n.name) + "Button", content, {kFace + 10, 186});
+    GameObject* holder = Node(std::string(n.name) + "Button", content, {kFace + 40, 186});
     Image* face = Picture("Face", holder, "art/ui/thumb_button.svg", {kFace, kFace}, {0, kFaceLift});
     Image* icon = Picture("Icon", face->gameObject(), "art/icons/" + std::string(n.name) + ".svg", {112, 112});
     icon->preserveAspect = true;
     icon->raycastTarget = false;
-    Text* label = Label("Label", holder, ShortLabel(row.category), {kFace + 10, 36}, {0, -72}, 26, kInk, true);
+    Text* label = Label("Label", holder, ShortLabel(row.category), {kFace + 40, 46}, {0, -68}, 36, kInk, true);
     label->raycastTarget = true;
     Image* frame =
-        Picture("Selected", holder, "art/ui/selected_category.svg", {kFace + 14, kFace + 14}, {0, kFaceLift});
+        Picture("Selected", holder, "art/ui/selected_category.svg", {kFace + 10, kFace + 10}, {0, kFaceLift});
     frame->raycastTarget = false;
     frame->gameObject()->SetActive(false);
     c.uIElements.categories[row.category].openFrame = frame->gameObject();

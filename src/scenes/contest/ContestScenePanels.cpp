@@ -107,7 +107,7 @@ void BuildJudging(GameObject* root, ContestModeController& c) {
 
     // Beside the model that stepped aside, where the rival will enter after it.
     Image* wait = Panel("WaitImage", root, {500, 230}, {260, 200}, Color::Rgb(0x4a1942, 0.9f), 40);
-    Label("Caption", wait->gameObject(), "The judges are ready in", {480, 60}, {0, 65}, 32, Color(1, 1, 1), true);
+    Label("Caption", wait->gameObject(), "The judges are ready in", {640, 64}, {0, 65}, 44, Color(1, 1, 1), true);
     ui.Timetxt = Label("Timetxt", wait->gameObject(), "00:04", {440, 120}, {0, -30}, 96, kGold, true);
     ChimeOnShow(wait->gameObject(), "tick")->loop = true;
     wait->gameObject()->SetActive(false);
@@ -122,7 +122,7 @@ void BuildStartPanel(GameObject* root, ContestModeController& c, const ModeConfi
     Picture("AvatarFrame", panel, "art/ui/avatar_frame.svg", {320, 320}, {0, 120});
     c.uIElements.opponentAvatar_2 =
         Picture("opponentAvatar_2", panel, "art/avatars/avatar_2.svg", {280, 280}, {0, 120});
-    Label("Hint", panel, "Style your model, then let the judges decide!", {760, 120}, {0, -110}, 38, kInk);
+    Label("Hint", panel, "Style your model, then let the judges decide!", {760, 130}, {0, -110}, 44, kInk);
     TextButton("StartButton", panel, "Start", {380, 130}, {0, -300}, kPink, &c, "Indian_Game_StartPlaying");
     c.uIElements.StartPanel = panel;
 }

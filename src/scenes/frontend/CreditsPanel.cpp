@@ -1,6 +1,7 @@
 #include "scenes/frontend/CreditsPanel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -32,13 +33,15 @@ struct Line {
     Color color = kInk;
 };
 
-// One row of lines, each wrapped onto a second line when it is wider than the row.
+// One row of lines, each given as many lines as it needs at the player's text size.
 void Row(GameObject* content, const std::string& name, const std::vector<Line>& lines, float gapBelow = 0) {
     std::vector<float> heights;
     float total = gapBelow;
     for (const Line& line : lines) {
-        bool twoLines = Raster::MeasureText(line.text, line.size, line.bold).x > kRowWidth;
-        heights.push_back(line.size * (twoLines ? 2.5f : 1.3f));
+        int size = static_cast<int>(std::lround(static_cast<float>(line.size) * Text::SizeFactor()));
+        // Broken at words, a line fills about nine tenths of the row.
+        float lines = std::ceil(Raster::MeasureText(line.text, size, line.bold).x / (kRowWidth * 0.9f));
+        heights.push_back(static_cast<float>(size) * 1.4f * std::max(1.0f, lines));
         total += heights.back();
     }
     GameObject* row = Node(name, content, {kRowWidth, total});
@@ -66,7 +69,7 @@ void Fill(GameObject* content) {
     std::vector<Line> game;
     if (auto lines = credits.find("game"); lines != credits.end() && lines->is_array())
         for (const auto& line : *lines)
-            if (line.is_string()) game.push_back({line.get<std::string>(), 42});
+            if (line.is_string()) game.push_back({line.get<std::string>(), 46});
     Row(content, "Game", game);
     Row(content, "MadeWith", {{"Made with", 48, true, kPink}});
     int n = 0;
@@ -78,12 +81,12 @@ void Fill(GameObject* content) {
                 std::find(builds->begin(), builds->end(), Application::kBuild) == builds->end())
                 continue;
             Row(content, "Component" + std::to_string(n++),
-                {{str(part, "name") + " (" + str(part, "use") + ")", 42, true},
-                 {str(part, "licence"), 38, false, kGrey},
-                 {str(part, "copyright"), 36, false, kGrey}},
+                {{str(part, "name") + " (" + str(part, "use") + ")", 46, true},
+                 {str(part, "licence"), 46, false, kGrey},
+                 {str(part, "copyright"), 46, false, kGrey}},
                 12);
         }
-    Row(content, "Notices", {{"Every notice in full comes with the game, in the file third-party-notices.txt.", 38}});
+    Row(content, "Notices", {{"Every notice in full comes with the game, in the file third-party-notices.txt.", 46}});
 }
 }  // namespace
 

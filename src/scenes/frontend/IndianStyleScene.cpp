@@ -25,9 +25,10 @@ constexpr Color kDim = Color::Rgb(0x2a0f26, 0.55f);
 GameObject* SettingsPanel(GameObject* root, IndianDressup_MainMenu* menu, PanelSwitch* opener, GameObject* credits) {
     GameObject* panel = Backdrop("settingsPanel", root, kDim)->gameObject();
     opener->panel = panel;
-    Picture("Card", panel, "art/ui/panel.svg", {900, 1300}, {0, 0, 0});
-    Label("Title", panel, "Settings", {760, 120}, {0, 510, 0}, 76, kInk, true);
-    auto switches = FrontendParts::BuildSettingsSwitches(panel, {0, 375, 0}, 130);
+    Picture("Card", panel, "art/ui/panel.svg", {900, 1460}, {0, 50, 0});
+    Label("Title", panel, "Settings", {760, 120}, {0, 640, 0}, 76, kInk, true);
+    auto switches = FrontendParts::BuildSettingsSwitches(panel, {0, 505, 0}, 130);
+    TextSizeRow(panel, {0, -15, 0}, -370, 240, 56, kPurple);
     IndianDressup_Settings_Props& props = menu->settingsProps;
     props.soundOn = switches.sound.onLabel;
     props.soundOff = switches.sound.offLabel;

@@ -58,7 +58,7 @@ ItemValues Card(GameObject* panel, size_t index, float y) {
     button->targetGraphic = frame;
     Picture("Picture", card, style.picture, {262, 366}, {-300, 0, 0})->raycastTarget = false;
     Label("Title", card, entry.style, {520, 100}, {170, 90, 0}, 68, kInk, true);
-    Label("Line", card, style.line, {520, 70}, {170, 10, 0}, 38, kInk);
+    Label("Line", card, style.line, {520, 70}, {170, 10, 0}, 44, kInk);
 
     // Under the badges: seen once the style is open.
     Image* playTag = Panel("PlayTag", card, {400, 104}, {170, -120, 0}, kGreen, 52);
@@ -73,7 +73,7 @@ ItemValues Card(GameObject* panel, size_t index, float y) {
         Label("unlockCoins", coinSlot->transform.GetChild(0), "0", {260, 90}, {40, 0, 0}, 50, Color(1, 1, 1), true);
     info->coinSlot = coinSlot;
     // Seen with the price: the model that the same unlock opens.
-    Label("Note", coinSlot, PlayerEntries::StyleCardNote(index), {520, 56}, {170, -40, 0}, 34, kInk, true);
+    Label("Note", coinSlot, PlayerEntries::StyleCardNote(index), {520, 56}, {170, -40, 0}, 38, kInk, true);
     GameObject* video = Badge("videoBtn", card, kPurple, "art/ui/video_badge.svg");
     Label("WatchText", video->transform.GetChild(0), "Watch video", {310, 90}, {44, 0, 0}, 38, Color(1, 1, 1), true);
     info->videoBtn = video;

@@ -26,7 +26,7 @@
 namespace HomeScene {
 namespace {
 // Tall enough for the four switches, two rows of buttons and their labels.
-constexpr Vec2 kSettingsCard{860, 1200};
+constexpr Vec2 kSettingsCard{860, 1460};
 using P = AnimationTrack::Property;
 constexpr Color kDim = Color(0.16f, 0.05f, 0.15f, 0.6f);
 constexpr Vec3 kStarPill{150, 860, 0};
@@ -45,7 +45,7 @@ Button* IconButton(const std::string& name, GameObject* parent, const char* icon
                    Color captionColor = Color(1, 1, 1)) {
     Button* b = SceneKit::PictureButton(name, parent, std::string("art/home/icon_") + icon + ".svg", {150, 150}, at,
                                         target, operation, std::move(argument));
-    Text* label = SceneKit::Label("Caption", b->gameObject(), caption, {240, 50}, {0, -98, 0}, 32, captionColor, true);
+    Text* label = SceneKit::Label("Caption", b->gameObject(), caption, {250, 54}, {0, -98, 0}, 38, captionColor, true);
     label->wrap = false;
     return b;
 }
@@ -139,8 +139,8 @@ RoomTasks* FillTasks(GameObject* card, GameSlicing_MainMenu* menu, const std::ve
         Button* start = SceneKit::TextButton("SpendBtn", row, "", {170, 80}, {285, 0, 0}, SceneKit::kGold, tasks,
                                              "StartTask", static_cast<int>(i));
         GameObject* face = start->gameObject();
-        Text* cost = SceneKit::Label("Cost", face, "1 \xE2\x98\x85", {150, 80}, {}, 30, SceneKit::kInk, true);
-        Text* free = SceneKit::Label("Free", face, "Change", {150, 80}, {}, 30, SceneKit::kInk, true);
+        Text* cost = SceneKit::Label("Cost", face, "1 \xE2\x98\x85", {150, 80}, {}, 38, SceneKit::kInk, true);
+        Text* free = SceneKit::Label("Free", face, "Change", {150, 80}, {}, 38, SceneKit::kInk, true);
         tasks->tasks.push_back({c.flagKey, row, sheets[i], tick->gameObject(), cost->gameObject(), free->gameObject(),
                                 pointer->gameObject()});
     }
@@ -193,8 +193,8 @@ void BuildStarEffects(GameObject* root, MainMenu_UI& refs) {
     GameObject* card = Dialog("notEnoughStarsPanel", root, size, "Not enough stars");
     GameObject* panel = card->parent();
     SceneKit::Picture("Star", card, "art/ui/star_empty.svg", {130, 130}, {0, 90, 0});
-    SceneKit::Label("Text", card, "Win contests and challenges to earn stars, then come back to decorate.", {640, 150},
-                    {0, -60, 0}, 38, SceneKit::kInk);
+    SceneKit::Label("Text", card, "Win contests and challenges to earn stars, then come back to decorate.", {680, 200},
+                    {0, -60, 0}, 56, SceneKit::kInk);
     Button* ok = SceneKit::TextButton("OkBtn", card, "OK", {260, 110}, {0, -220, 0}, SceneKit::kPink, nullptr, "");
     BindPanel(ok, panel, false);
     // Pops once, then stays on its last frame.
@@ -256,25 +256,26 @@ void BuildSettings(GameObject* settings, GameSlicing_MainMenu* menu, GameObject*
     GameObject* card = settings->FindChild("Card");
     Settings_Props& props = menu->settingsProps;
     auto* handler = card->AddComponent<SettingsHandler>();
-    Switch(card, handler, "Sound", "Sound", 330, "speaker", props.soundOn, props.soundOff, handler->SoundBtn);
-    Switch(card, handler, "Music", "Music", 200, "note", props.musicOn, props.musicOff, handler->MusicBtn);
-    Switch(card, handler, "Vibration", "Vibration", 70, "buzz", props.vibrationOn, props.vibrationOff,
+    Switch(card, handler, "Sound", "Sound", 450, "speaker", props.soundOn, props.soundOff, handler->SoundBtn);
+    Switch(card, handler, "Music", "Music", 320, "note", props.musicOn, props.musicOff, handler->MusicBtn);
+    Switch(card, handler, "Vibration", "Vibration", 190, "buzz", props.vibrationOn, props.vibrationOff,
            handler->VibrationBtn);
     if (!Vibration::Available())  // where the device cannot vibrate the switch would do nothing
         for (const char* part : {"VibrationLabel", "VibrationSwitch"}) card->FindChild(part)->SetActive(false);
-    ControlsSwitch(card, handler, -60, props);
+    ControlsSwitch(card, handler, 60, props);
+    SceneKit::TextSizeRow(card, {0, -70, 0}, -320, 190, 46, SceneKit::kPurple);
 
-    Button* rate = IconButton("storeBtn", card, "rate", "Rate us", {-250, -200, 0}, menu, "RateUs", {}, SceneKit::kInk);
+    Button* rate = IconButton("storeBtn", card, "rate", "Rate us", {-250, -230, 0}, menu, "RateUs", {}, SceneKit::kInk);
     menu->menu_UI.storeBtn = rate->gameObject();
-    IconButton("MoreGamesBtn", card, "more", "More games", {0, -200, 0}, menu, "MoreFunBtn", {}, SceneKit::kInk);
-    IconButton("PrivacyBtn", card, "privacy", "Privacy", {250, -200, 0}, menu, "privacy", {}, SceneKit::kInk);
-    Button* reset = IconButton("ResetBtn", card, "reset", "Reset", {-250, -400, 0}, nullptr, "", {}, SceneKit::kInk);
+    IconButton("MoreGamesBtn", card, "more", "More games", {0, -230, 0}, menu, "MoreFunBtn", {}, SceneKit::kInk);
+    IconButton("PrivacyBtn", card, "privacy", "Privacy", {250, -230, 0}, menu, "privacy", {}, SceneKit::kInk);
+    Button* reset = IconButton("ResetBtn", card, "reset", "Reset", {-250, -470, 0}, nullptr, "", {}, SceneKit::kInk);
     BindPanel(reset, resetConfirm, true);
-    CreditsPanel::Opener(IconButton("CreditsBtn", card, "credits", "Credits", {0, -400, 0}, nullptr, "", {},
+    CreditsPanel::Opener(IconButton("CreditsBtn", card, "credits", "Credits", {0, -470, 0}, nullptr, "", {},
                                     SceneKit::kInk),
                          credits);
     Button* quit =
-        IconButton("ExitBtn", card, "exit", Application::kQuitLabel, {250, -400, 0}, nullptr, "", {}, SceneKit::kInk);
+        IconButton("ExitBtn", card, "exit", Application::kQuitLabel, {250, -470, 0}, nullptr, "", {}, SceneKit::kInk);
     BindPanel(quit, exitDialog, true);
     CloseCorner(card, settings, kSettingsCard);
     // After a reset the switches show the fresh record's sides.
@@ -288,7 +289,7 @@ GameObject* BuildReset(GameObject* root, GameSlicing_MainMenu* menu) {
     panel->AddComponent<PanelAppear>();
     SceneKit::Label("Text", card,
                     "Coins, stars and unlocked styles go back to a fresh start. Your room stays as it is.", {660, 200},
-                    {0, 30, 0}, 38, SceneKit::kInk);
+                    {0, 30, 0}, 44, SceneKit::kInk);
     Button* yes = SceneKit::TextButton("ConfirmResetBtn", card, "Reset", {260, 110}, {-150, -220, 0},
                                        Color::Rgb(0xef5350), menu, "ResetSaveData");
     BindPanel(yes, panel, false);
@@ -302,7 +303,7 @@ GameObject* BuildExit(GameObject* root, GameSlicing_MainMenu* menu, Button* cred
     GameObject* card = Dialog("ExitDialogue", root, {820, 600}, "Leave the game?");
     GameObject* panel = card->parent();
     panel->AddComponent<PanelAppear>();
-    SceneKit::Label("Text", card, "Your room will be waiting for you.", {660, 100}, {0, 20, 0}, 40, SceneKit::kInk);
+    SceneKit::Label("Text", card, "Your room will be waiting for you.", {680, 130}, {0, 20, 0}, 48, SceneKit::kInk);
     SceneKit::TextButton("ConfirmExitBtn", card, Application::kQuitLabel, {260, 110}, {-150, -170, 0}, SceneKit::kGrey,
                          menu, "Exit");
     Button* stay =
@@ -339,7 +340,7 @@ void BuildMenu(GameObject* root, GameSlicing_MainMenu* menu, GameObject* firstRo
     tasks->SetActive(false);
     refs.TaskManager = tasks;
 
-    SceneKit::Label("Subtitle", taskCard->gameObject(), "Spend a star to decorate", {760, 60}, {0, 400, 0}, 40,
+    SceneKit::Label("Subtitle", taskCard->gameObject(), "Spend a star to decorate", {760, 60}, {0, 400, 0}, 44,
                     SceneKit::kPurple);
     auto* rooms = root->AddComponent<HomeRooms>();
     std::vector<GameObject*> sheets;
@@ -354,7 +355,7 @@ void BuildMenu(GameObject* root, GameSlicing_MainMenu* menu, GameObject* firstRo
 
     GameObject* settings = SceneKit::Backdrop("SettingsPanel", root, kDim)->gameObject();
     Image* card = SceneKit::Picture("Card", settings, "art/ui/panel.svg", kSettingsCard);
-    SceneKit::Label("Title", card->gameObject(), "Settings", {600, 90}, {0, 500, 0}, 64, SceneKit::kInk, true);
+    SceneKit::Label("Title", card->gameObject(), "Settings", {600, 90}, {0, 620, 0}, 64, SceneKit::kInk, true);
     settings->AddComponent<PanelAppear>();
     settings->SetActive(false);
     GameObject* reset = BuildReset(root, menu);

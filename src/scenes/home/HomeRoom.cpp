@@ -51,10 +51,10 @@ void BuildModel(GameObject* root, MainMenu_UI& ui) {
     model->raycastTarget = false;
     model->gameObject()->transform.localScale = {kWaitingScale, kWaitingScale, kWaitingScale};
     // The model's first child: her plea, hidden for good once she has arrived.
-    Image* prompt = SceneKit::Picture("Prompt", model->gameObject(), "art/home/bubble.svg", {780, 380}, {360, 700, 0});
+    Image* prompt = SceneKit::Picture("Prompt", model->gameObject(), "art/home/bubble.svg", {1120, 440}, {430, 720, 0});
     prompt->raycastTarget = false;
-    SceneKit::Label("Text", prompt->gameObject(), "My room is a mess!\nPlease help me clean it.", {680, 240},
-                    {0, 40, 0}, 54, SceneKit::kInk, true);
+    SceneKit::Label("Text", prompt->gameObject(), "My room is a mess!\nPlease help me clean it.", {980, 260},
+                    {0, 56, 0}, 80, SceneKit::kInk, true);
     // Her everyday outfit: paper-doll layers sharing the base figure's frame.
     for (const char* layer : {"shoes/street_02", "longdress/street_01", "hair/street_02"}) {
         Image* clothes = SceneKit::Picture("Outfit", model->gameObject(), std::string("art/wardrobe/") + layer + ".svg",
@@ -145,7 +145,7 @@ void BuildDirt(GameObject* root, GameSlicing_MainMenu* menu, MainMenu_UI& ui) {
 
     Image* hintCard = SceneKit::Panel("CleanHint", dirt, {540, 130}, {150, -400, 0}, Color::Rgb(0x4a1942, 0.75f), 30);
     hintCard->raycastTarget = false;
-    SceneKit::Label("Text", hintCard->gameObject(), "Tidy up the room so she can move in!", {500, 110}, {}, 38,
+    SceneKit::Label("Text", hintCard->gameObject(), "Tidy up the room so she can move in!", {500, 130}, {}, 52,
                     Color(1, 1, 1), true);
     Button* clean = SceneKit::TextButton("CleanBtn", dirt, "Clean the room", {520, 140}, {150, -560, 0},
                                          SceneKit::kGreen, menu, "Clean_Room");

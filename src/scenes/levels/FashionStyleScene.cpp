@@ -31,7 +31,7 @@ void Build() {
     Panel("Shade", root, {1080, 1920}, {}, Color(0.15f, 0.05f, 0.2f, 0.35f));
     auto* carousel = root->AddComponent<GameSlicing_LevelSelection>();
     Label("Heading", root, "Fashion Challenges", {1000, 120}, {0, 760, 0}, 76, Color(1, 1, 1), true);
-    Label("Subheading", root, "Pick a theme and show your style", {1000, 70}, {0, 670, 0}, 40, Color(1, 0.9f, 0.96f));
+    Label("Subheading", root, "Pick a theme and show your style", {1000, 70}, {0, 670, 0}, 46, Color(1, 0.9f, 0.96f));
 
     GameObject* cards = Node("Cards", root, {1080, 1200}, {0, 0, 0});
     for (int i = 0; i < GameSlicing_LevelSelection::kLoadLevelCount; ++i) {
@@ -39,9 +39,9 @@ void Build() {
         GameObject* card =
             Node("Card" + std::to_string(i + 1), cards, {640, 1100}, {x, GameSlicing_LevelSelection::kCardY, 0});
         Picture("Art", card, kCards[i].art, {640, 900}, {0, 80, 0});
-        Panel("Ribbon", card, {560, 110}, {0, -300, 0}, Color(1, 1, 1, 0.92f), 55);
-        Label("Name", card, kCards[i].title, {540, 60}, {0, -285, 0}, 46, kInk, true);
-        Label("Blurb", card, kCards[i].blurb, {540, 40}, {0, -330, 0}, 30, kPurple);
+        Panel("Ribbon", card, {560, 150}, {0, -305, 0}, Color(1, 1, 1, 0.92f), 55);
+        Label("Name", card, kCards[i].title, {540, 64}, {0, -270, 0}, 46, kInk, true);
+        Label("Blurb", card, kCards[i].blurb, {540, 56}, {0, -340, 0}, 38, kPurple);
         TextButton("PlayButton", card, "Play", {360, 130}, {0, -470, 0}, kPink, carousel, "SelectItem", i);
         carousel->modesInfo.push_back(card->AddComponent<Mover>());
     }

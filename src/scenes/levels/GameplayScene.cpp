@@ -21,7 +21,7 @@ const Color kDim(0.1f, 0.02f, 0.12f, 0.6f);
 void Hud(GameObject* root, GSF_GameController* c) {
     Gameplay_UI& ui = c->gameplay_UI;
     GameObject* level = Panel("LevelPill", root, {260, 100}, {-380, 860, 0}, Color(1, 1, 1, 0.92f), 50)->gameObject();
-    Label("LevelLabel", level, "Level", {120, 60}, {-50, 0, 0}, 34, kPurple, true);
+    Label("LevelLabel", level, "Level", {130, 60}, {-50, 0, 0}, 38, kPurple, true);
     ui.gameLevel = Label("gameLevel", level, "1", {80, 70}, {60, 0, 0}, 46, kInk, true);
     GameObject* timer = Panel("TimerBox", root, {280, 100}, {-60, 860, 0}, Color(1, 1, 1, 0.92f), 50)->gameObject();
     ui.levelTime = Label("levelTime", timer, "", {260, 70}, {}, 44, kInk, true);
@@ -88,7 +88,7 @@ void Panels(GameObject* root, GSF_GameController* c, GSF_OfferWall* wall) {
     GameObject* fail = Popup("levelFailPanel", root, "So close!", {860, 980});
     card = fail->FindChild("Card");
     ui.levelFailedCoins =
-        Label("levelFailedCoins", card, "This look didn't quite come together.", {760, 120}, {0, 230, 0}, 40, kPurple);
+        Label("levelFailedCoins", card, "This look didn't quite come together.", {760, 130}, {0, 230, 0}, 44, kPurple);
     Button* reviveBtn = VideoButton("ReviveButton", card, "Revive", {0, 80, 0}, wall);
     Button* skipBtn = VideoButton("SkipButton", card, "Skip level", {0, -50, 0}, wall);
     TextButton("RetryButton", card, "Retry", {360, 120}, {0, -210, 0}, kPink, c, "RetryLevel");

@@ -100,8 +100,9 @@ GameObject* BuildHuntLevel(const std::string& name, GameObject* levels, const Th
 
     props.spawnPoint = Node("SpawnPoint", level, {10, 10}, {-270, 120, 0});
     // The client's wish, in a speech bubble beside the model.
-    GameObject* bubble = Panel("Request", level, {400, 400}, {250, 230, 0}, Color(1, 1, 1, 0.95f), 60)->gameObject();
-    Label("Ask", bubble, "I'm looking for...", {380, 50}, {0, 150, 0}, 34, kPurple, true);
+    GameObject* bubble = Panel("Request", level, {440, 420}, {240, 230, 0}, Color(1, 1, 1, 0.95f), 60)->gameObject();
+    // The wish keeps clear of the bubble's round corners.
+    Label("Ask", bubble, "I'm looking for...", {380, 56}, {0, 145, 0}, 38, kPurple, true);
     Image* wanted = Picture("requestPicture", bubble, theme.themePieces.front(), {260, 260}, {0, -30, 0});
     wanted->fitToVisibleBounds = true;
     wanted->preserveAspect = true;

@@ -26,13 +26,14 @@ void BuildCard(LookbookView* view, GameObject* content, int slot) {
     button->Bind(view, "OpenLook", slot);
     LookCard card;
     card.card = face->gameObject();
-    Image* picture = Panel("Picture", face->gameObject(), {200, 400}, {0, 45, 0}, Color(1, 1, 1, 0));
+    Image* picture = Panel("Picture", face->gameObject(), {200, 320}, {0, 95, 0}, Color(1, 1, 1, 0));
     picture->sprite = nullptr;
     picture->preserveAspect = true;
     picture->raycastTarget = false;
     card.picture = picture;
-    card.title = Label("Title", face->gameObject(), "", {290, 46}, {0, -185, 0}, 32, kInk, true);
-    card.scores = Label("Scores", face->gameObject(), "", {290, 40}, {0, -228, 0}, 28, kPurple);
+    // A long mode title, and the score line at a large text size, take two lines each, one above the other.
+    card.title = Label("Title", face->gameObject(), "", {276, 96}, {0, -110, 0}, 38, kInk, true);
+    card.scores = Label("Scores", face->gameObject(), "", {276, 96}, {0, -210, 0}, 36, kPurple);
     Image* badge = Picture("WinBadge", face->gameObject(), "art/ui/trophy.svg", {80, 80}, {110, 210, 0});
     badge->raycastTarget = false;
     card.winBadge = badge->gameObject();
@@ -51,11 +52,11 @@ void BuildDetail(LookbookView* view, GameObject* root) {
     picture->preserveAspect = true;
     picture->raycastTarget = false;
     view->detailPicture = picture;
-    view->detailTitle = Label("detailTitle", c, "", {440, 80}, {250, 620, 0}, 54, kInk, true);
-    view->detailDate = Label("detailDate", c, "", {440, 50}, {250, 555, 0}, 32, kGrey);
-    view->detailWinner = Label("detailWinner", c, "", {440, 60}, {250, 480, 0}, 44, kPink, true);
-    view->detailScores = Label("detailScores", c, "", {440, 50}, {250, 420, 0}, 36, kPurple, true);
-    Text* items = Label("detailItems", c, "", {420, 640}, {250, 50, 0}, 30, kInk);
+    view->detailTitle = Label("detailTitle", c, "", {440, 130}, {250, 640, 0}, 54, kInk, true);
+    view->detailDate = Label("detailDate", c, "", {440, 56}, {250, 545, 0}, 38, kGrey);
+    view->detailWinner = Label("detailWinner", c, "", {440, 64}, {250, 475, 0}, 46, kPink, true);
+    view->detailScores = Label("detailScores", c, "", {440, 60}, {250, 405, 0}, 44, kPurple, true);
+    Text* items = Label("detailItems", c, "", {420, 640}, {250, 40, 0}, 42, kInk);
     items->align = Text::Align::Left;
     items->wrap = true;
     view->detailItems = items;
@@ -70,7 +71,7 @@ void BuildDetail(LookbookView* view, GameObject* root) {
     GameObject* question = Backdrop("deleteQuestion", root, kDim)->gameObject();
     Image* box = Picture("Card", question, "art/ui/panel.svg", {820, 560});
     Label("Title", box->gameObject(), "Delete this look?", {700, 90}, {0, 150, 0}, 58, kInk, true);
-    Label("Text", box->gameObject(), "Its picture goes too. This cannot be undone.", {680, 110}, {0, 30, 0}, 36, kInk);
+    Label("Text", box->gameObject(), "Its picture goes too. This cannot be undone.", {700, 130}, {0, 30, 0}, 44, kInk);
     TextButton("KeepLookBtn", box->gameObject(), "Keep", {280, 120}, {-160, -150, 0}, kGreen, view, "CancelDelete");
     TextButton("ConfirmDeleteBtn", box->gameObject(), "Delete", {280, 120}, {160, -150, 0}, kPink, view,
                "ConfirmDelete");

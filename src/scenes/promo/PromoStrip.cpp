@@ -29,10 +29,10 @@ GameObject* Add(GameObject* parent, Vec3 at, int icons) {
         button->targetGraphic = image;
         button->Bind(ad, "OpenLink");
 
-        Image* badge =
-            SceneKit::Panel("adIcon", icon, {64, 36}, {kIconSize / 2 - 30, kIconSize / 2 - 16, 0}, SceneKit::kGold, 10);
+        Image* badge = SceneKit::Panel("adIcon", icon, {110, 64}, {kIconSize / 2 - 50, kIconSize / 2 - 28, 0},
+                                       SceneKit::kGold, 16);
         badge->raycastTarget = false;
-        SceneKit::Label("Label", badge->gameObject(), "AD", {64, 36}, {}, 22, SceneKit::kInk, true);
+        SceneKit::Label("Label", badge->gameObject(), "AD", {110, 64}, {}, 60, SceneKit::kInk, true);
 
         ad->iconIndex = i;
         ad->iconImage = image;
