@@ -22,6 +22,7 @@
 #include "platform/Random.h"
 #include "platform/Raster.h"
 #include "platform/SceneManager.h"
+#include "platform/WriteBehind.h"
 #include "platform/headless/HeadlessClock.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlSystem.h"
@@ -175,8 +176,11 @@ int RunWindow(const Options& o) {
 
 int RunGame(const Options& options) {
     SetUpProcess(options);
+    // Saves leave the frame: their flushes to disk are the writer's.
+    WriteBehind::Start();
     int code = options.headless ? RunHeadless(options) : RunWindow(options);
     Engine::Reset();
+    WriteBehind::Stop();  // every save handed over is on disk before the process ends
     Adverts::SetInstance(nullptr);
     WebClient::SetInstance(nullptr);
     Raster::Shutdown();

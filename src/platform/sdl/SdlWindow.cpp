@@ -18,6 +18,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Scheduler.h"
 #include "platform/Tweens.h"
+#include "platform/WriteBehind.h"
 #include "platform/sdl/GlChoice.h"
 #include "platform/sdl/SdlAtlasCanvas.h"
 #include "platform/sdl/SdlRenderTarget.h"
@@ -256,7 +257,11 @@ bool SdlWindow::HandleEvents() {
                 }
                 if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     NotePlace();
+                // Put aside, the game may be closed without another word: its saves go to disk now.
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    WriteBehind::Flush();
                 break;
+            case SDL_APP_WILLENTERBACKGROUND: WriteBehind::Flush(); break;
             case SDL_KEYDOWN:
                 // Back on a phone must never lose progress: the game decides what it means.
                 if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat)
