@@ -70,8 +70,8 @@ void Serve() {
     }
 }
 
-// Hands a job to the writer; false when there is none (the caller does it then).
-bool HandOver(Job&& job) {
+// Takes the job to the writer; false, the job left as it was, when there is none (the caller does it then).
+bool HandOver(Job& job) {
     {
         std::lock_guard lock(mutex);
         if (!writer.joinable()) return false;
@@ -90,7 +90,7 @@ bool HandOver(Job&& job) {
     return true;
 }
 #else
-bool HandOver(Job&&) { return false; }
+bool HandOver(Job&) { return false; }
 #endif
 }  // namespace
 
@@ -152,7 +152,7 @@ AtomicFile::Result Write(const std::string& path, std::string text, AtomicFile::
     AtomicFile::Result asked = AtomicFile::MayWrite(path, text.size());
     if (!asked.ok) return asked;
     Job job{false, path, std::move(text), options, std::move(failure), std::move(lost)};
-    if (HandOver(std::move(job))) return {};
+    if (HandOver(job)) return {};
     if (diskHook) diskHook(path, job.text);
     return AtomicFile::WriteToDisk(path, job.text, options);
 }
@@ -161,7 +161,7 @@ void Remove(const std::string& path) {
     Job job;
     job.remove = true;
     job.path = path;
-    if (!HandOver(std::move(job))) {
+    if (!HandOver(job)) {
         std::string failed = Do(job);
         if (!failed.empty()) Log::Error(failed);
     }
