@@ -23,6 +23,7 @@
 #include "platform/Random.h"
 #include "platform/Raster.h"
 #include "platform/SceneManager.h"
+#include "platform/WriteBehind.h"
 #include "platform/headless/HeadlessClock.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlSystem.h"
@@ -32,6 +33,7 @@
 #include "platform/services/ShareSheet.h"
 #include "platform/services/WebClient.h"
 #include "platform/ui/Overlay.h"
+#include "platform/ui/SceneArt.h"
 #include "scenes/SceneOrder.h"
 
 namespace {
@@ -160,16 +162,21 @@ int RunWindow(const Options& o) {
     // DRESSUP_SOFTWARE_GL=1 draws with SDL's GL renderer even on a software GL (to measure that path).
     const char* softwareGl = std::getenv("DRESSUP_SOFTWARE_GL");
     windowOptions.trustSoftwareGl = softwareGl && std::string(softwareGl) == "1";
-    auto window = SdlWindow::Open(&error, windowOptions);
-    if (!window) {
-        std::cerr << "dressup: cannot open a window: " << error << "\n";
-        return 1;
-    }
     std::unique_ptr<Overlay> overlay;
     auto adsHook = InstallServices(o.ads == "scripted", overlay);
     auto audio = OpenMixerDevice();
     Audio::SetDevice(audio.get());
-    if (!SceneManager::LoadNow(StartScene(o))) return 1;
+    // The first scene is built before the window opens, so that its pictures are made on
+    // the worker while the window system takes its time.
+    bool loaded = SceneManager::LoadNow(StartScene(o));
+    if (loaded) SceneArt::Start(Engine::Instance(), true);
+    auto window = loaded ? SdlWindow::Open(&error, windowOptions) : nullptr;
+    if (!window) {
+        if (loaded) std::cerr << "dressup: cannot open a window: " << error << "\n";
+        Engine::Reset();
+        Audio::SetDevice(nullptr);
+        return 1;
+    }
     int code = 0;
     if (o.script.empty()) window->Run();
     else code = PlayScriptInWindow(*window, o, std::move(adsHook));
@@ -181,8 +188,11 @@ int RunWindow(const Options& o) {
 
 int RunGame(const Options& options) {
     SetUpProcess(options);
+    // Saves leave the frame: their flushes to disk are the writer's.
+    WriteBehind::Start();
     int code = options.headless ? RunHeadless(options) : RunWindow(options);
     Engine::Reset();
+    WriteBehind::Stop();  // every save handed over is on disk before the process ends
     Adverts::SetInstance(nullptr);
     WebClient::SetInstance(nullptr);
     Raster::Shutdown();

@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/PngCodec.h"
 #include "platform/RecoverableFile.h"
+#include "platform/WriteBehind.h"
 
 namespace fs = std::filesystem;
 
@@ -71,7 +72,10 @@ Lookbook& Lookbook::Instance() {
     return *instance;
 }
 
-void Lookbook::Forget() { instance.reset(); }
+void Lookbook::Forget() {
+    WriteBehind::Flush();  // a picture the writer hands back finds its lookbook
+    instance.reset();
+}
 void Lookbook::SetSyncToDisk(bool sync) { syncToDisk = sync; }
 
 Lookbook::Lookbook(std::string folder) : folder_(std::move(folder)), pictures_(folder_) {}
@@ -126,9 +130,19 @@ void Lookbook::CountIdsBesideTheFile() {
 
 bool Lookbook::Write() {
     std::string text = LookbookFile::ToText(looks_, highestTaken_ == kMaxId ? kMaxId : highestTaken_ + 1);
-    AtomicFile::Result result = RecoverableFile::Write(FilePath(), text, kMaxFileBytes, syncToDisk);
-    if (!result.ok) Log::Error("lookbook not saved, kept in memory: " + result.error);
+    const std::string failure = "lookbook not saved, kept in memory";
+    AtomicFile::Result result = RecoverableFile::Write(FilePath(), text, kMaxFileBytes, failure, syncToDisk);
+    if (!result.ok) Log::Error(failure + ": " + result.error);
     return result.ok;
+}
+
+WriteBehind::Lost Lookbook::WaitInMemory(LookId id) {
+    return [this, id](std::string png) {
+        // The index names no picture the disk does not have, and the picture waits for the next try.
+        if (LookEntry* look = FindMutable(id)) look->picture.clear();
+        KeepUnwritten(id, std::move(png));
+        Write();
+    };
 }
 
 void Lookbook::KeepUnwritten(LookId id, std::string png) {
@@ -149,7 +163,8 @@ bool Lookbook::WriteUnwrittenPictures() {
         LookEntry* look = FindMutable(next.id);
         std::string name = LookbookPictures::NameFor(next.id);
         if (look) {
-            if (!pictures_.Write(name, next.png, syncToDisk).ok) break;  // still no room: the rest wait too
+            if (!pictures_.Write(name, next.png, syncToDisk, WaitInMemory(next.id)).ok)
+                break;  // still no room: the rest wait too
             look->picture = name;
             wrote = true;
             Log::Info("the picture of look " + std::to_string(next.id) + " was written after all");
@@ -180,8 +195,8 @@ bool Lookbook::Add(SubmittedLook&& submitted) {
         PngEncodeResult png = PngCodec::Encode(submitted.picture);
         std::string name = LookbookPictures::NameFor(look.id);
         std::string bytes(png.bytes.begin(), png.bytes.end());
-        AtomicFile::Result written =
-            png.ok ? pictures_.Write(name, bytes, syncToDisk) : AtomicFile::Result{false, png.error};
+        AtomicFile::Result written = png.ok ? pictures_.Write(name, bytes, syncToDisk, WaitInMemory(look.id))
+                                            : AtomicFile::Result{false, png.error};
         if (written.ok) {
             look.picture = name;
         } else if (png.ok) {

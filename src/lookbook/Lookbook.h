@@ -63,6 +63,8 @@ private:
     std::string FilePath() const;
     LookEntry* FindMutable(LookId id);
     void KeepUnwritten(LookId id, std::string png);
+    // What to do with look id's picture when the writer could not put it on disk.
+    WriteBehind::Lost WaitInMemory(LookId id);
     bool WriteUnwrittenPictures();
 
     std::string folder_;

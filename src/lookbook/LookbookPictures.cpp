@@ -14,7 +14,7 @@
 #include "platform/DataFolderLock.h"
 #include "platform/Log.h"
 #include "platform/RecoverableFile.h"
-#include "platform/StorageFlush.h"
+#include "platform/WriteBehind.h"
 
 namespace fs = std::filesystem;
 
@@ -83,18 +83,20 @@ LookId LookbookPictures::Prepare() {
     return highest;
 }
 
-AtomicFile::Result LookbookPictures::Write(const std::string& name, const std::string& png, bool syncToDisk) const {
+AtomicFile::Result LookbookPictures::Write(const std::string& name, const std::string& png, bool syncToDisk,
+                                           WriteBehind::Lost lost) const {
     if (!DataFolderLock::Writable()) return {false, "another copy of the game holds the data folder"};
     if (!IsOwnFolder() && ::mkdir(folder_.c_str(), 0755) != 0 && errno != EEXIST)
         return {false, "cannot make " + folder_ + ": " + std::strerror(errno)};
     if (!IsOwnFolder()) return {false, folder_ + " is not a folder of its own"};
     if (Exists(name)) return {false, PathOf(name) + " is already there"};
-    return AtomicFile::Write(PathOf(name), png, {.keepBackup = false, .syncToDisk = syncToDisk});
+    return WriteBehind::Write(PathOf(name), png, {.keepBackup = false, .syncToDisk = syncToDisk},
+                              "the look's picture was not kept on disk yet, it waits in memory to be written",
+                              std::move(lost));
 }
 
 void LookbookPictures::Remove(const std::string& name) const {
     if (name.empty() || !DataFolderLock::Writable() || !IsOwnFolder()) return;
-    std::error_code ec;
-    fs::remove(PathOf(name), ec);  // a link goes, never what it points at
-    StorageFlush::Request();
+    // After the index that no longer names it is on disk; a link goes, never what it points at.
+    WriteBehind::Remove(PathOf(name));
 }

@@ -3,6 +3,7 @@
 
 #include "lookbook/LookbookFile.h"
 #include "platform/AtomicFile.h"
+#include "platform/WriteBehind.h"
 
 // The lookbook's pictures folder in the data folder, "LookbookPictures". It is
 // never followed out of the data folder: a link (or anything but a folder) in
@@ -22,8 +23,10 @@ public:
     static std::string NameFor(LookId id);
     std::string PathOf(const std::string& name) const;
     bool Exists(const std::string& name) const;
-    // Writes a new picture under a fresh name; never replaces one that is there.
-    AtomicFile::Result Write(const std::string& name, const std::string& png, bool syncToDisk) const;
+    // Writes a new picture under a fresh name; never replaces one that is there. Where the
+    // writer (WriteBehind) fails later, `lost` gets the picture back on the main thread.
+    AtomicFile::Result Write(const std::string& name, const std::string& png, bool syncToDisk,
+                             WriteBehind::Lost lost) const;
     void Remove(const std::string& name) const;
 
 private:

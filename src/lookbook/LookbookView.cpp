@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/SceneHelpers.h"
 #include "platform/SceneManager.h"
+#include "platform/WriteBehind.h"
 #include "platform/PngCodec.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/ShareSheet.h"
@@ -139,7 +140,8 @@ SpritePtr LookbookView::Picture(const LookEntry& look, bool decodeNow) {
     std::string path = Lookbook::Instance().PicturePath(look);
     if (path.empty()) {
         why = "none was kept";
-    } else if (auto bytes = AtomicFile::Read(path, kMaxPictureBytes, &why, AtomicFile::Links::Refuse)) {
+    } else if (WriteBehind::Flush();
+               auto bytes = AtomicFile::Read(path, kMaxPictureBytes, &why, AtomicFile::Links::Refuse)) {
         why.clear();
         PngDecodeResult png =
             PngCodec::Decode(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()),

@@ -44,12 +44,21 @@ void SyncFolder(const std::string& folder) {
 
 namespace AtomicFile {
 Result Write(const std::string& path, const std::string& text, Options options) {
-    fs::path target(path);
-    std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+    Result asked = MayWrite(path, text.size());
+    return asked.ok ? WriteToDisk(path, text, options) : asked;
+}
+
+Result MayWrite(const std::string& path, size_t bytes) {
     // Whatever wants to write there, a copy that does not hold the data folder writes nothing in it.
     if (!DataFolderLock::MayWrite(path))
         return {false, path + " not written: another copy of the game holds the data folder"};
-    if (faultHook && !faultHook(text.size())) return {false, "write of " + path + " failed: no space left on device"};
+    if (faultHook && !faultHook(bytes)) return {false, "write of " + path + " failed: no space left on device"};
+    return {};
+}
+
+Result WriteToDisk(const std::string& path, const std::string& text, Options options) {
+    fs::path target(path);
+    std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
 
     // A new file of our own for every write, created exclusively: nothing planted
     // under a temporary name is ever followed or overwritten, and two writers

@@ -20,6 +20,10 @@ struct Options {
 };
 
 Result Write(const std::string& path, const std::string& text, Options options = {});
+// Write's two halves: what it asks first (the data folder's lock, a test's full disk),
+// on the caller's thread, and the disk work, which may then be done on another.
+Result MayWrite(const std::string& path, size_t bytes);
+Result WriteToDisk(const std::string& path, const std::string& text, Options options);
 // Refuse: a link at the path is not read through (the data folder's own files,
 // which must never lead out of it); Follow: it is (assets).
 enum class Links { Follow, Refuse };

@@ -13,6 +13,7 @@
 #include "platform/Time.h"
 #include "platform/Tweens.h"
 #include "platform/WorkerPool.h"
+#include "platform/WriteBehind.h"
 
 Engine::Engine() : context_(std::make_unique<EngineContext>()) {}
 Engine::~Engine() = default;
@@ -82,6 +83,8 @@ void Engine::Frame(double realSeconds) {
 
     // Services deliver completions (web replies, advert results) between frames on this thread.
     for (auto& pump : pumps_) pump();
+    // What the writer could not put on disk is logged here, where the log lives.
+    WriteBehind::ReportFailures();
 
     // Tweens and animators move things after game code has had its say this frame.
     Tweens::Step(Time::deltaTime());

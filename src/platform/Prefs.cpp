@@ -24,9 +24,10 @@ void EnsureLoaded() {
 void Save() {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     for (auto& [k, v] : values) j[k] = v;
-    auto result =
-        RecoverableFile::Write(Path(), j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace), kMaxPrefsBytes);
-    if (!result.ok) Log::Error("preferences not saved: " + result.error);
+    const std::string failure = "preferences not saved";
+    auto result = RecoverableFile::Write(Path(), j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace),
+                                         kMaxPrefsBytes, failure);
+    if (!result.ok) Log::Error(failure + ": " + result.error);
 }
 
 // Takes every 32-bit integer in the text; anything else is left out and logged.

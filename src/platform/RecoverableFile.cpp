@@ -7,6 +7,7 @@
 
 #include "platform/DataFolderLock.h"
 #include "platform/Log.h"
+#include "platform/WriteBehind.h"
 
 namespace fs = std::filesystem;
 
@@ -63,6 +64,7 @@ bool MoveAside(const std::string& path, const std::string& what) {
 }
 
 Outcome Load(const std::string& path, size_t maxBytes, const std::string& what, const Reader& read) {
+    WriteBehind::Flush();  // what was handed over is read back, not the file before it
     if (DataFolderLock::Writable()) AtomicFile::RemoveStaleTemporaries(path);
     Outcome outcome;
     std::string why;
@@ -107,7 +109,8 @@ Outcome Load(const std::string& path, size_t maxBytes, const std::string& what, 
     return outcome;
 }
 
-AtomicFile::Result Write(const std::string& path, const std::string& text, size_t maxBytes, bool syncToDisk) {
+AtomicFile::Result Write(const std::string& path, const std::string& text, size_t maxBytes, const std::string& failure,
+                         bool syncToDisk) {
     if (!DataFolderLock::Writable()) return {false, "another copy of the game holds the data folder"};
     if (text.size() > maxBytes)
         return {false, path + " would be " + std::to_string(text.size()) + " bytes, over the limit of " +
@@ -115,7 +118,8 @@ AtomicFile::Result Write(const std::string& path, const std::string& text, size_
     AtomicFile::Options options;
     options.keepBackup = known.count(path) > 0;
     options.syncToDisk = syncToDisk;
-    AtomicFile::Result result = AtomicFile::Write(path, text, options);
+    AtomicFile::Result result = WriteBehind::Write(path, text, options, failure);
+    // Handed over counts: the file in place is this process's once the writer is done.
     if (result.ok) known.insert(path);
     return result;
 }

@@ -32,8 +32,10 @@ Outcome Load(const std::string& path, size_t maxBytes, const std::string& what, 
 // process read it or wrote it, so a file nobody could read never pushes out the
 // last good copy. Refused, writing nothing, when the text is larger than
 // maxBytes (it could not be read back) or another copy of the game holds the
-// data folder.
-AtomicFile::Result Write(const std::string& path, const std::string& text, size_t maxBytes, bool syncToDisk = true);
+// data folder. The disk work goes to the writer when one runs (WriteBehind): a failure
+// there is logged later as "<failure>: <why>".
+AtomicFile::Result Write(const std::string& path, const std::string& text, size_t maxBytes, const std::string& failure,
+                         bool syncToDisk = true);
 
 // Renames path to path + kAsideInfix + local date and time (numbered if taken).
 // False if it stayed where it was.

@@ -42,10 +42,11 @@ void GameSlicing_SaveLoad::SetSyncToDisk(bool sync) { syncToDisk = sync; }
 bool GameSlicing_SaveLoad::SaveProgress() {
     SaveData& live = SaveData::Instance();
     live.hashOfSaveData = HashGenerator(SaveDataJson::SnapshotText(live));
+    const std::string failure = "progress not saved, kept in memory";
     AtomicFile::Result result =
-        RecoverableFile::Write(FilePath(), SaveDataJson::ToText(live), kMaxFileBytes, syncToDisk);
+        RecoverableFile::Write(FilePath(), SaveDataJson::ToText(live), kMaxFileBytes, failure, syncToDisk);
     if (!result.ok) {
-        Log::Error("progress not saved, kept in memory: " + result.error);
+        Log::Error(failure + ": " + result.error);
         return false;
     }
     deletedOnPurpose = false;

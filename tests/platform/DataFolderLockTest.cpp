@@ -36,7 +36,7 @@ TEST_F(DataFolderLockTest, HeldElsewhereMeansNothingIsWritten) {
     PlayerPrefs::SetInt("Bed", 1);
     EXPECT_FALSE(std::filesystem::exists(PlayerPrefs::FilePath()));
     EXPECT_EQ(PlayerPrefs::GetInt("Bed"), 1);  // kept for this session
-    EXPECT_FALSE(RecoverableFile::Write(DataDir() + "/SavedGame.json", "{}", 100).ok);
+    EXPECT_FALSE(RecoverableFile::Write(DataDir() + "/SavedGame.json", "{}", 100, "not saved").ok);
     // Nor any other file in the folder, whoever writes it (a look's picture), while
     // files elsewhere (a photo, a screenshot) are written as always.
     const std::string picture = DataDir() + "/LookbookPictures/look_1.png";
@@ -57,7 +57,7 @@ TEST_F(DataFolderLockTest, HeldElsewhereMeansNothingIsWritten) {
 TEST_F(DataFolderLockTest, AFolderMarkedHeldElsewhereIsNotWrittenButOthersAre) {
     DataFolderLock::MarkHeldElsewhere(DataDir());
     EXPECT_FALSE(DataFolderLock::Writable());
-    EXPECT_FALSE(RecoverableFile::Write(DataDir() + "/SavedGame.json", "{}", 100).ok);
+    EXPECT_FALSE(RecoverableFile::Write(DataDir() + "/SavedGame.json", "{}", 100, "not saved").ok);
     EXPECT_FALSE(std::filesystem::exists(DataDir() + "/SavedGame.json"));
     TempFolder elsewhere{"dressup-elsewhere"};
     EXPECT_TRUE(AtomicFile::Write(elsewhere.str() + "/photo.png", "png", {.syncToDisk = false}).ok);

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "SaveTestSupport.h"
+#include "platform/WriteBehind.h"
 #include "state/SaveDataJson.h"
 
 using namespace savetest;
@@ -14,15 +15,19 @@ namespace {
 constexpr int kKills = 300;
 constexpr int kStride = 1000000;  // child k saves coins k*kStride + 1, + 2, ...
 
-class SaveCrash : public SaveFolderTest {};
+// Saved at once, or through the game's writer thread (done once the writer is).
+class SaveCrash : public SaveFolderTest, public ::testing::WithParamInterface<bool> {};
 
 // Says on `done` after each save it finished, so the parent knows what the file must hold at least.
-[[noreturn]] void SaveUntilKilled(int child, int done) {
+[[noreturn]] void SaveUntilKilled(int child, int done, bool throughTheWriter) {
     SaveData& data = SaveData::Instance();
+    if (throughTheWriter) WriteBehind::Start();
     for (int i = 1; i < kStride; ++i) {
         data.Coins = child * kStride + i;
         data.IndianWeddingModeOneItems.DressLock.assign(static_cast<size_t>(i % 40), i % 2 == 0);
-        if (GameSlicing_SaveLoad::SaveProgress() && ::write(done, "s", 1) != 1) _exit(1);
+        bool saved = GameSlicing_SaveLoad::SaveProgress();
+        WriteBehind::Flush();
+        if (saved && ::write(done, "s", 1) != 1) _exit(1);
     }
     _exit(0);
 }
@@ -37,7 +42,7 @@ bool AwaitSaves(int done, int count) {
 
 // A save killed at any moment leaves a file that loads and is exactly one of the
 // states saved, never older than the last one seen.
-TEST_F(SaveCrash, KilledMidSaveLeavesALoadableSavedState) {
+TEST_P(SaveCrash, KilledMidSaveLeavesALoadableSavedState) {
     GameSlicing_SaveLoad::SetSyncToDisk(true);  // the real write path, flushes included
     ASSERT_TRUE(GameSlicing_SaveLoad::SaveProgress());
     std::mt19937 random(12345);
@@ -53,7 +58,7 @@ TEST_F(SaveCrash, KilledMidSaveLeavesALoadableSavedState) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             ::close(done[0]);
-            SaveUntilKilled(child, done[1]);
+            SaveUntilKilled(child, done[1], GetParam());
         }
         ::close(done[1]);
         const int finished = child % 10 == 0 ? 1 + child % 4 : 0;
@@ -90,4 +95,7 @@ TEST_F(SaveCrash, KilledMidSaveLeavesALoadableSavedState) {
     EXPECT_EQ(SaveData::Instance().Coins, lastCoins);
     EXPECT_TRUE(FilesStartingWith("SavedGame.json.corrupt").empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Save, SaveCrash, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ThroughTheWriter" : "AtOnce"; });
 }  // namespace

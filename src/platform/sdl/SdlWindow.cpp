@@ -19,6 +19,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Scheduler.h"
 #include "platform/Tweens.h"
+#include "platform/WriteBehind.h"
 #include "platform/sdl/GlChoice.h"
 #include "platform/sdl/SdlAtlasCanvas.h"
 #include "platform/sdl/SdlRenderTarget.h"
@@ -261,14 +262,19 @@ bool SdlWindow::HandleEvents() {
                 }
                 if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     NotePlace();
+                // Put aside, the game may be closed without another word: its saves go to disk now.
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    WriteBehind::Flush();
                 break;
-                // A phone's life around the game: in the background it neither steps nor sounds
-                // (every save is already on disk), and it comes back from where it stood.
+                // A phone's life around the game: in the background it neither steps nor sounds, and
+                // its saves go to disk now (it may be ended without another word); it comes back from
+                // where it stood.
 #ifndef __EMSCRIPTEN__  // in the browser the page keeps the app's life (WebPage), and SDL's word for it is not the
                         // page's
             case SDL_APP_WILLENTERBACKGROUND:
                 if (!background_) Log::Info("the app went to the background: game paused");
                 background_ = true;
+                WriteBehind::Flush();
                 if (AudioDevice* audio = Audio::Device()) audio->SetPaused(true);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
@@ -284,6 +290,7 @@ bool SdlWindow::HandleEvents() {
                 break;
             case SDL_APP_TERMINATING:
                 Log::Info("the system is ending the app");
+                WriteBehind::Flush();
                 Application::Quit();
                 break;
 #endif

@@ -13,8 +13,8 @@ namespace {
 constexpr double kMostBytesAhead = 12 << 20;
 }  // namespace
 
-void Start(const Engine& engine) {
-    if (!WorkerPool::Available() || !engine.canvas()) return;  // nothing will draw them
+void Start(const Engine& engine, bool canvasComing) {
+    if (!WorkerPool::Available() || (!engine.canvas() && !canvasComing)) return;  // nothing will draw them
     struct Wanted {
         const Sprite* sprite;
         int level;

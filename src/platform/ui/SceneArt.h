@@ -6,5 +6,6 @@ class Engine;
 namespace SceneArt {
 // Starts the pictures its images will draw, each at the size it will be drawn, on the
 // workers (those that may be made there): a new scene then waits less for its art.
-void Start(const Engine& engine);
+// canvasComing: none is set yet, but one is being made to draw them.
+void Start(const Engine& engine, bool canvasComing = false);
 }  // namespace SceneArt
