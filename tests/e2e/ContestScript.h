@@ -28,6 +28,19 @@ inline void StyleTenActions(DriverScript& s, int earringsButton = 4) {
     for (int b = 0; b < 8; ++b) s.Add("tap-op Indian_Game_SelectCategory " + std::to_string(b));
 }
 
+// The wedding dress and earrings worn, ten styling actions in all, the preview open.
+inline void StyleTheWeddingLook(DriverScript& s) {
+    s.Add("tap-op Indian_Game_StartPlaying");
+    s.Add("wait 3.2");
+    s.Add("tap-op Indian_Game_SelectCategory 4");
+    s.Add("tap EarringsItem1");
+    s.Add("tap-op Indian_Game_SelectCategory 0");
+    s.Add("tap LongDressItem1");
+    for (int b : {1, 2, 3, 5, 6, 7}) s.Add("tap-op Indian_Game_SelectCategory " + std::to_string(b));
+    s.Add("tap-op Indian_Game_Preview");
+    s.Add("until-active previewPanel 2");
+}
+
 // Plays the script in the scene the arguments open; every line must succeed. The
 // replies are padded so that a failed run reports its checks instead of reading
 // past the end.

@@ -14,15 +14,7 @@ namespace lookbook_script {
 // A wedding look with a dress and earrings, sent to the judges, to the result panel.
 inline std::string WeddingContest() {
     DriverScript s;
-    s.Add("tap-op Indian_Game_StartPlaying");
-    s.Add("wait 3.2");
-    s.Add("tap-op Indian_Game_SelectCategory 4");
-    s.Add("tap EarringsItem1");
-    s.Add("tap-op Indian_Game_SelectCategory 0");
-    s.Add("tap LongDressItem1");
-    for (int b : {1, 2, 3, 5, 6, 7}) s.Add("tap-op Indian_Game_SelectCategory " + std::to_string(b));
-    s.Add("tap-op Indian_Game_Preview");
-    s.Add("until-active previewPanel 2");
+    StyleTheWeddingLook(s);
     s.Add("tap SubmitButton");
     s.Add("until-active levelComplete 30");
     return s.text;

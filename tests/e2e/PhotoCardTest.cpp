@@ -16,19 +16,6 @@ namespace {
 const std::vector<std::string> kContest = {"--scene", "IndianWeddingModeOne"};
 const std::vector<std::string> kHome = {"--scene", "MyMainMenu", "--catalogue-url", "https://127.0.0.1:1/c.json"};
 
-// The wedding dress and earrings worn, ten styling actions, the preview open.
-void StyleTheWeddingLook(DriverScript& s) {
-    s.Add("tap-op Indian_Game_StartPlaying");
-    s.Add("wait 3.2");
-    s.Add("tap-op Indian_Game_SelectCategory 4");
-    s.Add("tap EarringsItem1");
-    s.Add("tap-op Indian_Game_SelectCategory 0");
-    s.Add("tap LongDressItem1");
-    for (int b : {1, 2, 3, 5, 6, 7}) s.Add("tap-op Indian_Game_SelectCategory " + std::to_string(b));
-    s.Add("tap PreviewButton");
-    s.Add("until-active previewPanel 2");
-}
-
 std::vector<fs::path> Pictures(const GameProcess& game) {
     std::vector<fs::path> found;
     fs::path album = fs::path(game.PicturesDir()) / "My Pictures";

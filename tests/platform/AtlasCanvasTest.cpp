@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
 #include "support/ImageLayer.h"
+#include "support/PixelShare.h"
 
 namespace {
 using Sizes = std::vector<std::pair<int, int>>;
@@ -64,19 +65,6 @@ std::vector<SpritePtr> Patterns(const std::string& prefix, int count, float size
     std::vector<SpritePtr> made;
     for (int i = 0; i < count; ++i) made.push_back(Pattern(prefix + std::to_string(i), size, size));
     return made;
-}
-
-// Share of pixels where any channel differs by more than `tolerance`.
-double DifferentShare(const Bitmap& a, const Bitmap& b, int tolerance) {
-    if (a.width != b.width || a.height != b.height) return 1;
-    size_t off = 0;
-    for (size_t i = 0; i < a.rgba.size(); i += 4)
-        for (int c = 0; c < 3; ++c)
-            if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > tolerance) {
-                ++off;
-                break;
-            }
-    return static_cast<double>(off) / (a.rgba.size() / 4);
 }
 
 // The atlas canvas and the compositor side by side, given the same frames.

@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/ImageLayer.h"
+#include "support/PixelShare.h"
 
 namespace {
 // An environment variable set for one test and put back after it.
@@ -73,18 +74,6 @@ SpritePtr Gradient(const std::string& name, float w, float h) {
     });
 }
 
-// Share of pixels where a channel differs by more than `tolerance`.
-double DifferentShare(const Bitmap& a, const Bitmap& b, int tolerance) {
-    if (a.width != b.width || a.height != b.height || a.rgba.empty()) return 1;
-    size_t off = 0;
-    for (size_t i = 0; i < a.rgba.size(); i += 4)
-        for (int c = 0; c < 3; ++c)
-            if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > tolerance) {
-                ++off;
-                break;
-            }
-    return static_cast<double>(off) / (a.rgba.size() / 4);
-}
 }  // namespace
 
 using GlesRendererTest = EngineFixture;
