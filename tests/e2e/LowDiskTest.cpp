@@ -64,7 +64,9 @@ TEST(LowDisk, TheLogNeverTakesTheSpaceASaveNeeds) {
         const auto size = static_cast<size_t>(fs::file_size(game.DataDir() + "/dressup.log"));
         log << std::string(4096 - size % 4096 - 2, 'x') << '\n';
         log.close();
-        if (!FillLeaving(game.DataDir(), 4096)) return 2;
+        // Two blocks left: one for the save's new file, one for another write of the game's own
+        // (its preferences) that may come first; a log line taking one is seen in the log itself.
+        if (!FillLeaving(game.DataDir(), 2 * 4096)) return 2;
         auto second = game.Run({"--scene", "ModeSelection"},
                                "frames 1\ntap /ModeSelectionRoot/modePanel/IndianCard\nframes 1\nscene\n");
         Keep(second.output, kept + "output");
