@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/Motion.h"
 #include "platform/Prefs.h"
+#include "platform/Texts.h"
 #include "platform/ui/Text.h"
 #include "state/PrefKeys.h"
 
@@ -11,6 +12,10 @@ ReducedMotionSwitch::ReducedMotionSwitch() { Op("SwitchReducedMotion", &ReducedM
 bool ReducedMotionSwitch::Saved() {
     if (!PlayerPrefs::HasKey(PrefKeys::kReducedMotion)) return Motion::SystemPrefersReduced();
     return PlayerPrefs::GetInt(PrefKeys::kReducedMotion) != 0;
+}
+
+std::string ReducedMotionSwitch::NameOf(bool reduced) {
+    return reduced ? Texts::Get("motion.on") : Texts::Get("motion.off");
 }
 
 void ReducedMotionSwitch::ApplySaved() { Motion::SetReduced(Saved()); }
