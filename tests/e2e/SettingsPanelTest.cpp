@@ -13,7 +13,8 @@ namespace {
 struct Place {
     const char* scene;
     const char* openSettings;
-    const char* card;  // the settings panel's card, by path
+    const char* card;       // the settings panel's card, by path
+    const char* backOpens;  // what back opens when no panel is open
 };
 void PrintTo(const Place& p, std::ostream* os) { *os << p.scene; }
 
@@ -75,10 +76,21 @@ TEST_P(SettingsPanelTest, ReducedMotionIsSwitchedThereAndKept) {
     EXPECT_EQ(again.replies[3]["text"], "ON");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothMenus, SettingsPanelTest,
-                         ::testing::Values(Place{"IndianStyle", "SettingsButton",
-                                                 "/IndianStyleRoot/settingsPanel/Card"},
-                                           Place{"MyMainMenu", "SettingsBtn", "/MainMenu/SettingsPanel/Card"}));
+TEST_P(SettingsPanelTest, BackClosesTheSettingsBeforeAnythingElse) {
+    const std::string card = GetParam().card, panel = card.substr(0, card.rfind('/'));
+    auto run = game.Run({"--scene", GetParam().scene},
+                        Open() + "key back\nframes 5\nget " + panel + "\nget " + GetParam().backOpens + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.replies.size(), 7u) << run.output;
+    EXPECT_FALSE(run.replies[5]["activeSelf"].get<bool>());
+    EXPECT_FALSE(run.replies[6]["activeSelf"].get<bool>())
+        << "the same press does not go on to " << GetParam().backOpens;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothMenus, SettingsPanelTest,
+    ::testing::Values(Place{"IndianStyle", "SettingsButton", "/IndianStyleRoot/settingsPanel/Card", "PausePanel"},
+                      Place{"MyMainMenu", "SettingsBtn", "/MainMenu/SettingsPanel/Card", "ExitDialogue"}));
 
 TEST(PausePanelTest, TheLevelsPauseHasTheSoundAndMusicSwitches) {
     GameProcess game;

@@ -22,8 +22,9 @@ using namespace SceneKit;
 namespace {
 constexpr Color kDim = Color::Rgb(0x2a0f26, 0.55f);
 
-// The one settings panel, with the same actions as the home's; quitting here needs no question.
-GameObject* SettingsPanel(GameObject* root, IndianDressup_MainMenu* menu, PanelSwitch* opener, GameObject* credits) {
+// The one settings panel, with the same actions as the home's (quitting here needs no question);
+// returns its close, for the back key.
+Button* SettingsPanel(GameObject* root, IndianDressup_MainMenu* menu, PanelSwitch* opener, GameObject* credits) {
     SettingsPanelKit::Built built =
         SettingsPanelKit::Build(root, "settingsPanel", "CloseButton",
                                 {{"RateButton", "rate", "Rate us", menu, "RateUs"},
@@ -35,7 +36,7 @@ GameObject* SettingsPanel(GameObject* root, IndianDressup_MainMenu* menu, PanelS
     opener->panel = built.panel;
     CreditsPanel::Opener(built.actions[4], credits);
     SettingsPanelKit::ShowIn(built, menu->settingsProps);
-    return built.panel;
+    return built.close;
 }
 
 GameObject* ResetPanel(GameObject* root, IndianDressup_MainMenu* menu) {
@@ -104,13 +105,14 @@ void Build() {
     giftButton->Bind(gift, "ClaimGift");
 
     CreditsPanel::Built credits = CreditsPanel::Build(root);
-    SettingsPanel(root, menu, settingsOpener, credits.panel);
+    Button* settingsClose = SettingsPanel(root, menu, settingsOpener, credits.panel);
     credits.panel->transform.SetAsLastSibling();  // above the settings it opens from
     menu->menu_UI.resetPanel = ResetPanel(root, menu);
     Image* bar = nullptr;
     menu->menu_UI.loadingPanel = FrontendParts::LoadingScreen("loadingPanel", root, "fillBar", &bar);
     menu->menu_UI.fillBar = bar;
-    SceneKit::AddPausePanel(root, std::string(SceneName(Scenes::ModeSelection)), {credits.close});
+    // Back closes the credits, then the settings, before it pauses.
+    SceneKit::AddPausePanel(root, std::string(SceneName(Scenes::ModeSelection)), {credits.close, settingsClose});
 }
 
 const bool registered = SceneManager::Register(std::string(SceneName(Scenes::IndianStyle)), Build);

@@ -196,8 +196,8 @@ void BuildStarEffects(GameObject* root, MainMenu_UI& refs) {
 }
 
 // The one settings panel, with the home's actions: rate, more games, privacy, reset, credits, quit.
-void BuildSettings(GameObject* root, GameSlicing_MainMenu* menu, GameObject* resetConfirm, GameObject* exitDialog,
-                   GameObject* credits, GameObject** settings) {
+SettingsPanelKit::Built BuildSettings(GameObject* root, GameSlicing_MainMenu* menu, GameObject* resetConfirm,
+                                      GameObject* credits) {
     SettingsPanelKit::Built built = SettingsPanelKit::Build(root, "SettingsPanel", "CloseBtn",
                                                             {{"storeBtn", "rate", "Rate us", menu, "RateUs"},
                                                              {"MoreGamesBtn", "more", "More games", menu, "MoreFunBtn"},
@@ -205,15 +205,14 @@ void BuildSettings(GameObject* root, GameSlicing_MainMenu* menu, GameObject* res
                                                              {"ResetBtn", "reset", "Reset"},
                                                              {"CreditsBtn", "credits", "Credits"},
                                                              {"ExitBtn", "exit", Application::kQuitLabel}});
-    *settings = built.panel;
     SettingsPanelKit::ShowIn(built, menu->settingsProps);
     menu->menu_UI.storeBtn = built.actions[0]->gameObject();
     BindPanel(built.actions[3], resetConfirm, true);
     CreditsPanel::Opener(built.actions[4], credits);
-    BindPanel(built.actions[5], exitDialog, true);
     // After a reset the switches show the fresh record's sides.
     if (GameObject* confirm = resetConfirm->FindChild("ConfirmResetBtn"))
         confirm->GetComponent<Button>()->Bind(built.handler, "ShowSavedState");
+    return built;
 }
 
 GameObject* BuildReset(GameObject* root, GameSlicing_MainMenu* menu) {
@@ -232,7 +231,7 @@ GameObject* BuildReset(GameObject* root, GameSlicing_MainMenu* menu) {
     return panel;
 }
 
-GameObject* BuildExit(GameObject* root, GameSlicing_MainMenu* menu, Button* creditsClose) {
+GameObject* BuildExit(GameObject* root, GameSlicing_MainMenu* menu, std::vector<Button*> closeFirst) {
     GameObject* card = Dialog("ExitDialogue", root, {820, 600}, "Leave the game?");
     GameObject* panel = card->parent();
     panel->AddComponent<PanelAppear>();
@@ -242,8 +241,9 @@ GameObject* BuildExit(GameObject* root, GameSlicing_MainMenu* menu, Button* cred
     Button* stay =
         SceneKit::TextButton("StayBtn", card, "Stay", {260, 110}, {150, -170, 0}, SceneKit::kPink, nullptr, "");
     BindPanel(stay, panel, false);
-    // Back in the home room asks before quitting; back again stays; over the credits it closes them.
-    SceneKit::AddBackKey(root, {creditsClose, stay}, panel);
+    // Back in the home room asks before quitting; back again stays; over a panel it closes that first.
+    closeFirst.insert(closeFirst.begin() + 1, stay);
+    SceneKit::AddBackKey(root, closeFirst, panel);
     return panel;
 }
 
@@ -288,14 +288,14 @@ void BuildMenu(GameObject* root, GameSlicing_MainMenu* menu, GameObject* firstRo
 
     GameObject* reset = BuildReset(root, menu);
     CreditsPanel::Built credits = CreditsPanel::Build(root);
-    GameObject* exitDialog = BuildExit(root, menu, credits.close);
+    SettingsPanelKit::Built settings = BuildSettings(root, menu, reset, credits.panel);
+    GameObject* exitDialog = BuildExit(root, menu, {credits.close, settings.close});
+    BindPanel(settings.actions[5], exitDialog, true);  // its Quit asks first
     refs.ExitDialogue = exitDialog;
-    GameObject* settings = nullptr;
-    BuildSettings(root, menu, reset, exitDialog, credits.panel, &settings);
     // The panels the settings open draw over it.
     for (GameObject* above : {reset, credits.panel, exitDialog}) above->transform.SetAsLastSibling();
 
-    BuildTopBar(ui, refs, settings);
+    BuildTopBar(ui, refs, settings.panel);
     BuildBottom(ui, menu, refs, tasks);
     BuildRoomSwitch(ui, refs, rooms);
     BuildLoading(root, refs);
