@@ -24,6 +24,7 @@ constexpr Color kDim = Color(0.16f, 0.05f, 0.15f, 0.6f);
 constexpr float kNameLeft = -370, kControlX = 240, kRowWidth = 760;
 constexpr int kNameSize = 52;
 constexpr float kTrackWidth = 460;
+constexpr float kActionGap = 280;  // between the centres of two actions in a row
 
 Text* RowName(GameObject* line, const std::string& title) {
     Text* name = Label("Title", line, title, {380, 100}, {kNameLeft + 190, 0, 0}, kNameSize, kInk, true);
@@ -146,8 +147,11 @@ Built Build(GameObject* root, const std::string& name, const std::string& closeN
     y -= 160;
     for (size_t i = 0; i < actions.size(); ++i) {
         const Action& a = actions[i];
-        Vec3 at{-260.0f + 260.0f * static_cast<float>(i % 3), y - 235.0f * static_cast<float>(i / 3), 0};
-        b.actions.push_back(IconButton(a.name, b.card, a.icon, a.caption, at, a.target, a.operation, {}, kInk));
+        Vec3 at{-kActionGap + kActionGap * static_cast<float>(i % 3), y - 235.0f * static_cast<float>(i / 3), 0};
+        Button* button = IconButton(a.name, b.card, a.icon, a.caption, at, a.target, a.operation, {}, kInk);
+        // A caption as wide as the row allows, so "More games" stays on one line at every size.
+        button->gameObject()->FindChild("Caption")->transform.size.x = kActionGap - 10;
+        b.actions.push_back(button);
     }
 
     b.close = PictureButton(closeName, b.card, "art/home/close.svg", {100, 100},
