@@ -123,34 +123,37 @@ Built Build(GameObject* root, const std::string& name, const std::string& closeN
 
     b.handler = b.card->AddComponent<SettingsHandler>();
     auto* volumes = b.card->AddComponent<VolumeSliders>();
-    float y = kCard.y / 2 - 240;
+    float y = kCard.y / 2 - 230;
     b.sound = SwitchLine(b.card, b.handler, "Sound", "SoundBtn", y);
-    b.soundVolume = VolumeLine(b.card, "SoundVolume", "speaker", y -= 130, volumes, "SetSoundVolume");
+    b.soundVolume = VolumeLine(b.card, "SoundVolume", "speaker", y -= 125, volumes, "SetSoundVolume");
     volumes->sound = b.soundVolume;
-    b.music = SwitchLine(b.card, b.handler, "Music", "MusicBtn", y -= 140);
-    b.musicVolume = VolumeLine(b.card, "MusicVolume", "note", y -= 130, volumes, "SetMusicVolume");
+    b.music = SwitchLine(b.card, b.handler, "Music", "MusicBtn", y -= 130);
+    b.musicVolume = VolumeLine(b.card, "MusicVolume", "note", y -= 125, volumes, "SetMusicVolume");
     volumes->music = b.musicVolume;
-    b.vibration = SwitchLine(b.card, b.handler, "Vibration", "VibrationBtn", y -= 140);
+    b.vibration = SwitchLine(b.card, b.handler, "Vibration", "VibrationBtn", y -= 130);
     // A switch for what the device cannot do would be a button that does nothing.
     if (!Vibration::Available()) b.vibration.track->parent()->SetActive(false);
-    b.controls = HandLine(b.card, b.handler, y -= 135);
+    b.controls = HandLine(b.card, b.handler, y -= 130);
     b.leftControlOff = b.handler->leftControlOff.get();
     b.rightControlOff = b.handler->rightControlOff.get();
     b.handler->SoundBtn = b.sound.knob;
     b.handler->MusicBtn = b.music.knob;
     b.handler->VibrationBtn = b.vibration.knob;
     b.handler->ControlsBtn = b.controls.knob;
-    TextSizeRow(b.card, {0, y -= 135, 0}, kNameLeft, kControlX, kNameSize, kPurple);
-    ReducedMotionLine(b.card, y -= 135);
+    TextSizeRow(b.card, {0, y -= 130, 0}, kNameLeft, kControlX, kNameSize, kPurple);
+    ReducedMotionLine(b.card, y -= 130);
 
     // The actions, three to a row.
-    y -= 160;
+    y -= 155;
     for (size_t i = 0; i < actions.size(); ++i) {
         const Action& a = actions[i];
-        Vec3 at{-kActionGap + kActionGap * static_cast<float>(i % 3), y - 235.0f * static_cast<float>(i / 3), 0};
+        Vec3 at{-kActionGap + kActionGap * static_cast<float>(i % 3), y - 255.0f * static_cast<float>(i / 3), 0};
         Button* button = IconButton(a.name, b.card, a.icon, a.caption, at, a.target, a.operation, {}, kInk);
-        // A caption as wide as the row allows, so "More games" stays on one line at every size.
-        button->gameObject()->FindChild("Caption")->transform.size.x = kActionGap - 10;
+        // A caption as wide as the row allows, with room under the icon for a second line where the
+        // browser's letters run wider.
+        Transform& caption = button->gameObject()->FindChild("Caption")->transform;
+        caption.size = {kActionGap - 10, 100};
+        caption.localPosition.y = -122;
         b.actions.push_back(button);
     }
 
