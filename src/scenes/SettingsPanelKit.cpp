@@ -147,7 +147,7 @@ Built Build(GameObject* root, const std::string& name, const std::string& closeN
     y -= 155;
     for (size_t i = 0; i < actions.size(); ++i) {
         const Action& a = actions[i];
-        Vec3 at{-kActionGap + kActionGap * static_cast<float>(i % 3), y - 255.0f * static_cast<float>(i / 3), 0};
+        Vec3 at{-kActionGap + kActionGap * static_cast<float>(i % 3), y, 0};
         Button* button = IconButton(a.name, b.card, a.icon, a.caption, at, a.target, a.operation, {}, kInk);
         // A caption as wide as the row allows, with room under the icon for a second line where the
         // browser's letters run wider.
@@ -155,6 +155,7 @@ Built Build(GameObject* root, const std::string& name, const std::string& closeN
         caption.size = {kActionGap - 10, 100};
         caption.localPosition.y = -122;
         b.actions.push_back(button);
+        if (i % 3 == 2) y -= 255;
     }
 
     b.close = PictureButton(closeName, b.card, "art/home/close.svg", {100, 100},
