@@ -290,7 +290,9 @@ void BuildMenu(GameObject* root, GameSlicing_MainMenu* menu, GameObject* firstRo
     CreditsPanel::Built credits = CreditsPanel::Build(root);
     SettingsPanelKit::Built settings = BuildSettings(root, menu, reset, credits.panel);
     GameObject* exitDialog = BuildExit(root, menu, {credits.close, settings.close});
-    BindPanel(settings.actions[5], exitDialog, true);  // its Quit asks first
+    // Its Quit asks first, in place of the settings: staying goes back to the room.
+    BindPanel(settings.actions[5], settings.panel, false);
+    BindPanel(settings.actions[5], exitDialog, true);
     refs.ExitDialogue = exitDialog;
     // The panels the settings open draw over it.
     for (GameObject* above : {reset, credits.panel, exitDialog}) above->transform.SetAsLastSibling();
