@@ -73,7 +73,7 @@ tap ResetBtn
 wait 0.5
 shot $out/12-reset.png
 tap CancelResetBtn
-tap SoundSwitch
+tap SoundBtnTrack
 wait 0.5
 shot $out/13-sound-off.png
 tap /MainMenu/SettingsPanel/Card/CloseBtn

@@ -12,6 +12,7 @@
 #include "app/DesktopPaths.h"
 #include "app/Driver.h"
 #include "app/Services.h"
+#include "effects/ReducedMotionSwitch.h"
 #include "effects/TextSizeSwitch.h"
 #include "platform/Application.h"
 #include "platform/Assets.h"
@@ -56,6 +57,7 @@ void SetUpProcess(const Options& o) {
     if (DataFolderLock::Take(Application::persistentDataPath())) Log::OpenFile(LogFolder(o) + "/dressup.log");
     Assets::ChooseRoot(DesktopPaths::InstalledAssets());
     TextSizeSwitch::ApplySaved();
+    ReducedMotionSwitch::ApplySaved();
     Random::InitState(o.seed.value_or(static_cast<uint64_t>(std::time(nullptr))));
     SceneManager::SetBuildOrder(SceneOrder::BuildOrder());
     if (!o.picturesDir.empty()) DesktopGallery::SetPicturesDirOverride(o.picturesDir);

@@ -4,6 +4,8 @@
 #include "platform/Animator.h"
 #include "platform/Audio.h"
 #include "platform/SceneHelpers.h"
+#include "platform/FadeIn.h"
+#include "platform/Motion.h"
 #include "platform/Shine.h"
 #include "platform/Tweens.h"
 #include "platform/services/Adverts.h"
@@ -15,7 +17,16 @@
 #include "state/SaveData.h"
 
 void ContestModeController::MovePlayer(Vec3 to, float seconds) {
-    if (GameObject* player = uIElements.PlayerCharacter.get()) Tweens::MoveLocal(player, to, seconds);
+    GameObject* player = uIElements.PlayerCharacter.get();
+    if (!player) return;
+    if (!Motion::Reduced()) {
+        Tweens::MoveLocal(player, to, seconds);
+        return;
+    }
+    // Less motion: the camera cuts to its framing and the model fades in there.
+    Tweens::CancelAll(player);
+    player->transform.localPosition = to;
+    FadeIn::Play(player);
 }
 
 void ContestModeController::Indian_Game_SelectCategory(int index) {

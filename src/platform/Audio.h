@@ -38,6 +38,11 @@ void SetSoundEnabled(bool enabled);
 void SetMusicEnabled(bool enabled);
 bool SoundEnabled();
 bool MusicEnabled();
+// The player's volume for each, 0 to 1: applied at once to what plays and to what starts.
+void SetSoundVolume(float volume);
+void SetMusicVolume(float volume);
+float SoundVolume();
+float MusicVolume();
 // Effects started so far, heard or muted: a button knows whether its click made one.
 int EffectsStarted();
 // An effect with no source of its own (a button's tap), under the sound switch.
@@ -65,6 +70,8 @@ public:
     // Plays as a whole even while this source plays something else.
     void PlayOneShot(const AudioClipPtr& other);
     bool isPlaying() const;
+    // What the device is told: the source's volume times the listener's and the player's.
+    float HeardVolume() const;
     int playCount() const { return playCount_; }
 
     void Start() override;
@@ -76,5 +83,6 @@ private:
     int channel_ = -1;
     bool logicallyPlaying_ = false;
     float startedAt_ = 0;
+    float heard_ = 0;  // the volume the device plays the channel at
     int playCount_ = 0;
 };

@@ -19,6 +19,7 @@ class Behaviour;
 class Button;
 class Collider2D;
 class ScrollView;
+class Slider;
 class SwipeArea;
 class Sprite;
 struct AudioClip;
@@ -108,6 +109,7 @@ struct EventState {
     Ref<Button> pressed;
     Ref<ScrollView> scrolled;
     Ref<SwipeArea> swiped;
+    Ref<Slider> slid;
     Ref<Collider2D> heldCollider;
     Vec2 pressStart, lastPosition;
     bool dragging = false;

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/SwipeArea.h"
 
 namespace {
@@ -39,6 +40,16 @@ void Down(Vec2 p) {
     st.pressStart = st.lastPosition = p;
     st.dragging = false;
     GameObject* hit = EventSystem::RaycastTarget(p);
+    // A slider takes the whole press: its thumb goes where the finger is and follows it.
+    st.slid = UpTheHierarchy<Slider>(hit);
+    if (Slider* slider = st.slid.get()) {
+        st.pressed = nullptr;
+        st.scrolled = nullptr;
+        st.swiped = nullptr;
+        st.heldCollider = nullptr;
+        slider->PressAt(p);
+        return;
+    }
     Button* button = UpTheHierarchy<Button>(hit);
     st.pressed = button && button->interactable ? button : nullptr;
     if (Button* b = st.pressed.get()) b->SetPressed(true);
@@ -52,6 +63,7 @@ void Down(Vec2 p) {
 
 void Move(Vec2 p) {
     EventState& st = S();
+    if (Slider* slider = st.slid.get()) slider->DragTo(p);
     ScrollView* s = st.scrolled.get();
     SwipeArea* swipe = st.swiped.get();
     if (s || swipe) {
@@ -69,6 +81,7 @@ void Move(Vec2 p) {
 
 void Up(Vec2 p) {
     EventState& st = S();
+    if (Slider* slider = st.slid.get()) slider->Release();
     Button* b = st.pressed.get();
     ScrollView* scrolled = st.dragging ? st.scrolled.get() : nullptr;
     SwipeArea* swiped = st.dragging ? st.swiped.get() : nullptr;
@@ -76,6 +89,7 @@ void Up(Vec2 p) {
     st.pressed = nullptr;
     st.scrolled = nullptr;
     st.swiped = nullptr;
+    st.slid = nullptr;
     st.dragging = false;
     if (scrolled) scrolled->Release();
     if (swiped) swiped->Release(travelled);

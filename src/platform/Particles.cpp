@@ -1,13 +1,19 @@
 #include "platform/Particles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/DrawList.h"
+#include "platform/Motion.h"
 #include "platform/Random.h"
 
 void ParticleSystem::Play() {
-    playing_ = true;
     elapsed_ = emitted_ = 0;
+    if (Motion::Reduced()) {
+        glow_ = 1;
+        return;
+    }
+    playing_ = true;
 }
 
 void ParticleSystem::Stop() { playing_ = false; }
@@ -26,7 +32,8 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
-void ParticleSystem::Animate(float dt, float) {
+void ParticleSystem::Animate(float dt, float realDelta) {
+    glow_ = std::max(0.0f, glow_ - realDelta / Motion::kFadeSeconds);
     if (playOnAwake && !awoken_) Play();
     awoken_ = true;
     if (playing_) {
@@ -48,6 +55,14 @@ void ParticleSystem::Animate(float dt, float) {
 }
 
 void ParticleSystem::Draw(DrawList& list, const ScreenBox& box, const Rect* clip) {
+    if (glow_ > 0) {
+        float s = size * 4 * box.scale;
+        Rect r{box.center.x - s / 2, box.center.y - s / 2, s, s};
+        Color c = colors.empty() ? color : colors.front();
+        c.a *= glow_ * color.a * 0.8f;
+        if (sprite) list.DrawSprite(*sprite, {0, 0, 1, 1}, r, 0, c, clip);
+        else list.FillRect(r, c, clip);
+    }
     for (auto& p : particles_) {
         float fade = 1 - p.age / p.life;
         float s = size * box.scale;

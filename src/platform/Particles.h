@@ -5,7 +5,8 @@
 #include "platform/Sprite.h"
 #include "platform/ui/Graphic.h"
 
-// A small 2D emitter drawn in screen space around its object.
+// A small 2D emitter drawn in screen space around its object. When the player wants less
+// motion it emits nothing: a soft glow at its object fades out instead.
 class ParticleSystem : public Graphic, public Animated {
 public:
     ParticleSystem() { raycastTarget = false; }
@@ -31,7 +32,9 @@ public:
     Animated* AsAnimated() override { return this; }
     void Draw(DrawList& list, const ScreenBox& box, const Rect* clip) override;
     void EnabledChanged() override;
-    bool Animating() const override { return playing_ || !particles_.empty(); }
+    bool Animating() const override { return playing_ || !particles_.empty() || glow_ > 0; }
+    // The glow that stands in for the particles: 1 when it starts, 0 when gone.
+    float glow() const { return glow_; }
 
 private:
     struct Particle {
@@ -43,4 +46,5 @@ private:
     bool playing_ = false;
     bool awoken_ = false;
     float emitted_ = 0, elapsed_ = 0;
+    float glow_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/DrawList.h"
+#include "platform/Motion.h"
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
 
@@ -34,11 +35,21 @@ const Sprite& Shine::Glint(const SpritePtr& picture) {
     return *glint_;
 }
 
+void Shine::EnabledChanged() {
+    if (enabled()) shownAt_ = Time::unscaledTime();
+}
+
 void Shine::Draw(DrawList& list, const ScreenBox& box, const Rect* clip) {
     Image* image = GetComponent<Image>();
     Rect source, area;
     if (!image || !image->Place(box, source, area)) return;
     const Sprite& glint = Glint(image->sprite);
+    if (Motion::Reduced()) {
+        float left = 1 - (Time::unscaledTime() - shownAt_) / Motion::kFadeSeconds;
+        if (left > 0)
+            list.DrawSprite(glint, source, area, box.rotation, Color{color.r, color.g, color.b, color.a * left}, clip);
+        return;
+    }
     // A turned picture's strips would each turn about their own middle: it glows as a whole instead.
     if (box.rotation != 0) {
         list.DrawSprite(glint, source, area, box.rotation, Color{color.r, color.g, color.b, color.a * 0.35f}, clip);

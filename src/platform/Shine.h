@@ -4,6 +4,7 @@
 
 // A band of light sweeping across the object's picture while switched on. It lights
 // the picture's own pixels only: the band is the picture in white, seen through a slit.
+// When the player wants less motion the lit picture fades out once instead of a sweep.
 class Shine : public Graphic {
 public:
     Shine() {
@@ -14,6 +15,7 @@ public:
     float period = 1.6f;  // seconds of real time per sweep
     void Draw(DrawList& list, const ScreenBox& box, const Rect* clip) override;
     bool Animating() const override { return true; }
+    void EnabledChanged() override;
 
 private:
     // The object's picture in white, made again when the picture changes.
@@ -21,4 +23,5 @@ private:
     SpritePtr glint_;
     uint64_t glintOf_ = 0;
     int glintVersion_ = -1;
+    float shownAt_ = 0;  // real time it was switched on
 };

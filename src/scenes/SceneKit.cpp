@@ -85,6 +85,15 @@ Button* PictureButton(const std::string& name, GameObject* parent, const std::st
     return b;
 }
 
+Button* IconButton(const std::string& name, GameObject* parent, const char* icon, const std::string& caption, Vec3 at,
+                   Behaviour* target, const std::string& operation, OpArg argument, Color captionColor) {
+    Button* b = PictureButton(name, parent, std::string("art/home/icon_") + icon + ".svg", {150, 150}, at, target,
+                              operation, std::move(argument));
+    Text* label = Label("Caption", b->gameObject(), caption, {250, 54}, {0, -98, 0}, 38, captionColor, true);
+    label->wrap = false;
+    return b;
+}
+
 Button* TextSizeRow(GameObject* parent, Vec3 at, float nameLeft, float pillX, int nameSize, Color fill) {
     GameObject* line = Node("TextSizeRow", parent, {760, 130}, at);
     Text* name = Label("Title", line, "Text size", {360, 100}, {nameLeft + 180, 0, 0}, nameSize, kInk, true);

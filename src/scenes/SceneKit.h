@@ -33,6 +33,10 @@ Button* TextButton(const std::string& name, GameObject* parent, const std::strin
 // A button showing a picture, bound to an operation of `target` (target may be null: bind later).
 Button* PictureButton(const std::string& name, GameObject* parent, const std::string& asset, Vec2 size, Vec3 at,
                       Behaviour* target, const std::string& operation, OpArg argument = {});
+// A round icon button (art/home/icon_<icon>.svg) with a caption under it.
+Button* IconButton(const std::string& name, GameObject* parent, const char* icon, const std::string& caption, Vec3 at,
+                   Behaviour* target, const std::string& operation, OpArg argument = {},
+                   Color captionColor = Color(1, 1, 1));
 // The Text size setting's row: its name at the left, at the right a pill that steps through
 // Normal, Large and Larger and shows the one chosen; the name and the pill line up with the
 // panel's other rows (the name's left edge, the pill's centre and the name's size).

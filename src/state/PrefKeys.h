@@ -32,6 +32,10 @@ inline constexpr const char* kIsFirstTime = "IsFirstTime";
 inline constexpr const char* kDailyGiftDay = "DailyGiftDay";
 // The player's text size: 0 Normal, 1 Large, 2 Larger.
 inline constexpr const char* kTextSize = "TextSize";
+// The player's volumes in hundredths (absent: full), and the wish for less motion (absent: the system's).
+inline constexpr const char* kSoundVolume = "SoundVolume";
+inline constexpr const char* kMusicVolume = "MusicVolume";
+inline constexpr const char* kReducedMotion = "ReducedMotion";
 
 inline constexpr std::array<const char*, 21> kAll = {
     kLoadMode,   kOpponent,     kOpponentAvatar, kLevel,       kRoomClean,  kModelArrive,   kBed,

@@ -4,8 +4,10 @@
 #include "contest/modes/IndianRunwayModeFive.h"
 #include "contest/modes/IndianStylishSareeModeTwo.h"
 #include "contest/modes/IndianWeddingModeOne.h"
+#include "platform/Motion.h"
 #include "platform/Tweens.h"
 #include "platform/Vibration.h"
+#include "platform/ui/Graphic.h"
 #include "contest/ContestTestSupport.h"
 
 using P = ContestProbe;
@@ -142,6 +144,39 @@ TEST_F(ContestSelection, CategoryButtonsOpenTheirScrollerAndFraming) {
     EXPECT_EQ(P::selectedItem(*c), 2);
     EXPECT_EQ(P::readyCount(*c), ready + 1);
     for (const auto& row : c->config().categories) EXPECT_FALSE(c->uIElements.Scroller(row.category)->activeSelf());
+}
+
+TEST_F(ContestSelection, WithReducedMotionTheFramingCutsAndTheModelFadesIn) {
+    auto* c = BuildScene<IndianWeddingModeOne>();
+    StartAndSetUp();
+    Seconds(1.5);
+    GameObject* player = c->uIElements.PlayerCharacter.get();
+    player->parent()->SetActive(true);  // the model on stage
+    Graphic* shown = player->GetComponentsInChildren<Graphic>(true).at(0);
+    const float opacity = shown->color.a;
+    // Each time a category whose framing is not the one shown now.
+    auto frameAnew = [&] {
+        for (const CategoryRow& row : c->config().categories)
+            if (FramingPosition(row.framing) != player->transform.localPosition) {
+                c->Indian_Game_SelectCategory(row.button);
+                Frames(1);
+                return FramingPosition(row.framing);
+            }
+        ADD_FAILURE() << "every category has the same framing";
+        return Vec3{};
+    };
+    Vec3 target = frameAnew();
+    EXPECT_NE(player->transform.localPosition, target);  // the camera on its way
+    EXPECT_EQ(shown->color.a, opacity);
+    Seconds(1.1);
+
+    Motion::SetReduced(true);
+    target = frameAnew();
+    EXPECT_EQ(player->transform.localPosition, target);  // no zoom: there at once
+    EXPECT_LT(shown->color.a, opacity);                  // fading in instead
+    Seconds(Motion::kFadeSeconds + 0.05);
+    EXPECT_EQ(shown->color.a, opacity);
+    Motion::SetReduced(false);
 }
 
 TEST_F(ContestSelection, OnlyTheDressLipsEarringsAndNecklaceSetARank) {

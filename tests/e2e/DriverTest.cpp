@@ -191,7 +191,7 @@ TEST(DriverTest, TheExitButtonEndsTheRunAsItEndsTheWindow) {
                         "wait 1\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     ASSERT_EQ(run.replies.size(), 3u) << run.output;
-    EXPECT_EQ(run.replies[2]["tapped"], "/IndianStyleRoot/settingsPanel/ExitButton");
+    EXPECT_EQ(run.replies[2]["tapped"], "/IndianStyleRoot/settingsPanel/Card/ExitButton");
 
     // The exit code stays what the commands before made it.
     auto failed = game.Run({"--scene", "IndianStyle"}, "tap Nowhere\ntap SettingsButton\ntap-op Exit\nscene\n");

@@ -133,7 +133,7 @@ TEST(StylingToolsEndToEnd, TheHandSwitchMirrorsTheSideControlsAndIsSaved) {
         size_t knob = s.Add("get ControlsBtn");
         size_t left = s.Add("get leftControlOn");
         auto home = PlayScript(game, {"--scene", "MyMainMenu"}, s);
-        EXPECT_FLOAT_EQ(home.replies[knob]["position"][0].get<float>(), -62);
+        EXPECT_FLOAT_EQ(home.replies[knob]["position"][0].get<float>(), -64);
         EXPECT_TRUE(home.replies[left]["activeSelf"].get<bool>());
     }
     EXPECT_FLOAT_EQ(contestX("PreviewButton"), -410);

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "effects/ReducedMotionSwitch.h"
 #include "effects/TextSizeSwitch.h"
 #include "app/Driver.h"
 #include "app/Services.h"
@@ -113,6 +114,8 @@ void OpenSound(void*) {
 
 void StartGame(void*) {
     TextSizeSwitch::ApplySaved();  // the preferences are readable once the storage is mounted
+    WebPhone::ReadMotionWish();
+    ReducedMotionSwitch::ApplySaved();
     page->automation = WebPage::Query("automation") == "1";
     page->realtime = !page->automation;
     Driver::Hooks hooks;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/Motion.h"
 #include "platform/SessionStore.h"
 #include "platform/Vibration.h"
 
@@ -12,6 +13,10 @@ namespace {
 // clang-format off
 EM_JS(int, CanVibrate, (), {
     return typeof navigator.vibrate === 'function' ? 1 : 0;
+});
+
+EM_JS(int, WantsLessMotion, (), {
+    try { return window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; } catch (e) { return 0; }
 });
 
 EM_JS(void, Vibrate, (int ms), {
@@ -48,6 +53,8 @@ namespace WebPhone {
 void InstallVibration() {
     Vibration::SetDevice([] { return CanVibrate() != 0; }, [](int ms) { Vibrate(ms); });
 }
+
+void ReadMotionWish() { Motion::SetSystemPrefersReduced(WantsLessMotion() != 0); }
 
 void InstallSessionStore() {
     SessionStore::SetBackend(

@@ -200,18 +200,18 @@ const char* ShortLabel(Category category) {
 // A category button: its icon, its word below, and the frame shown while it is open.
 // The whole of it, word included, takes the press.
 void BuildCategoryButton(GameObject* content, const CategoryRow& row, ContestModeController& c) {
-    constexpr float kFace = EventSystem::kMinTouchTarget;
-    constexpr float kFaceLift = 24;
+    // The whole tab is the touch target; its face sits high enough that the word under it,
+    // at the largest text size, stays clear of the tab's (and the screen's) bottom edge.
+    constexpr float kTab = EventSystem::kMinTouchTarget + 40, kFace = 120, kFaceLift = 32;
     const CategoryNames& n = NamesOf(row.category);
-    GameObject* holder = Node(std::string(n.name) + "Button", content, {kFace + 40, 186});
+    GameObject* holder = Node(std::string(n.name) + "Button", content, {kTab, 186});
     Image* face = Picture("Face", holder, "art/ui/thumb_button.svg", {kFace, kFace}, {0, kFaceLift});
-    Image* icon = Picture("Icon", face->gameObject(), "art/icons/" + std::string(n.name) + ".svg", {112, 112});
+    Image* icon = Picture("Icon", face->gameObject(), "art/icons/" + std::string(n.name) + ".svg", {96, 96});
     icon->preserveAspect = true;
     icon->raycastTarget = false;
-    Text* label = Label("Label", holder, ShortLabel(row.category), {kFace + 40, 46}, {0, -68}, 36, kInk, true);
+    Text* label = Label("Label", holder, ShortLabel(row.category), {kTab, 50}, {0, -57}, 36, kInk, true);
     label->raycastTarget = true;
-    Image* frame =
-        Picture("Selected", holder, "art/ui/selected_category.svg", {kFace + 10, kFace + 10}, {0, kFaceLift});
+    Image* frame = Picture("Selected", holder, "art/ui/selected_category.svg", {kFace + 8, kFace + 8}, {0, kFaceLift});
     frame->raycastTarget = false;
     frame->gameObject()->SetActive(false);
     c.uIElements.categories[row.category].openFrame = frame->gameObject();

@@ -1,9 +1,7 @@
 #include "scenes/frontend/FrontendParts.h"
 
 #include "frontend/PanelSwitch.h"
-#include "frontend/SettingsHandler.h"
 #include "platform/Animator.h"
-#include "platform/Vibration.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LoadingScreen.h"
@@ -13,75 +11,6 @@
 using namespace SceneKit;
 
 namespace FrontendParts {
-namespace {
-SwitchRow Row(GameObject* parent, SettingsHandler* handler, const std::string& title, const std::string& knobName,
-              Vec3 at) {
-    SwitchRow row;
-    GameObject* line = Node(knobName + "Row", parent, {760, 130}, at);
-    Text* name = Label("Title", line, title, {400, 100}, {-170, 0, 0}, 56, kInk, true);
-    name->align = Text::Align::Left;
-    Image* track = Panel(knobName + "Track", line, {250, 110}, {240, 0, 0}, kPink, 55);
-    row.track = track->gameObject();
-    row.onLabel = Label("On", row.track, "ON", {110, 80}, {-62, 0, 0}, 38, Color(1, 1, 1), true)->gameObject();
-    row.offLabel = Label("Off", row.track, "OFF", {110, 80}, {62, 0, 0}, 38, Color(1, 1, 1), true)->gameObject();
-    Image* knob = Panel(knobName, row.track, {96, 96}, {64, 0, 0}, Color(1, 1, 1), 48);
-    knob->raycastTarget = false;
-    row.knob = knob->gameObject();
-    auto* button = row.track->AddComponent<Button>();
-    button->targetGraphic = track;
-    button->Bind(handler, "onSwitchClicked", row.knob);
-    return row;
-}
-
-// Which hand the side controls are for: a hand at each end of the track and the
-// knob under the chosen one, drawn bright there and faint at the other end.
-SwitchRow ControlsRow(GameObject* parent, SettingsHandler* handler, Vec3 at) {
-    SwitchRow row;
-    GameObject* line = Node("ControlsBtnRow", parent, {760, 130}, at);
-    Text* name = Label("Title", line, "Hand", {400, 100}, {-170, 0, 0}, 56, kInk, true);
-    name->align = Text::Align::Left;
-    Image* track = Panel("ControlsBtnTrack", line, {250, 110}, {240, 0, 0}, kPink, 55);
-    row.track = track->gameObject();
-    Image* knob = Panel("ControlsBtn", row.track, {96, 96}, {64, 0, 0}, Color(1, 1, 1), 48);
-    knob->raycastTarget = false;
-    row.knob = knob->gameObject();
-    auto hand = [&](const std::string& pictureName, const char* side, float x, float alpha) {
-        Image* picture =
-            Picture(pictureName, row.track, std::string("art/home/glyph_hand_") + side + ".svg", {70, 70}, {x, 0, 0});
-        picture->color.a = alpha;
-        picture->raycastTarget = false;
-        return picture->gameObject();
-    };
-    handler->leftControlOn = hand("leftControlOn", "left", -64, 1);
-    handler->leftControlOff = hand("leftControlOff", "left", -64, 0.45f);
-    handler->rightControlOn = hand("rightControlOn", "right", 64, 1);
-    handler->rightControlOff = hand("rightControlOff", "right", 64, 0.45f);
-    row.onLabel = handler->rightControlOn.get();
-    row.offLabel = handler->leftControlOn.get();
-    auto* button = row.track->AddComponent<Button>();
-    button->targetGraphic = track;
-    button->Bind(handler, "onSwitchClicked", row.knob);
-    return row;
-}
-}  // namespace
-
-SettingsSwitches BuildSettingsSwitches(GameObject* parent, Vec3 firstRow, float rowGap) {
-    SettingsSwitches s;
-    s.handler = parent->AddComponent<SettingsHandler>();
-    s.sound = Row(parent, s.handler, "Sound", "SoundBtn", firstRow);
-    s.music = Row(parent, s.handler, "Music", "MusicBtn", {firstRow.x, firstRow.y - rowGap, firstRow.z});
-    s.vibration =
-        Row(parent, s.handler, "Vibration", "VibrationBtn", {firstRow.x, firstRow.y - 2 * rowGap, firstRow.z});
-    s.handler->SoundBtn = s.sound.knob;
-    s.handler->MusicBtn = s.music.knob;
-    s.handler->VibrationBtn = s.vibration.knob;
-    // A switch for what the device cannot do would be a button that does nothing.
-    if (!Vibration::Available()) s.vibration.track->parent()->SetActive(false);
-    s.controls = ControlsRow(parent, s.handler, {firstRow.x, firstRow.y - 3 * rowGap, firstRow.z});
-    s.handler->ControlsBtn = s.controls.knob;
-    return s;
-}
-
 Text* CoinBar(GameObject* parent, Vec3 at, const std::string& textName) {
     GameObject* bar = Panel("CoinBar", parent, {360, 104}, at, Color(1, 1, 1, 0.92f), 52)->gameObject();
     Picture("CoinIcon", bar, "art/ui/coin.svg", {92, 92}, {-128, 0, 0})->raycastTarget = false;

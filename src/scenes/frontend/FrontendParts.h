@@ -4,26 +4,11 @@
 #include "platform/GameObject.h"
 
 class Image;
-class SettingsHandler;
 class Text;
 
 // Pieces the front-end scenes share. They only create objects, set fields and
 // bind buttons; the rules stay in the controllers.
 namespace FrontendParts {
-struct SwitchRow {
-    GameObject* track = nullptr;     // the button, bound to onSwitchClicked with the knob
-    GameObject* knob = nullptr;      // named SoundBtn, MusicBtn or VibrationBtn
-    GameObject* onLabel = nullptr;   // "ON", seen while the knob stands right
-    GameObject* offLabel = nullptr;  // "OFF", seen while the knob stands left
-};
-struct SettingsSwitches {
-    SettingsHandler* handler = nullptr;
-    SwitchRow sound, music, vibration;
-    SwitchRow controls;  // knob ControlsBtn; the hands are the handler's control pictures
-};
-// Four labelled switches, one under the other, with their SettingsHandler on `parent`.
-SettingsSwitches BuildSettingsSwitches(GameObject* parent, Vec3 firstRow, float rowGap);
-
 // A white pill with a coin and the balance; returns the balance text (named `textName`).
 Text* CoinBar(GameObject* parent, Vec3 at, const std::string& textName);
 

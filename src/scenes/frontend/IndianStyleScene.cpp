@@ -3,7 +3,6 @@
 #include "frontend/DailyGift.h"
 #include "frontend/IndianDressup_MainMenu.h"
 #include "frontend/PanelSwitch.h"
-#include "frontend/SettingsHandler.h"
 #include "platform/Application.h"
 #include "platform/Assets.h"
 #include "platform/Audio.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SettingsPanelKit.h"
 #include "scenes/frontend/CreditsPanel.h"
 #include "scenes/frontend/FrontendParts.h"
 #include "state/Scenes.h"
@@ -22,32 +22,21 @@ using namespace SceneKit;
 namespace {
 constexpr Color kDim = Color::Rgb(0x2a0f26, 0.55f);
 
-GameObject* SettingsPanel(GameObject* root, IndianDressup_MainMenu* menu, PanelSwitch* opener, GameObject* credits) {
-    GameObject* panel = Backdrop("settingsPanel", root, kDim)->gameObject();
-    opener->panel = panel;
-    Picture("Card", panel, "art/ui/panel.svg", {900, 1460}, {0, 50, 0});
-    Label("Title", panel, "Settings", {760, 120}, {0, 640, 0}, 76, kInk, true);
-    auto switches = FrontendParts::BuildSettingsSwitches(panel, {0, 505, 0}, 130);
-    TextSizeRow(panel, {0, -15, 0}, -370, 240, 56, kPurple);
-    IndianDressup_Settings_Props& props = menu->settingsProps;
-    props.soundOn = switches.sound.onLabel;
-    props.soundOff = switches.sound.offLabel;
-    props.musicOn = switches.music.onLabel;
-    props.musicOff = switches.music.offLabel;
-    props.vibrationOn = switches.vibration.onLabel;
-    props.vibrationOff = switches.vibration.offLabel;
-    props.leftControlOn = switches.handler->leftControlOn;
-    props.leftControlOff = switches.handler->leftControlOff;
-    props.rightControlOn = switches.handler->rightControlOn;
-    props.rightControlOff = switches.handler->rightControlOff;
-    TextButton("ResetButton", panel, "Reset progress", {560, 110}, {0, -140, 0}, kGrey, menu, "ResetSaveData");
-    TextButton("ExitButton", panel, Application::kInBrowser ? "Leave game" : "Quit game", {560, 110}, {0, -265, 0},
-               kPurple, menu, "Exit");
-    CreditsPanel::Opener(TextButton("CreditsButton", panel, "Credits", {560, 110}, {0, -390, 0}, kInk, nullptr, ""),
-                         credits);
-    TextButton("CloseButton", panel, "Close", {400, 120}, {0, -535, 0}, kPink, opener, "Close");
-    panel->SetActive(false);
-    return panel;
+// The one settings panel, with the same actions as the home's (quitting here needs no question);
+// returns its close, for the back key.
+Button* SettingsPanel(GameObject* root, IndianDressup_MainMenu* menu, PanelSwitch* opener, GameObject* credits) {
+    SettingsPanelKit::Built built =
+        SettingsPanelKit::Build(root, "settingsPanel", "CloseButton",
+                                {{"RateButton", "rate", "Rate us", menu, "RateUs"},
+                                 {"MoreGamesButton", "more", "More games", menu, "MoreFunBtn"},
+                                 {"PrivacyButton", "privacy", "Privacy", menu, "PrivacyPolicy"},
+                                 {"ResetButton", "reset", "Reset", menu, "ResetSaveData"},
+                                 {"CreditsButton", "credits", "Credits"},
+                                 {"ExitButton", "exit", Application::kQuitLabel, menu, "Exit"}});
+    opener->panel = built.panel;
+    CreditsPanel::Opener(built.actions[4], credits);
+    SettingsPanelKit::ShowIn(built, menu->settingsProps);
+    return built.close;
 }
 
 GameObject* ResetPanel(GameObject* root, IndianDressup_MainMenu* menu) {
@@ -116,13 +105,14 @@ void Build() {
     giftButton->Bind(gift, "ClaimGift");
 
     CreditsPanel::Built credits = CreditsPanel::Build(root);
-    SettingsPanel(root, menu, settingsOpener, credits.panel);
+    Button* settingsClose = SettingsPanel(root, menu, settingsOpener, credits.panel);
     credits.panel->transform.SetAsLastSibling();  // above the settings it opens from
     menu->menu_UI.resetPanel = ResetPanel(root, menu);
     Image* bar = nullptr;
     menu->menu_UI.loadingPanel = FrontendParts::LoadingScreen("loadingPanel", root, "fillBar", &bar);
     menu->menu_UI.fillBar = bar;
-    SceneKit::AddPausePanel(root, std::string(SceneName(Scenes::ModeSelection)), {credits.close});
+    // Back closes the credits, then the settings, before it pauses.
+    SceneKit::AddPausePanel(root, std::string(SceneName(Scenes::ModeSelection)), {credits.close, settingsClose});
 }
 
 const bool registered = SceneManager::Register(std::string(SceneName(Scenes::IndianStyle)), Build);

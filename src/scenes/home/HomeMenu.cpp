@@ -12,12 +12,12 @@
 #include "home/RecordCounter.h"
 #include "lookbook/LookbookView.h"
 #include "platform/Application.h"
-#include "platform/Vibration.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LoadingScreen.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SettingsPanelKit.h"
 #include "scenes/frontend/CreditsPanel.h"
 #include "scenes/home/HomeSceneParts.h"
 #include "scenes/promo/PromoStrip.h"
@@ -25,8 +25,7 @@
 
 namespace HomeScene {
 namespace {
-// Tall enough for the four switches, two rows of buttons and their labels.
-constexpr Vec2 kSettingsCard{860, 1460};
+using SceneKit::IconButton;
 using P = AnimationTrack::Property;
 constexpr Color kDim = Color(0.16f, 0.05f, 0.15f, 0.6f);
 constexpr Vec3 kStarPill{150, 860, 0};
@@ -37,17 +36,6 @@ Text* Counter(const std::string& name, GameObject* parent, Vec3 at, RecordCounte
     text->wrap = false;
     text->gameObject()->AddComponent<RecordCounter>()->count = count;
     return text;
-}
-
-// A round icon button with a caption under it.
-Button* IconButton(const std::string& name, GameObject* parent, const char* icon, const std::string& caption, Vec3 at,
-                   Behaviour* target, const std::string& operation, OpArg argument = {},
-                   Color captionColor = Color(1, 1, 1)) {
-    Button* b = SceneKit::PictureButton(name, parent, std::string("art/home/icon_") + icon + ".svg", {150, 150}, at,
-                                        target, operation, std::move(argument));
-    Text* label = SceneKit::Label("Caption", b->gameObject(), caption, {250, 54}, {0, -98, 0}, 38, captionColor, true);
-    label->wrap = false;
-    return b;
 }
 
 // A centred dialog over a dimmed screen; returns the card to fill.
@@ -207,80 +195,24 @@ void BuildStarEffects(GameObject* root, MainMenu_UI& refs) {
     refs.notEnoughStarsPanel = panel;
 }
 
-void Switch(GameObject* card, SettingsHandler* handler, const std::string& name, const std::string& caption, float y,
-            const char* glyph, Ref<GameObject>& on, Ref<GameObject>& off, Ref<GameObject>& knob) {
-    Text* label = SceneKit::Label(name + "Label", card, caption, {300, 70}, {-170, y, 0}, 46, SceneKit::kInk, true);
-    label->align = Text::Align::Left;
-    Image* track = SceneKit::Picture(name + "Switch", card, "art/home/switch_track.svg", {240, 100}, {190, y, 0});
-    Image* onGlyph = SceneKit::Picture(name + "On", track->gameObject(),
-                                       std::string("art/home/glyph_") + glyph + "_on.svg", {64, 64}, {-60, 0, 0});
-    Image* offGlyph = SceneKit::Picture(name + "Off", track->gameObject(),
-                                        std::string("art/home/glyph_") + glyph + "_off.svg", {64, 64}, {60, 0, 0});
-    onGlyph->raycastTarget = offGlyph->raycastTarget = false;
-    Image* k = SceneKit::Picture(name + "Btn", track->gameObject(), "art/home/switch_knob.svg", {96, 96}, {62, 0, 0});
-    auto* button = track->gameObject()->AddComponent<Button>();
-    button->targetGraphic = track;
-    button->Bind(handler, "onSwitchClicked", k->gameObject());
-    on = onGlyph->gameObject();
-    off = offGlyph->gameObject();
-    knob = k->gameObject();
-}
-
-// Which hand the side controls are for: a hand at each end of the track, the
-// knob under the chosen one, bright there and faint at the other end.
-void ControlsSwitch(GameObject* card, SettingsHandler* handler, float y, Settings_Props& props) {
-    Text* label = SceneKit::Label("ControlsLabel", card, "Hand", {300, 70}, {-170, y, 0}, 46, SceneKit::kInk, true);
-    label->align = Text::Align::Left;
-    Image* track = SceneKit::Picture("ControlsSwitch", card, "art/home/switch_track.svg", {240, 100}, {190, y, 0});
-    Image* knob =
-        SceneKit::Picture("ControlsBtn", track->gameObject(), "art/home/switch_knob.svg", {96, 96}, {62, 0, 0});
-    auto hand = [&](const std::string& name, const char* side, float x, float alpha) {
-        Image* picture = SceneKit::Picture(name, track->gameObject(),
-                                           std::string("art/home/glyph_hand_") + side + ".svg", {64, 64}, {x, 0, 0});
-        picture->color.a = alpha;
-        picture->raycastTarget = false;
-        return picture->gameObject();
-    };
-    props.leftControlOn = handler->leftControlOn = hand("leftControlOn", "left", -62, 1);
-    props.leftControlOff = handler->leftControlOff = hand("leftControlOff", "left", -62, 0.4f);
-    props.rightControlOn = handler->rightControlOn = hand("rightControlOn", "right", 62, 1);
-    props.rightControlOff = handler->rightControlOff = hand("rightControlOff", "right", 62, 0.4f);
-    auto* button = track->gameObject()->AddComponent<Button>();
-    button->targetGraphic = track;
-    button->Bind(handler, "onSwitchClicked", knob->gameObject());
-    handler->ControlsBtn = knob->gameObject();
-}
-
-void BuildSettings(GameObject* settings, GameSlicing_MainMenu* menu, GameObject* resetConfirm, GameObject* exitDialog,
-                   GameObject* credits) {
-    GameObject* card = settings->FindChild("Card");
-    Settings_Props& props = menu->settingsProps;
-    auto* handler = card->AddComponent<SettingsHandler>();
-    Switch(card, handler, "Sound", "Sound", 450, "speaker", props.soundOn, props.soundOff, handler->SoundBtn);
-    Switch(card, handler, "Music", "Music", 320, "note", props.musicOn, props.musicOff, handler->MusicBtn);
-    Switch(card, handler, "Vibration", "Vibration", 190, "buzz", props.vibrationOn, props.vibrationOff,
-           handler->VibrationBtn);
-    if (!Vibration::Available())  // where the device cannot vibrate the switch would do nothing
-        for (const char* part : {"VibrationLabel", "VibrationSwitch"}) card->FindChild(part)->SetActive(false);
-    ControlsSwitch(card, handler, 60, props);
-    SceneKit::TextSizeRow(card, {0, -70, 0}, -320, 190, 46, SceneKit::kPurple);
-
-    Button* rate = IconButton("storeBtn", card, "rate", "Rate us", {-250, -230, 0}, menu, "RateUs", {}, SceneKit::kInk);
-    menu->menu_UI.storeBtn = rate->gameObject();
-    IconButton("MoreGamesBtn", card, "more", "More games", {0, -230, 0}, menu, "MoreFunBtn", {}, SceneKit::kInk);
-    IconButton("PrivacyBtn", card, "privacy", "Privacy", {250, -230, 0}, menu, "privacy", {}, SceneKit::kInk);
-    Button* reset = IconButton("ResetBtn", card, "reset", "Reset", {-250, -470, 0}, nullptr, "", {}, SceneKit::kInk);
-    BindPanel(reset, resetConfirm, true);
-    CreditsPanel::Opener(IconButton("CreditsBtn", card, "credits", "Credits", {0, -470, 0}, nullptr, "", {},
-                                    SceneKit::kInk),
-                         credits);
-    Button* quit =
-        IconButton("ExitBtn", card, "exit", Application::kQuitLabel, {250, -470, 0}, nullptr, "", {}, SceneKit::kInk);
-    BindPanel(quit, exitDialog, true);
-    CloseCorner(card, settings, kSettingsCard);
+// The one settings panel, with the home's actions: rate, more games, privacy, reset, credits, quit.
+SettingsPanelKit::Built BuildSettings(GameObject* root, GameSlicing_MainMenu* menu, GameObject* resetConfirm,
+                                      GameObject* credits) {
+    SettingsPanelKit::Built built = SettingsPanelKit::Build(root, "SettingsPanel", "CloseBtn",
+                                                            {{"storeBtn", "rate", "Rate us", menu, "RateUs"},
+                                                             {"MoreGamesBtn", "more", "More games", menu, "MoreFunBtn"},
+                                                             {"PrivacyBtn", "privacy", "Privacy", menu, "privacy"},
+                                                             {"ResetBtn", "reset", "Reset"},
+                                                             {"CreditsBtn", "credits", "Credits"},
+                                                             {"ExitBtn", "exit", Application::kQuitLabel}});
+    SettingsPanelKit::ShowIn(built, menu->settingsProps);
+    menu->menu_UI.storeBtn = built.actions[0]->gameObject();
+    BindPanel(built.actions[3], resetConfirm, true);
+    CreditsPanel::Opener(built.actions[4], credits);
     // After a reset the switches show the fresh record's sides.
     if (GameObject* confirm = resetConfirm->FindChild("ConfirmResetBtn"))
-        confirm->GetComponent<Button>()->Bind(handler, "ShowSavedState");
+        confirm->GetComponent<Button>()->Bind(built.handler, "ShowSavedState");
+    return built;
 }
 
 GameObject* BuildReset(GameObject* root, GameSlicing_MainMenu* menu) {
@@ -299,7 +231,7 @@ GameObject* BuildReset(GameObject* root, GameSlicing_MainMenu* menu) {
     return panel;
 }
 
-GameObject* BuildExit(GameObject* root, GameSlicing_MainMenu* menu, Button* creditsClose) {
+GameObject* BuildExit(GameObject* root, GameSlicing_MainMenu* menu, std::vector<Button*> closeFirst) {
     GameObject* card = Dialog("ExitDialogue", root, {820, 600}, "Leave the game?");
     GameObject* panel = card->parent();
     panel->AddComponent<PanelAppear>();
@@ -309,8 +241,9 @@ GameObject* BuildExit(GameObject* root, GameSlicing_MainMenu* menu, Button* cred
     Button* stay =
         SceneKit::TextButton("StayBtn", card, "Stay", {260, 110}, {150, -170, 0}, SceneKit::kPink, nullptr, "");
     BindPanel(stay, panel, false);
-    // Back in the home room asks before quitting; back again stays; over the credits it closes them.
-    SceneKit::AddBackKey(root, {creditsClose, stay}, panel);
+    // Back in the home room asks before quitting; back again stays; over a panel it closes that first.
+    closeFirst.insert(closeFirst.begin() + 1, stay);
+    SceneKit::AddBackKey(root, closeFirst, panel);
     return panel;
 }
 
@@ -353,18 +286,18 @@ void BuildMenu(GameObject* root, GameSlicing_MainMenu* menu, GameObject* firstRo
 
     BuildStarEffects(root, refs);
 
-    GameObject* settings = SceneKit::Backdrop("SettingsPanel", root, kDim)->gameObject();
-    Image* card = SceneKit::Picture("Card", settings, "art/ui/panel.svg", kSettingsCard);
-    SceneKit::Label("Title", card->gameObject(), "Settings", {600, 90}, {0, 620, 0}, 64, SceneKit::kInk, true);
-    settings->AddComponent<PanelAppear>();
-    settings->SetActive(false);
     GameObject* reset = BuildReset(root, menu);
     CreditsPanel::Built credits = CreditsPanel::Build(root);
-    GameObject* exitDialog = BuildExit(root, menu, credits.close);
+    SettingsPanelKit::Built settings = BuildSettings(root, menu, reset, credits.panel);
+    GameObject* exitDialog = BuildExit(root, menu, {credits.close, settings.close});
+    // Its Quit asks first, in place of the settings: staying goes back to the room.
+    BindPanel(settings.actions[5], settings.panel, false);
+    BindPanel(settings.actions[5], exitDialog, true);
     refs.ExitDialogue = exitDialog;
-    BuildSettings(settings, menu, reset, exitDialog, credits.panel);
+    // The panels the settings open draw over it.
+    for (GameObject* above : {reset, credits.panel, exitDialog}) above->transform.SetAsLastSibling();
 
-    BuildTopBar(ui, refs, settings);
+    BuildTopBar(ui, refs, settings.panel);
     BuildBottom(ui, menu, refs, tasks);
     BuildRoomSwitch(ui, refs, rooms);
     BuildLoading(root, refs);

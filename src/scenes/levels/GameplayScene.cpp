@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LoadingScreen.h"
 #include "platform/ui/Text.h"
+#include "scenes/PausePanelKit.h"
 #include "scenes/SceneKit.h"
 #include "scenes/levels/LevelSceneKit.h"
 
@@ -56,12 +57,13 @@ void Panels(GameObject* root, GSF_GameController* c, GSF_OfferWall* wall) {
     TextButton("StartButton", card, "Let's go!", {420, 130}, {0, -270, 0}, kPink, c, "StartPlaying");
     ui.instructionPanel = instruction;
 
-    GameObject* pause = Popup("pausePanel", root, "Paused", {800, 760});
-    card = pause->FindChild("Card");
-    Button* resume = TextButton("ResumeButton", card, "Resume", {460, 120}, {0, 130, 0}, kGreen, c, "ResumeGame");
-    TextButton("RetryButton", card, "Retry", {460, 120}, {0, -20, 0}, kPink, c, "RetryLevel");
-    TextButton("MenuButton", card, "Menu", {460, 120}, {0, -170, 0}, kPurple, c, "MainMenu");
-    ui.pausePanel = pause;
+    // The one pause panel, with the level's own choices.
+    PausePanelKit::Built pause = PausePanelKit::Build(root, "pausePanel",
+                                                      {{"ResumeButton", "Resume", kGreen, c, "ResumeGame"},
+                                                       {"RetryButton", "Retry", kPink, c, "RetryLevel"},
+                                                       {"MenuButton", "Menu", kPurple, c, "MainMenu"}});
+    Button* resume = pause.buttons[0];
+    ui.pausePanel = pause.panel;
     // A level pauses with its own panel: back resumes, or presses its pause button.
     SceneKit::AddBackKey(root, {resume, ui.pauseBtn.get() ? ui.pauseBtn->GetComponent<Button>() : nullptr});
 

@@ -306,7 +306,7 @@ export function PhoneTests(base) {
       const page = await OpenPage(browser, url('MyMainMenu'), lines, {init: record});
       AllOk(await Run(page, 'frames 3'), 'home');
       await Touch(page, 'SettingsBtn');
-      assert.equal((await Run(page, 'get /MainMenu/SettingsPanel/Card/VibrationSwitch'))[0].activeInHierarchy, true,
+      assert.equal((await Run(page, 'get /MainMenu/SettingsPanel/Card/VibrationBtnRow'))[0].activeInHierarchy, true,
                    'the switch where the phone vibrates');
       await Touch(page, '/MainMenu/SettingsPanel/Card/storeBtn');
       const opened = await page.evaluate(() => window.dressupOpened);
@@ -322,7 +322,7 @@ export function PhoneTests(base) {
       await page.close();
 
       const without = () => { delete Navigator.prototype.vibrate; };
-      for (const [scene, row] of [['MyMainMenu', '/MainMenu/SettingsPanel/Card/VibrationSwitch'],
+      for (const [scene, row] of [['MyMainMenu', '/MainMenu/SettingsPanel/Card/VibrationBtnRow'],
                                   ['IndianStyle', 'VibrationBtnRow']]) {
         const plain = await OpenPage(browser, url(scene), lines, {init: without});
         AllOk(await Run(plain, 'frames 3'), scene);

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "contest/modes/ContestModes.h"
+#include "effects/TextSizeSwitch.h"
+#include "home/HomeTestSupport.h"
+#include "platform/Engine.h"
+#include "platform/SceneManager.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Text.h"
+
+// The category tabs of every contest at the largest text size: each word stays inside its tab,
+// clear of the tab's bottom edge (which is the screen's).
+namespace {
+using CategoryTabsTest = HomeFixture;
+
+GameObject* Named(GameObject* o, const std::string& name) {
+    if (o->name == name) return o;
+    for (int i = 0; i < o->transform.childCount(); ++i)
+        if (GameObject* found = Named(o->transform.GetChild(i), name)) return found;
+    return nullptr;
+}
+
+GameObject* InScene(const std::string& name) {
+    for (const auto& root : Engine::Instance().roots())
+        if (GameObject* found = Named(root.get(), name)) return found;
+    return nullptr;
+}
+}  // namespace
+
+TEST_F(CategoryTabsTest, EveryCategoryWordStaysClearOfItsTabsBottomEdgeAtTheLargestTextSize) {
+    constexpr float kClearance = 8;  // canvas pixels
+    Text::SetSizeFactor(TextSizeSwitch::FactorOf(TextSizeSwitch::kSizes - 1));
+    int words = 0;
+    ContestModes::ForEach([&]<class Mode>() {
+        ASSERT_TRUE(SceneManager::LoadNow(Mode::kName));
+        Frames(2);
+        GameObject* bar = InScene("CategoryBar");
+        ASSERT_NE(bar, nullptr) << Mode::kName;
+        for (Text* word : bar->GetComponentsInChildren<Text>(true)) {
+            GameObject* tab = word->gameObject()->parent();
+            ScreenBox box = Layout::BoxOf(tab);
+            float tabBottom = box.center.y + box.size.y / 2;
+            Rect letters = word->DrawnRect();
+            EXPECT_LE(letters.y + letters.h, tabBottom - kClearance) << Mode::kName << " " << tab->name;
+            EXPECT_LE(letters.y + letters.h, 1920 - kClearance) << Mode::kName << " " << tab->name;
+            ++words;
+        }
+    });
+    Text::SetSizeFactor(1);
+    EXPECT_GT(words, 20);
+}
