@@ -5,7 +5,9 @@ import os
 import accessories as acc
 import dresses
 import face
+import finish
 import hair
+import more_items
 
 MODES_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "modes")
 
@@ -41,21 +43,37 @@ LAYERS = ["Shoes", "Jeans", "LongDress", "Tops", "Dupatta", "Bangles", "Bags", "
 LAYERS_MODEST = ["Shoes", "LongDress", "Dupatta", "Bags", "Necklace", "Eyes", "Lips", "Hair", "Earrings", "Glasses"]
 
 SHARED_POOL = {"Eyes": (face.eyes, 8), "Lips": (face.lips, 8), "Bindi": (face.bindi, 8), "NoseRing": (face.nose_ring, 8)}
-# Which shared pieces each mode shows, in order (first two are free).
+# Which shared pieces each mode shows, in order (first two are free). The first six or
+# seven were the mode's from the start and keep their places (a save file's lock lists
+# follow them); after them the pool's other pieces that suit the mode, then the new ones
+# (8 and up, turned from the drawn ones).
 SHARED_PICK = {
-    "Eyes": {1: [0, 3, 1, 2, 4, 7, 6], 2: [0, 1, 2, 4, 5, 7], 3: [0, 1, 5, 6, 2, 7], 4: [0, 1, 2, 3, 6, 5], 5: [1, 0, 4, 5, 7, 2, 6]},
-    "Lips": {1: [7, 0, 3, 1, 5, 2], 2: [0, 2, 1, 3, 5, 6], 3: [1, 2, 4, 6, 0, 5], 4: [2, 1, 0, 3, 6, 5], 5: [0, 1, 4, 3, 5, 6, 7]},
-    "Bindi": {1: [0, 1, 2, 3, 4, 7], 2: [0, 1, 5, 3, 2, 6], 3: [0, 5, 6, 1, 2, 7], 5: [5, 0, 6, 2, 7, 3]},
-    "NoseRing": {1: [0, 1, 5, 2, 4, 6], 2: [1, 2, 4, 5, 6, 7], 3: [1, 2, 3, 4, 7, 6], 5: [3, 1, 7, 2, 4, 6]},
+    "Eyes": {1: [0, 3, 1, 2, 4, 7, 6, 5, 8, 9], 2: [0, 1, 2, 4, 5, 7, 3, 8, 10, 11], 3: [0, 1, 5, 6, 2, 7, 3, 9, 11, 10],
+             4: [0, 1, 2, 3, 6, 5, 4, 8, 9, 10], 5: [1, 0, 4, 5, 7, 2, 6, 11, 10, 3]},
+    "Lips": {1: [7, 0, 3, 1, 5, 2, 4, 8, 9, 11], 2: [0, 2, 1, 3, 5, 6, 4, 8, 9, 10], 3: [1, 2, 4, 6, 0, 5, 7, 10, 11, 8],
+             4: [2, 1, 0, 3, 6, 5, 7, 8, 9, 10], 5: [0, 1, 4, 3, 5, 6, 7, 11, 10, 9]},
+    "Bindi": {1: [0, 1, 2, 3, 4, 7, 6, 8, 9, 10], 2: [0, 1, 5, 3, 2, 6, 4, 7, 8, 11], 3: [0, 5, 6, 1, 2, 7, 4, 11, 10, 9],
+              5: [5, 0, 6, 2, 7, 3, 1, 4, 10, 11]},
+    "NoseRing": {1: [0, 1, 5, 2, 4, 6, 3, 7, 8, 9], 2: [1, 2, 4, 5, 6, 7, 0, 3, 8, 10], 3: [1, 2, 3, 4, 7, 6, 5, 9, 10, 11],
+                 5: [3, 1, 7, 2, 4, 6, 5, 11, 10, 9]},
 }
+ITEMS_PER_CATEGORY = 10
+FIRST_ITEMS = 6   # the items each category had before the wardrobe grew
+# Glasses come from one pool of eight frames, each mode its own order, then two turned ones.
+GLASSES_PICK = {3: [0, 1, 3, 4, 5, 6, 2, 7], 4: [2, 3, 7, 0, 1, 6, 4, 5], 5: [5, 4, 1, 0, 6, 7, 2, 3]}
+JEWELLERY = {"Earrings", "Necklace", "MathPatti", "Bangles", "Crown", "MangalSutar", "NoseRing", "Bindi", "Flowers"}
+
+
+def shared_builder(cat, i):
+    fn, pool = SHARED_POOL[cat]
+    return more_items.shared(fn, i, pool)
 
 
 def mode_items(tag, num, cat):
     """(file name under art/wardrobe, builder) for every item of one category of a mode."""
     folder = cat.lower()
     if cat in SHARED_POOL:
-        fn, _ = SHARED_POOL[cat]
-        return [("%s/%s_%02d.svg" % (folder, folder, i + 1), (lambda i=i: fn(i))) for i in SHARED_PICK[cat][num]]
+        return [("%s/%s_%02d.svg" % (folder, folder, i + 1), shared_builder(cat, i)) for i in SHARED_PICK[cat][num]]
     table = {
         "LongDress": lambda i: {1: dresses.wedding, 2: dresses.saree, 3: dresses.street, 4: dresses.modest}[num](i),
         "Tops": dresses.tops,
@@ -65,8 +83,7 @@ def mode_items(tag, num, cat):
         "Flowers": hair.flowers,
         "MathPatti": lambda i: hair.mathapatti(num, i),
         "Earrings": lambda i: face.earrings(num, i),
-        "Glasses": lambda i: face.glasses([0, 1, 3, 4, 5, 6][i] if num == 3 else [2, 3, 7, 0, 1, 6][i] if num == 4
-                                          else [5, 4, 1, 0, 6, 7][i]),
+        "Glasses": lambda i: face.glasses(GLASSES_PICK.get(num, GLASSES_PICK[5])[i]),
         "Necklace": lambda i: acc.necklace(num, i),
         "MangalSutar": acc.mangal_sutar,
         "Bangles": lambda i: acc.bangles(num, i),
@@ -75,7 +92,23 @@ def mode_items(tag, num, cat):
         "Dupatta": lambda i: acc.dupatta(num, i),
     }
     fn = table[cat]
-    return [("%s/%s_%02d.svg" % (folder, tag, i + 1), (lambda i=i: fn(i))) for i in range(6)]
+    builds = [(lambda i=i: fn(i)) for i in range(FIRST_ITEMS)]
+    if cat == "Glasses":
+        builds += [(lambda i=i: fn(i)) for i in range(FIRST_ITEMS, 8)]
+        builds += [more_items._turned(fn, base, turn) for base, turn in more_items.GLASSES_MORE]
+    else:
+        builds += [more_items.builder(cat, num, fn, k) for k in range(ITEMS_PER_CATEGORY - FIRST_ITEMS)]
+    return [("%s/%s_%02d.svg" % (folder, tag, i + 1), b) for i, b in enumerate(builds)]
+
+
+def finished(cat, build):
+    """An item as it is worn: jewellery polished, shoes with their shadow on the floor."""
+    s = build()
+    if cat in JEWELLERY:
+        finish.jewellery(s)
+    if cat == "Shoes":
+        finish.foot_shadow(s)
+    return s
 
 
 LOCKS = ["open", "open", "coins", "video", "reward", "coins", "video", "coins"]
@@ -103,7 +136,7 @@ def write(assets, backdrops, avatars):
                     path = os.path.join(assets, "art", "wardrobe", name)
                     os.makedirs(os.path.dirname(path), exist_ok=True)
                     with open(path, "w") as f:
-                        f.write(build().item())
+                        f.write(finished(cat, build).item())
                     written[name] = True
             cats_json[cat] = lock_entries([n for n, _ in items], num * 31 + ci)
         order = LAYERS_MODEST if num == 4 else LAYERS

@@ -1,0 +1,103 @@
+"""Last touches laid over a finished wardrobe item: metal that shines, gems that
+catch the light, a soft shadow under the feet, and the recolouring that turns one
+cut into a new item."""
+import colorsys
+import re
+
+from svgkit import fmt
+
+GOLDS = {"#E8B53A", "#B07A1C", "#F2C44E", "#FFE07A", "#C9A227", "#D4AF37"}
+SILVERS = {"#D9DDE6", "#B8B8CC", "#E0E0E0"}
+ROSES = {"#E8A98C", "#F2C7B4", "#F0BCA4", "#F2C7D4"}
+# Colours that are the model's own (a bare foot in a sandal) never change.
+SKIN = {"#E8B08C", "#D3946E", "#F3C6A5"}
+
+_FILL = re.compile(r'fill="(#[0-9A-Fa-f]{6})"')
+_HEX = re.compile(r"#[0-9A-Fa-f]{6}\b")
+_CIRCLE = re.compile(r'<circle cx="([-\d.]+)" cy="([-\d.]+)" r="([-\d.]+)" fill="(#[0-9A-Fa-f]{6})"')
+
+
+def _metal_fills(s):
+    """Flat gold and silver fills become a polished gradient, lit from the top left."""
+    gold = s.lin([("0%", "#FFF4C8"), ("40%", "#EDC24E"), ("75%", "#C98E22"), ("100%", "#8E5E12")], x2="100%", y2="100%")
+    silver = s.lin([("0%", "#FFFFFF"), ("45%", "#D9DDE6"), ("100%", "#878FA0")], x2="100%", y2="100%")
+    rose = s.lin([("0%", "#FFE6DA"), ("45%", "#E8A98C"), ("100%", "#A0604A")], x2="100%", y2="100%")
+
+    def paint(m):
+        c = m.group(1).upper()
+        return 'fill="%s"' % (gold if c in GOLDS else silver if c in SILVERS else rose if c in ROSES else m.group(1))
+    # Only filled shapes: a gradient on a straight line's stroke has no area to spread over.
+    s.body = [_FILL.sub(paint, b) if not b.startswith("<line") and not b.startswith("<polyline") else b
+              for b in s.body]
+
+
+def _is_gem(c):
+    c = c.upper()
+    if c in GOLDS or c in SILVERS or c in ROSES or c == "#111111":
+        return False
+    r, g, b = (int(c[i:i + 2], 16) / 255.0 for i in (1, 3, 5))
+    return colorsys.rgb_to_hsv(r, g, b)[1] > 0.3 or (r + g + b) > 2.7   # coloured stones and pearls
+
+
+def jewellery(s):
+    """Metal with a sheen and a glint on every stone and pearl."""
+    glints = []
+    for b in s.body:
+        m = _CIRCLE.match(b)
+        if m and _is_gem(m.group(4)) and float(m.group(3)) >= 2.4:
+            x, y, r = float(m.group(1)), float(m.group(2)), float(m.group(3))
+            glints.append((x, y, r))
+    _metal_fills(s)
+    for x, y, r in glints:
+        s.body.append('<circle cx="%s" cy="%s" r="%s" fill="#FFFFFF" fill-opacity="0.85"/>'
+                      % (fmt(x - r * 0.35), fmt(y - r * 0.38), fmt(max(0.8, r * 0.32))))
+    if glints:   # the biggest stone sparkles
+        x, y, r = max(glints, key=lambda g: g[2])
+        k = r * 1.1
+        pts = [(x + k * 0.55, y - k * 1.5), (x + k * 0.7, y - k * 0.7), (x + k * 1.5, y - k * 0.55),
+               (x + k * 0.7, y - k * 0.4), (x + k * 0.55, y + k * 0.4), (x + k * 0.4, y - k * 0.4),
+               (x - k * 0.4, y - k * 0.55), (x + k * 0.4, y - k * 0.7)]
+        s.body.append('<polygon points="%s" fill="#FFFFFF" fill-opacity="0.9"/>'
+                      % " ".join("%s,%s" % (fmt(a), fmt(b)) for a, b in pts))
+        for a, b in pts:
+            s.grow(a, b)
+    return s
+
+
+def foot_shadow(s):
+    """A soft shadow on the floor under both feet, drawn behind the shoes."""
+    shadow = s.rad([("0%", "#000000", 0.32), ("60%", "#000000", 0.14), ("100%", "#000000", 0.0)])
+    s.body.insert(0, '<ellipse cx="450" cy="1716" rx="98" ry="16" fill="%s"/>' % shadow)
+    s.grow(352, 1700)
+    s.grow(548, 1732)
+    return s
+
+
+def _turn(c, hue, sat, val, metal):
+    up = c.upper()
+    if up in SKIN:
+        return c
+    if up in GOLDS or up in SILVERS:
+        return metal.get(up, c) if metal else c
+    r, g, b = (int(up[i:i + 2], 16) / 255.0 for i in (1, 3, 5))
+    h, s_, v = colorsys.rgb_to_hsv(r, g, b)
+    if s_ < 0.12:   # white, black and greys stay as they are
+        return c
+    h = (h + hue / 360.0) % 1.0
+    s_ = min(1.0, s_ * sat)
+    v = min(1.0, v * val)
+    r, g, b = colorsys.hsv_to_rgb(h, s_, v)
+    return "#%02X%02X%02X" % (int(r * 255), int(g * 255), int(b * 255))
+
+
+def recolour(s, hue=0.0, sat=1.0, val=1.0, metal=None):
+    """The same cut in another colour: hues turned, golds and greys kept (or the metal swapped)."""
+    metal = {k.upper(): v for k, v in (metal or {}).items()}
+    swap = lambda m: _turn(m.group(0), hue, sat, val, metal)  # noqa: E731
+    s.body = [_HEX.sub(swap, b) for b in s.body]
+    s.defs = [_HEX.sub(swap, d) for d in s.defs]
+    return s
+
+
+TO_SILVER = {"#E8B53A": "#D9DDE6", "#B07A1C": "#8E96A6", "#F2C44E": "#E6E9F0", "#FFE07A": "#F0F2F6"}
+TO_ROSE = {"#E8B53A": "#E8A98C", "#B07A1C": "#A8654E", "#D9DDE6": "#F2C7B4", "#F2C44E": "#F0BCA4"}
