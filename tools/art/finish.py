@@ -17,15 +17,29 @@ _HEX = re.compile(r"#[0-9A-Fa-f]{6}\b")
 _CIRCLE = re.compile(r'<circle cx="([-\d.]+)" cy="([-\d.]+)" r="([-\d.]+)" fill="(#[0-9A-Fa-f]{6})"')
 
 
+METAL_LIGHT = {
+    "gold": [("0%", "#FFF4C8"), ("40%", "#EDC24E"), ("75%", "#C98E22"), ("100%", "#8E5E12")],
+    "silver": [("0%", "#FFFFFF"), ("45%", "#D9DDE6"), ("100%", "#878FA0")],
+    "rose": [("0%", "#FFE6DA"), ("45%", "#E8A98C"), ("100%", "#A0604A")],
+}
+
+
+def _metal_of(c):
+    c = c.upper()
+    return "gold" if c in GOLDS else "silver" if c in SILVERS else "rose" if c in ROSES else None
+
+
 def _metal_fills(s):
-    """Flat gold and silver fills become a polished gradient, lit from the top left."""
-    gold = s.lin([("0%", "#FFF4C8"), ("40%", "#EDC24E"), ("75%", "#C98E22"), ("100%", "#8E5E12")], x2="100%", y2="100%")
-    silver = s.lin([("0%", "#FFFFFF"), ("45%", "#D9DDE6"), ("100%", "#878FA0")], x2="100%", y2="100%")
-    rose = s.lin([("0%", "#FFE6DA"), ("45%", "#E8A98C"), ("100%", "#A0604A")], x2="100%", y2="100%")
+    """Flat gold, silver and rose-gold fills become a polished gradient, lit from the top left."""
+    made = {}
 
     def paint(m):
-        c = m.group(1).upper()
-        return 'fill="%s"' % (gold if c in GOLDS else silver if c in SILVERS else rose if c in ROSES else m.group(1))
+        metal = _metal_of(m.group(1))
+        if not metal:
+            return m.group(0)
+        if metal not in made:   # one gradient per metal the item uses, shared by its shapes
+            made[metal] = s.lin(METAL_LIGHT[metal], x2="100%", y2="100%")
+        return 'fill="%s"' % made[metal]
     # Only filled shapes: a gradient on a straight line's stroke has no area to spread over.
     s.body = [_FILL.sub(paint, b) if not b.startswith("<line") and not b.startswith("<polyline") else b
               for b in s.body]

@@ -33,28 +33,36 @@ MODEST_CLOTH = {1: (_side("column", top=640), 1000, 1560), 3: (_side("aline", to
 TOP_CLOTH = ([(torso_x(700, 4) + 6, 700), (torso_x(860, 4) + 6, 860)], 720, 850)
 
 
+def _textile(word, draw):
+    """A textile laid over a cut, with the word its name takes."""
+    draw.word = word
+    return draw
+
+
 def _brocade(place, metal=GOLD):
     side, y0, y1 = place
-    return lambda s: textiles.brocade(s, side, y0, y1, max(2, int((y1 - y0) / 90)), 4, metal, "#000000")
+    return _textile("brocade", lambda s: textiles.brocade(s, side, y0, y1, max(2, int((y1 - y0) / 90)), 4, metal,
+                                                          "#000000"))
 
 
 def _block(place, ink, second):
     side, y0, y1 = place
-    return lambda s: textiles.block_print(s, side, y0, y1, max(2, int((y1 - y0) / 70)), 5, ink, second)
+    return _textile("block-print", lambda s: textiles.block_print(s, side, y0, y1, max(2, int((y1 - y0) / 70)), 5, ink,
+                                                                  second))
 
 
 def _sequins(place, c):
     side, y0, y1 = place
-    return lambda s: textiles.sequins(s, side, y0, y1, max(3, int((y1 - y0) / 34)), 8, c)
+    return _textile("sequin", lambda s: textiles.sequins(s, side, y0, y1, max(3, int((y1 - y0) / 34)), 8, c))
 
 
 def _border(place, thread, ground):
     side, y0, y1 = place
-    return lambda s: textiles.embroidery_border(s, side, y1 - 44, y1 - 6, thread, ground)
+    return _textile("embroidered", lambda s: textiles.embroidery_border(s, side, y1 - 44, y1 - 6, thread, ground))
 
 
 def _both(*fns):
-    return lambda s: [fn(s) for fn in fns]
+    return _textile(fns[0].word, lambda s: [fn(s) for fn in fns])
 
 
 # base index, recolour (hue in degrees, saturation, value, metal swap), textile laid over it
@@ -89,23 +97,25 @@ METALS = [(0, (140, 1.0, 1.0, SIL)), (2, (60, 1.0, 1.0, ROSE)), (5, (200, 1.0, 1
 # Fabric and leather: a base piece in another colour.
 COLOURS = [(0, (150, 1.0, 1.0, None)), (2, (-60, 1.0, 1.1, None)), (4, (200, 1.0, 1.0, None)), (5, (90, 1.0, 1.0, None))]
 
+H = hair
+# New styles, each with its name (colour and cut as a player says them).
 HAIR = {
-    1: [lambda s: (hair.cap(s, hair.CHESTNUT), hair.braid(s, hair.CHESTNUT, 336, 452, 322, 900, 12)),
-        lambda s: hair.long_open(s, hair.BROWN, 880, wave=20, volume=10),
-        lambda s: (hair.cap(s, hair.DARK), hair.bun_top(s, hair.DARK, 56, 228)),
-        lambda s: hair.long_open(s, hair.AUBURN, 820, bangs=True)],
-    2: [lambda s: hair.bob(s, hair.DARK, 560, fringe=True),
-        lambda s: hair.long_open(s, hair.BLACK, 880, wave=12, volume=18),
-        lambda s: (hair.cap(s, hair.CHESTNUT), hair.low_bun(s, hair.CHESTNUT)),
-        lambda s: hair.ponytail(s, hair.AUBURN, high=True)],
-    3: [lambda s: hair.pixie(s, hair.DARK),
-        lambda s: hair.ponytail(s, hair.CHESTNUT, high=False),
-        lambda s: hair.long_open(s, hair.AUBURN, 780, wave=18, bangs=True),
-        lambda s: hair.bob(s, hair.BLACK, 500)],
-    5: [lambda s: hair.long_open(s, hair.PLUM, 800, wave=24, volume=20),
-        lambda s: hair.bob(s, hair.BLONDE, 520, fringe=True),
-        lambda s: (hair.cap(s, hair.PINK), hair.bun_top(s, hair.PINK, 44, 238)),
-        lambda s: hair.ponytail(s, hair.BLACK, high=True)],
+    1: [("Chestnut bridal braid", lambda s: (H.cap(s, H.CHESTNUT), H.braid(s, H.CHESTNUT, 336, 452, 322, 900, 12))),
+        ("Brown soft waves", lambda s: H.long_open(s, H.BROWN, 880, wave=20, volume=10)),
+        ("Espresso high bun", lambda s: (H.cap(s, H.DARK), H.bun_top(s, H.DARK, 56, 228))),
+        ("Auburn open hair with fringe", lambda s: H.long_open(s, H.AUBURN, 820, bangs=True))],
+    2: [("Espresso bob with fringe", lambda s: H.bob(s, H.DARK, 560, fringe=True)),
+        ("Jet black long waves", lambda s: H.long_open(s, H.BLACK, 880, wave=12, volume=18)),
+        ("Chestnut low bun", lambda s: (H.cap(s, H.CHESTNUT), H.low_bun(s, H.CHESTNUT))),
+        ("Auburn high ponytail", lambda s: H.ponytail(s, H.AUBURN, high=True))],
+    3: [("Espresso pixie cut", lambda s: H.pixie(s, H.DARK)),
+        ("Chestnut low ponytail", lambda s: H.ponytail(s, H.CHESTNUT, high=False)),
+        ("Auburn waves with fringe", lambda s: H.long_open(s, H.AUBURN, 780, wave=18, bangs=True)),
+        ("Jet black sleek bob", lambda s: H.bob(s, H.BLACK, 500))],
+    5: [("Plum glam waves", lambda s: H.long_open(s, H.PLUM, 800, wave=24, volume=20)),
+        ("Honey blonde fringe bob", lambda s: H.bob(s, H.BLONDE, 520, fringe=True)),
+        ("Pink top bun", lambda s: (H.cap(s, H.PINK), H.bun_top(s, H.PINK, 44, 238))),
+        ("Jet black high ponytail", lambda s: H.ponytail(s, H.BLACK, high=True))],
 }
 
 
@@ -117,6 +127,7 @@ def _turned(build, base, turn, over=None):
         if over:
             over(s)
         return s
+    make.word = getattr(over, "word", None)
     return make
 
 
@@ -132,8 +143,14 @@ def builder(cat, num, fn, k):
         base, turn, over = JEANS[k]
         return _turned(fn, base, turn, over)
     if cat == "Hair" and num != 4:
-        draw = HAIR[num][k]
-        return lambda: (lambda s: (draw(s), s)[1])(Svg())
+        given, draw = HAIR[num][k]
+
+        def make():
+            s = Svg()
+            draw(s)
+            return s
+        make.given = given
+        return make
     if cat in ("Earrings", "Necklace", "MathPatti", "Bangles", "Crown", "MangalSutar") and not (cat == "Earrings" and num == 4):
         base, turn = METALS[k]
         return _turned(fn, base, turn)

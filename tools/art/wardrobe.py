@@ -7,8 +7,10 @@ import dresses
 import face
 import finish
 import hair
+import item_names
 import more_items
 
+NAMES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "new_item_names.json")
 MODES_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "modes")
 
 
@@ -124,8 +126,21 @@ def lock_entries(paths, seed):
     return out
 
 
+def folder_of(name):
+    return name.split("/")[0]
+
+
+def is_new(cat, name):
+    """Whether an item came with the grown wardrobe (and so takes its name from here)."""
+    n = int(name[-6:-4])
+    if cat in SHARED_POOL:
+        return n > SHARED_POOL[cat][1]
+    return n > FIRST_ITEMS
+
+
 def write(assets, backdrops, avatars):
     written = {}
+    names = {}
     for mode in MODES:
         ctype, tag, num, cats = mode.name, mode.tag, mode.num, mode.cats
         cats_json = {}
@@ -135,9 +150,14 @@ def write(assets, backdrops, avatars):
                 if name not in written:
                     path = os.path.join(assets, "art", "wardrobe", name)
                     os.makedirs(os.path.dirname(path), exist_ok=True)
+                    text = finished(cat, build).item()
                     with open(path, "w") as f:
-                        f.write(finished(cat, build).item())
+                        f.write(text)
                     written[name] = True
+                    if is_new(cat, name):
+                        taken = {v for k, v in names.items() if k.startswith("item.%s/" % folder_of(name))}
+                        names["item." + name[:-4]] = item_names.name_for(cat, num, text, getattr(build, "word", None),
+                                                                         taken, getattr(build, "given", None))
             cats_json[cat] = lock_entries([n for n, _ in items], num * 31 + ci)
         order = LAYERS_MODEST if num == 4 else LAYERS
         manifest = {
@@ -154,4 +174,7 @@ def write(assets, backdrops, avatars):
         with open(os.path.join(assets, "wardrobe", ctype + ".json"), "w") as f:
             json.dump(manifest, f, indent=2)
             f.write("\n")
+    with open(NAMES_FILE, "w") as f:
+        json.dump(dict(sorted(names.items())), f, indent=2, ensure_ascii=False)
+        f.write("\n")
     return len(written)
