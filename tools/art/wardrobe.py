@@ -9,6 +9,7 @@ import finish
 import hair
 import item_names
 import more_items
+import ui
 
 NAMES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "new_item_names.json")
 MODES_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "modes")
@@ -138,7 +139,30 @@ def is_new(cat, name):
     return n > FIRST_ITEMS
 
 
-def write(assets, backdrops, avatars):
+# The item each mode's tab shows, by category.
+ICON_PICK = {1: {"LongDress": 0, "Hair": 1, "Earrings": 0, "Necklace": 1, "Bangles": 1, "Bags": 0, "Dupatta": 0},
+             2: {"LongDress": 0, "Hair": 1, "Earrings": 0, "Necklace": 1, "Bangles": 3, "Bags": 1, "Crown": 2},
+             3: {"LongDress": 0, "Hair": 0, "Earrings": 0, "Necklace": 0, "Bangles": 3, "Bags": 1, "Glasses": 5},
+             4: {"LongDress": 3, "Hair": 0, "Earrings": 1, "Necklace": 2, "Bags": 0, "Dupatta": 0, "Glasses": 0},
+             5: {"Tops": 3, "Jeans": 0, "Hair": 5, "Earrings": 0, "Necklace": 0, "Bangles": 0, "Bags": 0, "Crown": 0,
+                 "Glasses": 0}}
+SHOE_ICON = {"heel": "heel", "block": "heel", "wedge": "heel", "platform": "heel", "sneaker": "sneaker",
+             "jutti": "jutti"}
+
+
+def icon_item(num, cat):
+    """The builder of the item a mode's tab for a category shows, or None for the shared icon."""
+    if cat == "Shoes":
+        kind, c = acc.SHOE_LOOKS[num][0]
+        return lambda: ui.shoe_profile(c if c != "#FFFFFF" else "#E0E0E0", SHOE_ICON.get(kind, "flat"))
+    pick = ICON_PICK[num].get(cat)
+    if pick is None:   # the face pieces come from one pool: their tabs share one icon
+        return None
+    builds = dict((i, b) for i, (_, b) in enumerate(mode_items("", num, cat)))
+    return builds[pick]
+
+
+def write(assets, backdrops, avatars, icons):
     written = {}
     names = {}
     for mode in MODES:
@@ -167,6 +191,7 @@ def write(assets, backdrops, avatars):
             "layers": [c for c in order if c in cats],
             "backdrops": backdrops[tag],
             "avatars": avatars,
+            "icons": icons[ctype],
             "categories": cats_json,
         }
         assert sorted(manifest["layers"]) == sorted(cats), ctype
