@@ -4,6 +4,7 @@
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/SceneHelpers.h"
+#include "platform/Texts.h"
 #include "platform/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -84,7 +85,8 @@ Routine ContestModeController::Indian_Game_Judgement() {
     HandOverLook();
     co_await WaitForSeconds(won ? 3.0f : 1.0f);
     if (Text* t = uIElements.resultScores.get())
-        t->text = "You " + std::to_string(playerScore) + "  \xC2\xB7  Rival " + std::to_string(opponentScore);
+        t->text = Texts::Format("result.scores",
+                                {{"you", std::to_string(playerScore)}, {"rival", std::to_string(opponentScore)}});
     Show(uIElements.levelComplete, true);
     ShowResult(won, coinsBefore, starsBefore);
     co_await NextFrame();

@@ -6,6 +6,7 @@
 #include "platform/Assets.h"
 #include "platform/JsonInt.h"
 #include "platform/Log.h"
+#include "platform/Texts.h"
 
 namespace {
 using Json = nlohmann::json;
@@ -88,7 +89,8 @@ ModeConfig Parse(const std::string& mode, const std::string& text, const std::st
     if (std::string named; ReadText(doc, "mode", named) && named != mode)
         Log::Warning(source + " names the mode \"" + named + "\"; going by its file name");
     if (auto level = Count(doc, "loadLevel")) config.loadLevel = *level;
-    ReadText(doc, "title", config.title);
+    // The table names its title's key; the text is the string table's.
+    if (std::string key; ReadText(doc, "title", key)) config.title = Texts::Get(key);
     ReadText(doc, "card", config.card);
     ReadText(doc, "lockRecord", config.lockRecord);
 

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/SceneHelpers.h"
 #include "platform/SceneManager.h"
+#include "platform/Texts.h"
 #include "platform/WriteBehind.h"
 #include "platform/PngCodec.h"
 #include "platform/services/Gallery.h"
@@ -19,24 +20,17 @@
 #include "platform/ui/Text.h"
 #include "state/SceneStart.h"
 #include "state/Scenes.h"
+#include "state/TextKeys.h"
 
 namespace {
 // A look's picture is small; anything much larger is not one of ours.
 constexpr size_t kMaxPictureBytes = 4u << 20;
 constexpr std::int64_t kMaxPicturePixels = std::int64_t{1024} * 1024;
 
-// "art/wardrobe/hair/wedding_02.svg" reads "Wedding 02".
-std::string ItemTitle(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    std::string stem = path.substr(slash == std::string::npos ? 0 : slash + 1);
-    if (size_t dot = stem.find_last_of('.'); dot != std::string::npos) stem.resize(dot);
-    std::replace(stem.begin(), stem.end(), '_', ' ');
-    if (!stem.empty() && stem[0] >= 'a' && stem[0] <= 'z') stem[0] = static_cast<char>(stem[0] - 'a' + 'A');
-    return stem;
-}
-
+// The same score line as the contest's result panel.
 std::string Scores(const LookEntry& look) {
-    return "You " + std::to_string(look.playerScore) + " - " + std::to_string(look.opponentScore) + " Rival";
+    return Texts::Format("result.scores",
+                         {{"you", std::to_string(look.playerScore)}, {"rival", std::to_string(look.opponentScore)}});
 }
 }  // namespace
 
@@ -52,13 +46,8 @@ LookbookView::LookbookView() {
 }
 
 std::string LookbookView::ModeTitle(const std::string& mode) {
-    static const std::map<std::string, std::string> titles = {
-        {"IndianWeddingModeOne", "Wedding"},       {"IndianStylishSareeModeTwo", "Stylish Saree"},
-        {"IndianStreetModeThree", "Street Style"}, {"IndianMuslimGirlsModeFour", "Muslim Girls' Wear"},
-        {"IndianRunwayModeFive", "Runway"},        {"RedCarpetStyle", "Runway"},
-    };
-    auto it = titles.find(mode);
-    return it == titles.end() ? mode : it->second;
+    // Looks kept before the runway mode took its present name.
+    return Texts::Get(TextKeys::Mode(mode == "RedCarpetStyle" ? "IndianRunwayModeFive" : mode));
 }
 
 void LookbookView::Start() {
@@ -181,7 +170,7 @@ void LookbookView::ShowDetail(const LookEntry& look) {
     SetText(detailWinner, look.playerWon ? "You won!" : "Your rival won");
     std::string items;
     for (const auto& [category, item] : LookbookFile::Items(look))
-        items += (items.empty() ? "" : "\n") + category + ": " + ItemTitle(item);
+        items += (items.empty() ? "" : "\n") + Texts::Get(TextKeys::Item(item));
     SetText(detailItems, items);
     Show(detailPanel, true);
 }

@@ -80,10 +80,10 @@ TEST(LookbookTest, KeepsAJudgedLookShowsItAndDeletesItAfterAsking) {
     ASSERT_EQ(home.replies.size(), s.lines) << home.output;
     EXPECT_EQ(home.replies[outfit]["activeSelf"], false);  // her everyday outfit is off
     EXPECT_EQ(home.replies[dress]["sprite"], "art/wardrobe/longdress/wedding_01.svg");
-    EXPECT_EQ(home.replies[title]["text"], "Wedding");
+    EXPECT_EQ(home.replies[title]["text"], "Wedding Look");
     EXPECT_EQ(home.replies[second]["activeSelf"], false);
     EXPECT_EQ(home.replies[winner]["text"], "You won!");
-    EXPECT_EQ(home.replies[items]["text"], "LongDress: Wedding 01\nEarrings: Wedding 01");
+    EXPECT_EQ(home.replies[items]["text"], "Gold lehenga\nPeach jhumkas");
     EXPECT_EQ(home.replies[asked]["activeSelf"], true);
     EXPECT_EQ(home.replies[kept]["activeSelf"], true);
     EXPECT_EQ(home.replies[empty]["activeSelf"], true);
