@@ -11,7 +11,6 @@ import item_names
 import more_items
 import ui
 
-NAMES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "new_item_names.json")
 MODES_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "modes")
 
 
@@ -199,7 +198,22 @@ def write(assets, backdrops, avatars, icons):
         with open(os.path.join(assets, "wardrobe", ctype + ".json"), "w") as f:
             json.dump(manifest, f, indent=2)
             f.write("\n")
-    with open(NAMES_FILE, "w") as f:
-        json.dump(dict(sorted(names.items())), f, indent=2, ensure_ascii=False)
-        f.write("\n")
+    put_names(os.path.join(assets, "strings", "en.json"), names)
     return len(written)
+
+
+def put_names(table_path, names):
+    """Writes the grown wardrobe's item names into the string table, among its other
+    item keys (kept sorted); every other key stays where it is."""
+    with open(table_path) as f:
+        table = json.load(f)
+    keys = list(table)
+    first = next((i for i, k in enumerate(keys) if k.startswith("item.")), len(keys))
+    items = {k: v for k, v in table.items() if k.startswith("item.")}
+    items.update(names)
+    out = {k: table[k] for k in keys[:first] if not k.startswith("item.")}
+    out.update(sorted(items.items()))
+    out.update({k: table[k] for k in keys[first:] if not k.startswith("item.")})
+    with open(table_path, "w") as f:
+        json.dump(out, f, indent=2, ensure_ascii=False)
+        f.write("\n")
