@@ -18,9 +18,9 @@ _CIRCLE = re.compile(r'<circle cx="([-\d.]+)" cy="([-\d.]+)" r="([-\d.]+)" fill=
 
 
 METAL_LIGHT = {
-    "gold": [("0%", "#FFF4C8"), ("40%", "#EDC24E"), ("75%", "#C98E22"), ("100%", "#8E5E12")],
-    "silver": [("0%", "#FFFFFF"), ("45%", "#D9DDE6"), ("100%", "#878FA0")],
-    "rose": [("0%", "#FFE6DA"), ("45%", "#E8A98C"), ("100%", "#A0604A")],
+    "gold": [("0%", "#FFF8DC"), ("30%", "#F5D067"), ("62%", "#D49A2A"), ("100%", "#7A4E0E")],
+    "silver": [("0%", "#FFFFFF"), ("35%", "#E4E8EF"), ("70%", "#A9B0BE"), ("100%", "#6E7686")],
+    "rose": [("0%", "#FFF0E8"), ("35%", "#F0B9A0"), ("70%", "#C98468"), ("100%", "#8A4E3A")],
 }
 
 
@@ -30,19 +30,27 @@ def _metal_of(c):
 
 
 def _metal_fills(s):
-    """Flat gold, silver and rose-gold fills become a polished gradient, lit from the top left."""
+    """Flat gold, silver and rose-gold fills become polished metal: round beads lit
+    like little spheres, other pieces with a sheen from the top left."""
     made = {}
 
-    def paint(m):
+    def paint(m, round_):
         metal = _metal_of(m.group(1))
         if not metal:
             return m.group(0)
-        if metal not in made:   # one gradient per metal the item uses, shared by its shapes
-            made[metal] = s.lin(METAL_LIGHT[metal], x2="100%", y2="100%")
-        return 'fill="%s"' % made[metal]
-    # Only filled shapes: a gradient on a straight line's stroke has no area to spread over.
-    s.body = [_FILL.sub(paint, b) if not b.startswith("<line") and not b.startswith("<polyline") else b
-              for b in s.body]
+        key = (metal, round_)
+        if key not in made:   # one gradient per metal and shape kind, shared by the item's shapes
+            made[key] = (s.rad(METAL_LIGHT[metal], cx="35%", cy="30%", r="75%") if round_
+                         else s.lin(METAL_LIGHT[metal], x2="100%", y2="100%"))
+        return 'fill="%s"' % made[key]
+    out = []
+    for b in s.body:
+        # Only filled shapes: a gradient on a straight line's stroke has no area to spread over.
+        if not b.startswith("<line") and not b.startswith("<polyline"):
+            round_ = b.startswith("<circle") or b.startswith("<ellipse")
+            b = _FILL.sub(lambda m, r=round_: paint(m, r), b)
+        out.append(b)
+    s.body = out
 
 
 def _is_gem(c):
