@@ -197,7 +197,7 @@ TEST_F(SceneArtTest, AFramesArtBegunOnAWorkerIsNotWaitedForUnlessItMustBeWhole) 
     EXPECT_EQ(MadeSoFar().size(), 1u);  // only `here`
 }
 
-TEST_F(SceneArtTest, AListShownMakesEveryEntrysPictureOnTheWorkersTheOnesADragBringsInToo) {
+TEST_F(SceneArtTest, AListShownMakesThePicturesOfAllItsEntriesOnTheWorkersThoseOutOfViewToo) {
     ASSERT_TRUE(listRegistered);
     auto canvas = CreateOffscreenCanvas();
     Engine::Instance().SetCanvas(canvas.get());
