@@ -356,6 +356,10 @@ def modest(idx):
     pts = [(450, 575, 1), (428, 572), (396, 590), (340, 606), (torso_x(700, 6), 700)] + side[1:-1]
     pts += [(side[-1][0], side[-1][1], 1), (450, side[-1][1], 1)]
     s.shape(sym(pts), fill=vgrad(s, c, 0.1, -0.25), stroke=shade(c, -0.4), sw=1.5)
+    # Long cloth falls in folds from the shoulders, lit from above.
+    s.shape(sym(pts), fill=textiles.fold_light(s, 6))
+    s.shape(sym(pts), fill=textiles.depth_light(s))
+    textiles.fold_lines(s, side, shade(c, -0.4) if style != 0 else "#6A6A6A", 6, top=760)
     hem = side[-1][1]
     if style == 0:   # front placket
         s.line(450, 590, 450, hem, trim, 4)
