@@ -95,16 +95,20 @@ def foot_shadow(s):
     return s
 
 
-def _turn(c, hue, sat, val, metal):
+def _turn(c, hue, sat, val, metal, tint):
     up = c.upper()
-    if up in SKIN:
+    if up in SKIN or up == "#FFFFFF":
         return c
-    if up in GOLDS or up in SILVERS:
+    if (up in GOLDS or up in SILVERS) and not (tint and up in SILVERS and up not in metal):
         return metal.get(up, c) if metal else c
     r, g, b = (int(up[i:i + 2], 16) / 255.0 for i in (1, 3, 5))
     h, s_, v = colorsys.rgb_to_hsv(r, g, b)
-    if s_ < 0.12:   # white, black and greys stay as they are
-        return c
+    if s_ < 0.12:   # black, white and greys stay as they are, unless the piece has no other colour
+        if not tint:
+            return c
+        h, s_ = hue / 360.0 % 1.0, (0.55 if v < 0.5 else 0.3)
+        r, g, b = colorsys.hsv_to_rgb(h, s_, min(1.0, max(v, 0.25) * val))
+        return "#%02X%02X%02X" % (int(r * 255), int(g * 255), int(b * 255))
     h = (h + hue / 360.0) % 1.0
     s_ = min(1.0, s_ * sat)
     v = min(1.0, v * val)
@@ -113,11 +117,18 @@ def _turn(c, hue, sat, val, metal):
 
 
 def recolour(s, hue=0.0, sat=1.0, val=1.0, metal=None):
-    """The same cut in another colour: hues turned, golds and greys kept (or the metal swapped)."""
+    """The same cut in another colour: hues turned, golds and greys kept (or the metal
+    swapped). A piece with no colour to turn (black, white, silver) is tinted instead, so
+    it never comes out the same as the piece it was made from."""
     metal = {k.upper(): v for k, v in (metal or {}).items()}
-    swap = lambda m: _turn(m.group(0), hue, sat, val, metal)  # noqa: E731
-    s.body = [_HEX.sub(swap, b) for b in s.body]
-    s.defs = [_HEX.sub(swap, d) for d in s.defs]
+    before = (list(s.body), list(s.defs))
+    # Then greys tinted; last, a piece all of gold turns to rose gold.
+    for tint, metals in ((False, metal), (True, metal), (True, dict(TO_ROSE, **metal))):
+        swap = lambda m, tint=tint, metals=metals: _turn(m.group(0), hue, sat, val, metals, tint)  # noqa: E731
+        s.body = [_HEX.sub(swap, b) for b in before[0]]
+        s.defs = [_HEX.sub(swap, d) for d in before[1]]
+        if (s.body, s.defs) != before:
+            break
     return s
 
 

@@ -4,6 +4,12 @@ the string table's rule for wardrobe items."""
 import colorsys
 import re
 
+import finish
+
+# The shades polished metal is painted with: they say which metal, not which colour.
+METAL_SHADES = {c.upper() for stops in finish.METAL_LIGHT.values() for _, c in stops} | finish.GOLDS | \
+    finish.SILVERS | finish.ROSES
+
 COLOURS = {
     "Ruby": "#C8102E", "Crimson": "#9E1030", "Scarlet": "#E53935", "Coral": "#F0634E", "Peach": "#F4A582",
     "Saffron": "#F59A1B", "Marigold": "#F2B01E", "Mustard": "#C48B1A", "Lemon": "#F3E04A", "Olive": "#6B6F3A",
@@ -30,32 +36,76 @@ def _rgb(c):
     return tuple(int(c[i:i + 2], 16) for i in (1, 3, 5))
 
 
+_GRADIENT = re.compile(r'<(?:linear|radial)Gradient id="([^"]+)"[^>]*>(.*?)</(?:linear|radial)Gradient>')
+_STOP = re.compile(r'stop-color="(#[0-9A-Fa-f]{6})"(?: stop-opacity="([\d.]+)")?')
+_SHAPE = re.compile(r'<(path|polygon|polyline|circle|ellipse|rect)\b([^>]*)/>')
+_NUMBER = re.compile(r"-?\d+(?:\.\d+)?")
+
+
+def _area(kind, attrs):
+    """A shape's rough size: its box, from the numbers that place it."""
+    get = lambda name: float(re.search(r'\b%s="([-\d.]+)"' % name, attrs).group(1))  # noqa: E731
+    if kind == "circle":
+        return 4 * get("r") ** 2
+    if kind == "ellipse":
+        return 4 * get("rx") * get("ry")
+    if kind == "rect":
+        return get("width") * get("height")
+    where = re.search(r'\b(?:d|points)="([^"]+)"', attrs)
+    nums = [float(n) for n in _NUMBER.findall(where.group(1))] if where else []
+    xs, ys = nums[0::2], nums[1::2]
+    return (max(xs) - min(xs)) * (max(ys) - min(ys)) if xs and ys else 0
+
+
 def _ranked(svg_text):
-    """The item's colours by how much of it they paint, the most first."""
-    counts = {}
-    for c in re.findall(r"#[0-9A-Fa-f]{6}\b", svg_text):
-        if c.upper() in ("#FFFFFF", "#000000"):   # light and shade, not the cloth's colour
-            continue
-        r, g, b = (v / 255.0 for v in _rgb(c.upper()))
-        h, s, v = colorsys.rgb_to_hsv(r, g, b)
-        weight = 1.0 if s > 0.25 and 0.15 < v else 0.2
-        counts[c.upper()] = counts.get(c.upper(), 0) + weight
-    return [c for c, _ in sorted(counts.items(), key=lambda kv: (-kv[1], kv[0]))]
+    """The item's colours by how much of it they paint, the most first: the clear colours of
+    its cloth or stones; the metal's shades, light and shade laid over, and outlines not."""
+    middle = {}
+    for gid, stops in _GRADIENT.findall(svg_text):
+        found = [(c.upper(), float(a) if a else 1.0) for c, a in _STOP.findall(stops)]
+        solid = [c for c, a in found if a >= 0.5]
+        if solid:
+            middle[gid] = solid[len(solid) // 2]
+    # Solid fills first; a piece drawn only in lines or sheer cloth by those.
+    for paint, sheer in (("fill", False), ("fill", True), ("stroke", True)):
+        counts = {}
+        for kind, attrs in _SHAPE.findall(svg_text):
+            found = re.search(r'\b%s="([^"]+)"' % paint, attrs)
+            if not found or (not sheer and "opacity=\"0." in attrs):
+                continue
+            ref = re.match(r"url\(#(.+)\)", found.group(1))
+            c = middle.get(ref.group(1)) if ref else found.group(1).upper()
+            if not c or not c.startswith("#") or c in METAL_SHADES or c in ("#FFFFFF", "#000000"):
+                continue
+            counts[c] = counts.get(c, 0) + max(_area(kind, attrs), 1.0)
+        if counts:
+            return [c for c, _ in sorted(counts.items(), key=lambda kv: (-kv[1], kv[0]))]
+    return []
+
+
+def _hsv(c):
+    return colorsys.rgb_to_hsv(*(v / 255.0 for v in _rgb(c)))
 
 
 def _colour_names(hexcol):
-    r, g, b = _rgb(hexcol)
-    return sorted(COLOURS, key=lambda n: sum((a - q) ** 2 for a, q in zip((r, g, b), _rgb(COLOURS[n]))))
+    """Colour words nearest first, by hue where there is colour to see, else by lightness."""
+    h, s, v = _hsv(hexcol)
+
+    def distance(name):
+        h2, s2, v2 = _hsv(COLOURS[name])
+        dh = min(abs(h - h2), 1 - abs(h - h2))
+        return (dh * 4) ** 2 * min(s, s2) + (s - s2) ** 2 + (v - v2) ** 2
+    return sorted(COLOURS, key=distance)
 
 
 def _metal(svg_text):
+    """The metal a piece is made of, by the shades it is polished with (rose gold first:
+    a rose-gold piece may keep a gold clasp)."""
     t = svg_text.upper()
-    if "#E8A98C" in t or "#F2C7B4" in t:
-        return "Rose gold"
-    if "#EDC24E" in t or "#E8B53A" in t:
-        return "Gold"
-    if "#D9DDE6" in t:
-        return "Silver"
+    for metal, word, flat in (("rose", "Rose gold", finish.ROSES), ("gold", "Gold", finish.GOLDS),
+                              ("silver", "Silver", finish.SILVERS)):
+        if finish.METAL_LIGHT[metal][1][1].upper() in t or any(c in t for c in flat):
+            return word
     return None
 
 
@@ -75,6 +125,8 @@ def name_for(cat, num, svg_text, pattern, taken, given=None):
     for c in ranked[:3]:
         for colour in _colour_names(c)[:3]:
             candidates.append(("%s %s %s" % (colour, metal.lower(), noun)) if metal else "%s %s" % (colour, noun))
+    if not candidates and metal:   # all metal: the metal is its colour
+        candidates = ["%s %s" % (metal, noun)]
     candidates = [c[0].upper() + c[1:] for c in candidates] or [noun.capitalize()]
     for c in candidates:
         if c not in taken:

@@ -159,7 +159,7 @@ def builder(cat, num, fn, k):
 
 
 # The shared face pieces get four more of their own, turned from the first ones.
-SHARED_MORE = [(1, (40, 1.0, 1.0, None)), (3, (-40, 1.0, 1.0, ROSE)), (4, (120, 1.0, 1.0, SIL)), (6, (200, 1.0, 1.0, None))]
+SHARED_MORE = [(1, (40, 1.0, 1.0, ROSE)), (3, (-40, 1.0, 1.0, ROSE)), (4, (120, 1.0, 1.0, SIL)), (6, (200, 1.0, 1.0, SIL))]
 
 
 def shared(fn, i, pool):

@@ -169,6 +169,7 @@ def write(assets, backdrops, avatars, icons):
         cats_json = {}
         for ci, cat in enumerate(cats):
             items = mode_items(tag, num, cat)
+            seen = {}
             for name, build in items:
                 if name not in written:
                     path = os.path.join(assets, "art", "wardrobe", name)
@@ -176,11 +177,14 @@ def write(assets, backdrops, avatars, icons):
                     text = finished(cat, build).item()
                     with open(path, "w") as f:
                         f.write(text)
-                    written[name] = True
+                    written[name] = text
                     if is_new(cat, name):
                         taken = {v for k, v in names.items() if k.startswith("item.%s/" % folder_of(name))}
                         names["item." + name[:-4]] = item_names.name_for(cat, num, text, getattr(build, "word", None),
                                                                          taken, getattr(build, "given", None))
+            for name, _ in items:   # every item of a category is a piece of its own
+                assert written[name] not in seen, "%s %s looks the same as %s" % (ctype, name, seen.get(written[name]))
+                seen[written[name]] = name
             cats_json[cat] = lock_entries([n for n, _ in items], num * 31 + ci)
         order = LAYERS_MODEST if num == 4 else LAYERS
         manifest = {
