@@ -53,12 +53,27 @@ def _metal_fills(s):
     s.body = out
 
 
+def _pearls(s):
+    """White beads get a pearl's lustre: bright where the light falls, soft grey at the rim."""
+    pearl = None
+    out = []
+    for b in s.body:
+        if b.startswith("<circle") and 'fill="#FFFFFF"' in b and 'fill-opacity' not in b:
+            r = float(_CIRCLE.match(b).group(3)) if _CIRCLE.match(b) else 0
+            if r >= 2.4:
+                pearl = pearl or s.rad([("0%", "#FFFFFF"), ("55%", "#F4EFE8"), ("100%", "#C9BFB3")],
+                                       cx="35%", cy="30%", r="75%")
+                b = b.replace('fill="#FFFFFF"', 'fill="%s"' % pearl, 1)
+        out.append(b)
+    s.body = out
+
+
 def _is_gem(c):
     c = c.upper()
     if c in GOLDS or c in SILVERS or c in ROSES or c == "#111111":
         return False
     r, g, b = (int(c[i:i + 2], 16) / 255.0 for i in (1, 3, 5))
-    return colorsys.rgb_to_hsv(r, g, b)[1] > 0.3 or (r + g + b) > 2.7   # coloured stones and pearls
+    return colorsys.rgb_to_hsv(r, g, b)[1] > 0.3   # coloured stones (pearls get their lustre instead)
 
 
 def jewellery(s):
@@ -70,6 +85,7 @@ def jewellery(s):
             x, y, r = float(m.group(1)), float(m.group(2)), float(m.group(3))
             glints.append((x, y, r))
     _metal_fills(s)
+    _pearls(s)
     for x, y, r in glints:
         s.body.append('<circle cx="%s" cy="%s" r="%s" fill="#FFFFFF" fill-opacity="0.85"/>'
                       % (fmt(x - r * 0.35), fmt(y - r * 0.38), fmt(max(0.8, r * 0.32))))
