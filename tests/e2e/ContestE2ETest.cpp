@@ -52,8 +52,8 @@ TEST_P(ContestEndToEnd, PlaysFromItsSceneToTheResultAndBackToThePicker) {
     ASSERT_TRUE(save.is_object());
     EXPECT_EQ(save["Coins"], 100000 + 520);
     const auto& record = save[run.record];
-    EXPECT_EQ(record["DressLock"].size(), 6u);
-    EXPECT_EQ(record["EarringsLock"].size(), 6u);
+    EXPECT_EQ(record["DressLock"].size(), 10u);  // every category holds ten items
+    EXPECT_EQ(record["EarringsLock"].size(), 10u);
     EXPECT_EQ(record["EarringsLock"][0], false);
     EXPECT_EQ(record["HairLock"][2], true);  // a coin item nobody bought
     if (std::string(run.scene) == "IndianMuslimGirlsModeFour") {

@@ -6,6 +6,7 @@ only in colour.
 """
 from svgkit import Svg, sym, smooth, shade, edge_x, lerp
 from figure import torso_x, arm_band, leg_band, WAIST_Y, HIP_Y, KNEE_Y, ANKLE_Y
+import textiles
 
 GOLD = "#E8B53A"
 GOLD_D = "#B07A1C"
@@ -81,10 +82,18 @@ def skirt(s, side, fill, stroke=None, hem_wave=0):
             pts.append((x, hem + (hem_wave if i % 2 else 0)))
     pts.append((450, hem + (hem_wave if hem_wave else 0), 1))
     s.shape(sym(pts), fill=fill, stroke=stroke, sw=1.5)
+    # The same outline again in light and shade: folds across, the hem in shadow.
+    s.shape(sym(pts), fill=textiles.fold_light(s, 5 if hem - side[0][1] < 500 else 7))
+    s.shape(sym(pts), fill=textiles.depth_light(s))
+    textiles.fold_lines(s, side, stroke or "#6A6A6A", 6 if hem - side[0][1] > 500 else 4)
 
 
 def band(s, side, y0, y1, fill, op=None):
     """Horizontal border band of a skirt between heights y0 and y1."""
+    if y1 - y0 >= 24 and op is None and fill.startswith("#"):
+        # A broad border is worked, not printed: thread on a band of its own colour.
+        textiles.embroidery_border(s, side, y0, y1, shade(fill, -0.4), fill)
+        return
     xa, xb = edge_x(side, y0), edge_x(side, y1)
     s.polygon([(xa, y0), (900 - xa, y0), (900 - xb, y1), (xb, y1)], fill=fill, op=op)
 
@@ -347,6 +356,10 @@ def modest(idx):
     pts = [(450, 575, 1), (428, 572), (396, 590), (340, 606), (torso_x(700, 6), 700)] + side[1:-1]
     pts += [(side[-1][0], side[-1][1], 1), (450, side[-1][1], 1)]
     s.shape(sym(pts), fill=vgrad(s, c, 0.1, -0.25), stroke=shade(c, -0.4), sw=1.5)
+    # Long cloth falls in folds from the shoulders, lit from above.
+    s.shape(sym(pts), fill=textiles.fold_light(s, 6))
+    s.shape(sym(pts), fill=textiles.depth_light(s))
+    textiles.fold_lines(s, side, shade(c, -0.4) if style != 0 else "#6A6A6A", 6, top=760)
     hem = side[-1][1]
     if style == 0:   # front placket
         s.line(450, 590, 450, hem, trim, 4)

@@ -30,6 +30,14 @@ ICON_ITEMS = {
 }
 
 
+def icon(cat, build):
+    """A category's tab icon: paired pieces shown from one side only."""
+    svgkit.ONE_SIDE[0] = cat in ("Earrings", "Bangles", "Shoes")
+    text = ui.category_icon(build())
+    svgkit.ONE_SIDE[0] = False
+    return text
+
+
 def put(root, rel, text):
     path = os.path.join(root, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -65,11 +73,25 @@ def main():
         avatars.append("art/" + rel)
         count += 1
 
+    shared_icons = {}
     for cat, build in ICON_ITEMS.items():
-        svgkit.ONE_SIDE[0] = cat in ("Earrings", "Bangles", "Shoes")
-        put(art, "icons/%s.svg" % cat, ui.category_icon(build()))
-        svgkit.ONE_SIDE[0] = False
+        shared_icons[cat] = icon(cat, build)
+        put(art, "icons/%s.svg" % cat, shared_icons[cat])
         count += 1
+    # Each mode's tabs show what that mode wears: the Dress tab of the saree mode a saree.
+    icons = {}
+    for mode in wardrobe.MODES:
+        icons[mode.name] = {}
+        for cat in mode.cats:
+            build = wardrobe.icon_item(mode.num, cat)
+            text = icon(cat, build) if build else shared_icons[cat]
+            if text == shared_icons[cat]:   # the same picture: one file serves
+                icons[mode.name][cat] = "art/icons/%s.svg" % cat
+                continue
+            rel = "icons/%s/%s.svg" % (mode.tag, cat)
+            put(art, rel, text)
+            icons[mode.name][cat] = "art/" + rel
+            count += 1
 
     ui_files = {
         "ui/star_filled.svg": ui.star(True), "ui/star_empty.svg": ui.star(False), "ui/trophy.svg": ui.trophy(),
@@ -107,7 +129,7 @@ def main():
         put(art, rel, text)
         count += 1
 
-    count += wardrobe.write(assets, backdrops, avatars)
+    count += wardrobe.write(assets, backdrops, avatars, icons)
     print("wrote %d svg files and %d manifests under %s" % (count, len(wardrobe.MODES), assets))
 
 

@@ -16,12 +16,17 @@ BEHIND_EAR = [(346, 404), (349, 436), (366, 470), (388, 496), (414, 512), (426, 
 
 
 def hair_fill(s, c):
-    return s.lin([("0%", shade(c, 0.22)), ("45%", c), ("100%", shade(c, -0.35))])
+    # A band of sheen across the crown, where light falls on smooth hair.
+    return s.lin([("0%", shade(c, 0.18)), ("14%", shade(c, 0.32)), ("24%", c), ("55%", shade(c, -0.08)),
+                  ("100%", shade(c, -0.38))])
 
 
 def strands(s, c, lines):
+    """Locks of hair: a shadow line beside each highlight, and a finer strand between."""
     for pts in lines:
-        s.both(lambda pts=pts: s.curve(pts, shade(c, 0.28), 2.2, 0.55))
+        s.both(lambda pts=pts: s.curve([(x + 5, y + 2) for x, y in pts], shade(c, -0.45), 2.4, 0.5))
+        s.both(lambda pts=pts: s.curve(pts, shade(c, 0.32), 2.2, 0.6))
+        s.both(lambda pts=pts: s.curve([(x - 6, y + 4) for x, y in pts[:-1]], shade(c, 0.5), 1.1, 0.45))
 
 
 def cap(s, c, top=270, side=342, low=452):

@@ -296,23 +296,37 @@ def glyph(kind):
     return s.plain(128, 128)
 
 
-def shoe_profile():
-    """A court shoe seen from the side, toe to the right: the front view of a worn
-    pair is two round blobs, which read as a purse at icon size."""
+def shoe_profile(c="#D81B3C", kind="heel"):
+    """A shoe seen from the side, toe to the right: the front view of a worn
+    pair is two round blobs, which read as a purse at icon size. A heel stands on
+    a stiletto; a flat (jutti, sneaker) lies along the ground."""
     s = Svg()
-    red, dark = "#D81B3C", "#6E0A1E"
-    # Stiletto first, so the shoe's heel seat covers its top.
-    s.polygon([(14, 60), (30, 62), (22, 96), (16, 96)], fill="#3A0A16")
-    s.rect(13, 94, 12, 5, fill="#1A0008", rx=1)
+    dark = shade(c, -0.55)
     body = (Path().M(8, 38).C(14, 52, 30, 60, 52, 61).C(76, 63, 100, 70, 114, 78)
             .C(124, 84, 127, 90, 120, 93).L(96, 95).C(80, 95, 66, 90, 54, 82)
             .C(42, 74, 32, 66, 10, 64).Z())
-    s.path(body, fill=s.lin([("0%", "#FF6F86"), ("100%", red)]), stroke=dark, sw=3)
+    flat = kind != "heel"
+    if flat:   # the same last turned down onto the ground, heel to toe
+        s.raw('<g transform="rotate(-17 120 93) translate(0 6)">')
+    else:      # stiletto first, so the shoe's heel seat covers its top
+        s.polygon([(14, 60), (30, 62), (22, 96), (16, 96)], fill=shade(c, -0.7))
+        s.rect(13, 94, 12, 5, fill="#1A0008", rx=1)
+    s.path(body, fill=s.lin([("0%", shade(c, 0.35)), ("100%", c)]), stroke=dark, sw=3)
     # The lining inside the opening and a shine along the vamp.
-    s.path(Path().M(11, 42).C(17, 52, 30, 57, 50, 58), stroke="#F8BBD0", sw=4)
+    s.path(Path().M(11, 42).C(17, 52, 30, 57, 50, 58), stroke=shade(c, 0.6), sw=4)
     s.path(Path().M(72, 67).C(88, 70, 102, 76, 112, 82), stroke="#FFFFFF", sw=3, op=0.6)
+    if kind == "sneaker":   # a thick white sole and laces
+        s.path(Path().M(10, 64).C(32, 66, 42, 74, 54, 82).C(66, 90, 80, 95, 96, 95).L(120, 93), stroke="#F5F5F5", sw=9)
+        for k in range(3):
+            s.line(60 + k * 11, 66 + k * 3, 66 + k * 11, 75 + k * 3, dark, 2.5)
+    elif kind == "jutti":   # gold thread on the vamp
+        s.path(Path().M(60, 70).C(78, 72, 96, 78, 108, 86), stroke="#E8B53A", sw=5)
+        for k in range(3):
+            s.circle(70 + k * 14, 78 + k * 3, 3, fill="#E8B53A")
     # The sole, a dark line from heel seat to toe.
     s.path(Path().M(12, 64).C(32, 66, 42, 74, 54, 82).C(66, 90, 80, 95, 96, 95).L(120, 93), stroke=dark, sw=4)
+    if flat:
+        s.raw("</g>")
     return s
 
 

@@ -11,10 +11,8 @@
 namespace SceneArt {
 namespace {
 constexpr double kMostBytesAhead = 12 << 20;
-}  // namespace
 
-void Start(const Engine& engine, bool canvasComing) {
-    if (!WorkerPool::Available() || (!engine.canvas() && !canvasComing)) return;  // nothing will draw them
+void StartItems(const std::vector<SceneDrawing::Item>& items, bool evenClipped) {
     struct Wanted {
         const Sprite* sprite;
         int level;
@@ -25,7 +23,7 @@ void Start(const Engine& engine, bool canvasComing) {
         float across = static_cast<float>(sprite.PixelWidth() >> level);
         wanted.push_back({&sprite, level, across * across * sprite.height() / std::max(1.0f, sprite.width())});
     };
-    for (const SceneDrawing::Item& item : SceneDrawing::Collect(engine)) {
+    for (const SceneDrawing::Item& item : items) {
         const auto* image = dynamic_cast<const Image*>(item.graphic);
         if (!image || !image->sprite || image->color.a <= 0) continue;
         const Sprite& sprite = *image->sprite;
@@ -38,7 +36,7 @@ void Start(const Engine& engine, bool canvasComing) {
         ScreenBox box = Layout::BoxOf(image->gameObject());
         Rect source, destination;
         if (!image->Place(box, source, destination)) continue;
-        if (item.clipped && !item.clip.Overlaps(destination) && box.rotation == 0) continue;
+        if (!evenClipped && item.clipped && !item.clip.Overlaps(destination) && box.rotation == 0) continue;
         want(sprite, sprite.LevelFor(source.w, destination.w));
     }
     // The largest first, so the last to finish is a small one; no more than a few
@@ -52,5 +50,16 @@ void Start(const Engine& engine, bool canvasComing) {
         if (ahead + bytes > kMostBytesAhead) continue;
         if (w.sprite->StartMaking(w.level)) ahead += bytes;
     }
+}
+}  // namespace
+
+void Start(const Engine& engine, bool canvasComing) {
+    if (!WorkerPool::Available() || (!engine.canvas() && !canvasComing)) return;  // nothing will draw them
+    StartItems(SceneDrawing::Collect(engine), false);
+}
+
+void StartUnder(const Engine& engine, const GameObject& object) {
+    if (!WorkerPool::Available() || !engine.canvas()) return;
+    StartItems(SceneDrawing::CollectUnder(object), true);
 }
 }  // namespace SceneArt

@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Engine.h"
 #include "platform/Time.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/SceneArt.h"
 
 void ScrollView::Awake() {
     if (!GetComponent<RectMask>()) gameObject()->AddComponent<RectMask>();
 }
+
+// A list shown starts making all its entries' pictures on the workers, so the ones a drag
+// brings in are not made on the main thread in the middle of the drag.
+void ScrollView::OnEnable() { SceneArt::StartUnder(Engine::Instance(), *gameObject()); }
 
 void ScrollView::LateUpdate() {
     // The first frame shows the start of the content, once its layout has sized it.

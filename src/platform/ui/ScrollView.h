@@ -16,6 +16,7 @@ public:
     static constexpr float kSettleSpeed = 150;
 
     void Awake() override;
+    void OnEnable() override;
     void LateUpdate() override;
     // Moves the content by a distance in the viewport's own units, within bounds.
     void ScrollBy(float dx, float dy);

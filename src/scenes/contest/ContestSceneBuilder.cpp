@@ -199,14 +199,15 @@ const char* ShortLabel(Category category) {
 
 // A category button: its icon, its word below, and the frame shown while it is open.
 // The whole of it, word included, takes the press.
-void BuildCategoryButton(GameObject* content, const CategoryRow& row, ContestModeController& c) {
+void BuildCategoryButton(GameObject* content, const CategoryRow& row, ContestModeController& c,
+                         const WardrobeManifest& wardrobe) {
     // The whole tab is the touch target; its face sits high enough that the word under it,
     // at the largest text size, stays clear of the tab's (and the screen's) bottom edge.
     constexpr float kTab = EventSystem::kMinTouchTarget + 40, kFace = 120, kFaceLift = 32;
     const CategoryNames& n = NamesOf(row.category);
     GameObject* holder = Node(std::string(n.name) + "Button", content, {kTab, 186});
     Image* face = Picture("Face", holder, "art/ui/thumb_button.svg", {kFace, kFace}, {0, kFaceLift});
-    Image* icon = Picture("Icon", face->gameObject(), "art/icons/" + std::string(n.name) + ".svg", {96, 96});
+    Image* icon = Picture("Icon", face->gameObject(), wardrobe.IconOf(n.name), {96, 96});
     icon->preserveAspect = true;
     icon->raycastTarget = false;
     Text* label = Label("Label", holder, ShortLabel(row.category), {kTab, 50}, {0, -57}, 36, kInk, true);
@@ -251,7 +252,7 @@ void BuildStylingBar(GameObject* root, ContestModeController& c, const ModeConfi
     for (const auto& row : config.categories) buttons.push_back(&row);
     std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->button < b->button; });
     ScrollView* categories = Scroller("CategoryBar", bar, {1040, 192}, {0, -114}, true, 10);
-    for (const CategoryRow* row : buttons) BuildCategoryButton(categories->content.get(), *row, c);
+    for (const CategoryRow* row : buttons) BuildCategoryButton(categories->content.get(), *row, c, wardrobe);
 
     // The side controls stand for the right thumb; SideControls mirrors them for the left.
     Button* done = TextButton("PreviewButton", bar, "Done", {220, 100}, {410, 280}, kGreen, &c, "Indian_Game_Preview");

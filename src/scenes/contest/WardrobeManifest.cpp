@@ -81,6 +81,11 @@ WardrobeManifest WardrobeManifest::Parse(const std::string& text, const std::str
             if (l.is_string()) m.layers.push_back(l.get<std::string>());
     m.backdrops = Paths(doc, "backdrops", source);
     m.avatars = Paths(doc, "avatars", source);
+    if (auto it = doc.find("icons"); it != doc.end() && it->is_object())
+        for (auto& [name, path] : it->items()) {
+            if (path.is_string() && SafeArtPath(path.get<std::string>())) m.icons[name] = path.get<std::string>();
+            else Log::Warning(source + ": skipping a bad icon for " + name);
+        }
 
     auto cats = doc.find("categories");
     if (cats == doc.end() || !cats->is_object()) {
@@ -100,4 +105,9 @@ WardrobeManifest WardrobeManifest::Parse(const std::string& text, const std::str
         }
     }
     return m;
+}
+
+std::string WardrobeManifest::IconOf(const std::string& category) const {
+    auto it = icons.find(category);
+    return it != icons.end() ? it->second : "art/icons/" + category + ".svg";
 }

@@ -22,6 +22,10 @@ struct WardrobeManifest {
     std::vector<std::string> backdrops;
     std::vector<std::string> avatars;
     std::map<std::string, std::vector<WardrobeItem>> categories;
+    std::map<std::string, std::string> icons;  // per category, the mode's own tab icon
+
+    // The tab icon of a category: the mode's own, else the one every mode shares.
+    std::string IconOf(const std::string& category) const;
 
     // Reads assets/wardrobe/<mode>.json. A missing or malformed file, or a bad
     // entry, is logged once and left out: the scene still opens.

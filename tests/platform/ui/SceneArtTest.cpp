@@ -12,6 +12,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Sprite.h"
 #include "platform/WorkerPool.h"
+#include "platform/ui/ScrollView.h"
 #include "support/EngineFixture.h"
 #include "support/ImageLayer.h"
 
@@ -83,6 +84,18 @@ const bool registered = SceneManager::Register("SceneArtTest", [] {
     thumbnail->fitToVisibleBounds = true;
     Layer("Hidden", Picture("hidden", "#3cc"), {400, 300}, {0, 0, 0})->gameObject()->SetActive(false);
     Layer("Plain", MainThreadOnly("plain"), {200, 200}, {-300, -700, 0});
+});
+
+// A hidden list of two entries, one in its view and one a drag away.
+const bool listRegistered = SceneManager::Register("SceneArtListTest", [] {
+    Image* view = Layer("List", Picture("view", "#fff"), {400, 300}, {});
+    auto* scroll = view->gameObject()->AddComponent<ScrollView>();
+    GameObject* content = GameObject::Create("Content", view->gameObject());
+    content->transform.size = {1200, 300};
+    scroll->content = content;
+    for (auto [name, at] : {std::pair{"in view", -100.0f}, std::pair{"a drag away", 500.0f}})
+        Layer(name, Picture(name, "#c3c"), {200, 200}, {at, 0, 0})->gameObject()->transform.SetParent(content, false);
+    view->gameObject()->SetActive(false);
 });
 
 class SceneArtTest : public EngineFixture {
@@ -182,4 +195,23 @@ TEST_F(SceneArtTest, AFramesArtBegunOnAWorkerIsNotWaitedForUnlessItMustBeWhole) 
     auto plain = MainThreadOnly("plain");
     EXPECT_FALSE(plain->StartMaking(0));
     EXPECT_EQ(MadeSoFar().size(), 1u);  // only `here`
+}
+
+TEST_F(SceneArtTest, AListShownMakesThePicturesOfAllItsEntriesOnTheWorkersThoseOutOfViewToo) {
+    ASSERT_TRUE(listRegistered);
+    auto canvas = CreateOffscreenCanvas();
+    Engine::Instance().SetCanvas(canvas.get());
+    ASSERT_TRUE(SceneManager::LoadNow("SceneArtListTest"));
+    WorkerPool::WaitIdle();
+    EXPECT_TRUE(MadeSoFar().empty());  // hidden: nothing to draw yet
+
+    for (auto& root : Engine::Instance().roots())
+        if (root->name == "List") root->SetActive(true);
+    WorkerPool::WaitIdle();
+    std::vector<Made> ahead = MadeSoFar();
+    ASSERT_EQ(ahead.size(), 3u);
+    for (const Made& m : ahead) EXPECT_NE(m.on, std::this_thread::get_id()) << m.name;
+    bool dragAway = false;
+    for (const Made& m : ahead) dragAway = dragAway || m.name == "a drag away";
+    EXPECT_TRUE(dragAway);
 }
