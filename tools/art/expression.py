@@ -2,7 +2,7 @@
 the brows (lifted with a pose) and the closed lids (shown for a blink).
 """
 from svgkit import Svg, smooth
-from figure import CX, EYE_Y, EYE_DX, SKIN, SKIN_SHADE, SKIN_LIGHT, draw_brow
+from figure import CX, EYE_Y, EYE_DX, SKIN, SKIN_SHADE, draw_brow
 
 
 def brows():
@@ -14,7 +14,7 @@ def brows():
 def lids():
     """Closed lids wide enough to cover every eye look, lashes resting on the cheek."""
     s = Svg()
-    lid = s.lin([("0%", SKIN_LIGHT), ("70%", SKIN), ("100%", SKIN_SHADE)])
+    lid = s.lin([("0%", SKIN), ("60%", SKIN), ("100%", SKIN_SHADE)])
 
     def one():
         x, y = CX - EYE_DX, EYE_Y
