@@ -12,13 +12,13 @@ def brows():
 
 
 def lids():
-    """Closed lids wide enough to cover every eye look, lashes resting on the cheek."""
+    """Closed lids wide enough to cover every eye look, clear of the brows, lashes resting on the cheek."""
     s = Svg()
     lid = s.lin([("0%", SKIN), ("60%", SKIN), ("100%", SKIN_SHADE)])
 
     def one():
         x, y = CX - EYE_DX, EYE_Y
-        s.path(smooth([(x - 25, y), (x - 14, y - 24), (x + 12, y - 25), (x + 27, y - 5), (x + 21, y + 9),
+        s.path(smooth([(x - 25, y), (x - 13, y - 21), (x + 12, y - 22), (x + 27, y - 5), (x + 21, y + 9),
                        (x, y + 13), (x - 21, y + 9)]), fill=lid)
         # the crease above, and the lash line where the lids meet
         s.curve([(x - 18, y - 8), (x - 2, y - 15), (x + 16, y - 9)], SKIN_SHADE, 1.6, 0.8)

@@ -108,10 +108,10 @@ GameObject* BuildModel(const std::string& name, GameObject* holder, Vec3 at, con
     idle->body = model;
     idle->solesY = kModelSize.y / 2 - kSolesY;
     auto addFace = [&] {
-        idle->brows = FacePart("Brows", model, "art/model/brows.svg");
         GameObject* lids = FacePart("Lids", model, "art/model/lids.svg");
         lids->SetActive(false);
         idle->lids = lids;
+        idle->brows = FacePart("Brows", model, "art/model/brows.svg");
     };
     if (!wardrobe.base.empty()) {
         Picture("Base", model, wardrobe.base, kModelSize)->raycastTarget = false;
