@@ -9,7 +9,7 @@ namespace {
 constexpr double kTau = 6.283185307179586;
 constexpr float kDegToRad = 3.14159265f / 180.0f;
 // How much she moves: small enough that a look is judged as it was styled.
-constexpr float kBreathTall = 0.006f, kBreathWide = 0.002f;
+constexpr float kBreathTall = 0.004f, kBreathWide = 0.0015f;
 constexpr float kSwayDegrees = 0.6f, kSwayLag = 0.9f;  // the dupatta follows the skirt a little late
 constexpr float kWearingTurn = 0.07f;                  // narrower for a moment, as if turning
 constexpr float kWearingKick = 1.5f;                   // degrees the skirt swings with the turn

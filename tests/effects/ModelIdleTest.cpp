@@ -95,8 +95,8 @@ TEST_F(ModelIdleTest, SheBreathesAndHerSkirtSwaysWithHerSolesStill) {
         ASSERT_NEAR(soles->transform.position().x, soleAt.x, 0.01f) << f;
         ASSERT_NEAR(soles->transform.position().y, soleAt.y, 0.01f) << f;
     }
-    EXPECT_GT(tallest - shortest, 0.009f);  // about 1 % taller and back: a breath
-    EXPECT_LT(tallest - shortest, 0.012f);
+    EXPECT_GT(tallest - shortest, 0.89f * 0.0075f);  // under 1 % taller and back: a breath
+    EXPECT_LT(tallest - shortest, 0.89f * 0.0085f);
     EXPECT_GT(swingLeft, 0.5f);
     EXPECT_LT(swingRight, -0.5f);
 }
