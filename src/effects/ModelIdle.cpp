@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Shine.h"
 #include "platform/Time.h"
 
 namespace {
@@ -14,6 +15,9 @@ constexpr float kSwayDegrees = 0.6f, kSwayLag = 0.9f;  // the dupatta follows th
 constexpr float kWearingTurn = 0.07f;                  // narrower for a moment, as if turning
 constexpr float kWearingKick = 1.5f;                   // degrees the skirt swings with the turn
 constexpr float kWinnerLean = 2.5f, kWinnerTall = 0.02f;
+// A layer holds still while its shine sweeps (a turned picture only glows), then eases back into
+// the sway; it starts shining as its picture changes, so the stop is not seen.
+constexpr float kSwayBackPerSecond = 2;
 
 bool motionOn = true;
 
@@ -48,6 +52,7 @@ void ModelIdle::KeepRest() {
     if (GameObject* b = body.get()) rest_.position = b->transform.localPosition, rest_.scale = b->transform.localScale;
     if (GameObject* b = brows.get()) rest_.brows = b->transform.localPosition;
     for (const Ref<GameObject>& layer : sway) rest_.sway.push_back(layer ? layer->transform.localEulerAngles.z : 0.0f);
+    swayWeight_.assign(sway.size(), 1.0f);
 }
 
 void ModelIdle::Worn() {
@@ -110,10 +115,16 @@ void ModelIdle::Apply() {
     PlaceBody(widen, tall, lean);
     if (GameObject* l = lids.get()) l->SetActive(blinking());
     if (GameObject* b = brows.get()) b->transform.localPosition = rest_.brows + Vec3{0, kBrowLift * brow, 0};
-    for (size_t i = 0; i < sway.size(); ++i)
-        if (GameObject* layer = sway[i].get())
-            layer->transform.localEulerAngles.z =
-                rest_.sway[i] + kSwayDegrees * Wave(clock_, kSwayEvery, kSwayLag * static_cast<float>(i)) + kick;
+    float step = kSwayBackPerSecond * Time::deltaTime();
+    for (size_t i = 0; i < sway.size(); ++i) {
+        GameObject* layer = sway[i].get();
+        if (!layer) continue;
+        const auto* shine = layer->GetComponent<Shine>();
+        float& weight = swayWeight_[i];
+        weight = shine && shine->enabled() ? 0 : std::min(1.0f, weight + step);
+        float swing = kSwayDegrees * Wave(clock_, kSwayEvery, kSwayLag * static_cast<float>(i)) + kick;
+        layer->transform.localEulerAngles.z = rest_.sway[i] + weight * swing;
+    }
 }
 
 // Scaled and leant about her soles, so she never floats or slides.

@@ -61,4 +61,5 @@ private:
     Pose pose_ = Pose::Rest;
     bool hasRest_ = false;
     Rest rest_;
+    std::vector<float> swayWeight_;  // how much each layer sways now: less while it shines
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "effects/ModelIdle.h"
+#include "platform/Shine.h"
 #include "platform/Time.h"
 #include "support/EngineFixture.h"
 
@@ -131,6 +132,28 @@ TEST_F(ModelIdleTest, TheWinnerTakesHerPoseAndHoldsIt) {
         ASSERT_NEAR(soles->transform.position().x, soleAt.x, 0.01f) << f;
         ASSERT_NEAR(soles->transform.position().y, soleAt.y, 0.01f) << f;
     }
+}
+
+// A layer just worn shines: it holds still while its glint sweeps, then eases back into the sway.
+TEST_F(ModelIdleTest, ALayerHoldsStillWhileItShines) {
+    auto* shine = skirt->AddComponent<Shine>();
+    shine->SetEnabled(false);
+    Seconds(1);
+    ASSERT_NE(skirt->transform.localEulerAngles.z, 0);
+    shine->SetEnabled(true);  // as the item is worn
+    for (int f = 0; f < 60; ++f) {
+        Frames(1);
+        ASSERT_EQ(skirt->transform.localEulerAngles.z, 0) << f;
+    }
+    shine->SetEnabled(false);
+    Frames(6);
+    float easing = std::abs(skirt->transform.localEulerAngles.z);
+    EXPECT_GT(easing, 0);
+    Seconds(0.5);
+    // Back to the whole sway: as far out as the other half of the swing.
+    float swaying = 0;
+    for (int f = 0; f < 60 * 4; ++f) Frames(1), swaying = std::max(swaying, skirt->transform.localEulerAngles.z);
+    EXPECT_GT(swaying, 0.55f);
 }
 
 // Her pictures are taken at rest whatever the motion is doing: mid-blink, mid-turn, posed.
