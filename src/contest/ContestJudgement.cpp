@@ -1,5 +1,6 @@
 // The opponent's look, the three judged rounds, the winner and the coin reward.
 #include "contest/ContestModeController.h"
+#include "effects/ModelIdle.h"
 #include "platform/Audio.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
@@ -111,6 +112,7 @@ void ContestModeController::CrownWinner() {
     if (winner) {
         if (GameObject* spot = uIElements.characterParent.get()) winner->transform.SetParent(spot, true);
         Tweens::MoveLocal(winner, kSpotlight, 0.5f);
+        if (auto* idle = winner->GetComponent<ModelIdle>()) idle->Win();
     }
     if (loser) loser->SetActive(false);
     Show(uIElements.judgesPanel, false);

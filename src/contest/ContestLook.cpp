@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "contest/ContestModeController.h"
+#include "effects/ModelIdle.h"
 #include "platform/ScreenCapture.h"
 #include "platform/ui/Image.h"
 #include "state/SubmittedLook.h"
@@ -26,9 +27,12 @@ void ContestModeController::HandOverLook() {
     look.playerScore = playerScore;
     look.opponentScore = opponentScore;
     look.playerWon = playerScore >= opponentScore;  // a tie goes to the player
-    if (player)
+    // The picture shows her at rest, the same however the idle motion stood.
+    if (player) {
+        ModelIdle::ShowRestOf(*player);
         look.picture =
             ScreenCapture::CaptureObject(*player, kLookPictureWidth, kLookPictureHeight, kLookPictureBackground);
+    }
     if (!look.playerWon) ShowPlayerLook(look.picture);
     SubmittedLooks::HandOver(std::move(look));
 }

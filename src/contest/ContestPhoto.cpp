@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "contest/ContestModeController.h"
+#include "effects/ModelIdle.h"
 #include "effects/PhotoCard.h"
 #include "platform/Log.h"
 #include "platform/SceneHelpers.h"
@@ -48,10 +49,12 @@ Bitmap ContestModeController::PhotoCardNow() const {
     PhotoCardFacts facts;
     facts.title = config_->title;
     facts.date = LocalStamp(std::time(nullptr));
-    // The model as she is drawn: every layer she shows, back to front.
-    if (GameObject* player = uIElements.PlayerCharacter.get())
+    // The model as she is drawn at rest: every layer she shows, back to front.
+    if (GameObject* player = uIElements.PlayerCharacter.get()) {
+        ModelIdle::ShowRestOf(*player);
         for (Image* layer : player->GetComponentsInChildren<Image>())
             if (layer->sprite) facts.layers.push_back(layer->sprite);
+    }
     return PhotoCard::Make(facts);
 }
 

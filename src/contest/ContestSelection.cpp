@@ -4,6 +4,7 @@
 #include "platform/Animator.h"
 #include "platform/Audio.h"
 #include "platform/SceneHelpers.h"
+#include "effects/ModelIdle.h"
 #include "platform/FadeIn.h"
 #include "platform/Motion.h"
 #include "platform/Shine.h"
@@ -105,6 +106,8 @@ void ContestModeController::Indian_Game_CheckSelectedItem(ItemList& itemInfoList
         ++readyCount;
         Haptics::Buzz(Haptics::Kind::Pick);
         if (layer->transform.childCount() > 0) layer->transform.GetChild(0)->SetActive(true);
+        if (GameObject* player = uIElements.PlayerCharacter.get())
+            if (auto* idle = player->GetComponent<ModelIdle>()) idle->Worn();
     }
     ShowCoins();
     Indian_Game_GetItemsInfo();

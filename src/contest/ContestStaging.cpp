@@ -7,6 +7,7 @@
 
 #include "contest/ContestModeController.h"
 #include "contest/ItemInfo.h"
+#include "effects/ModelIdle.h"
 #include "effects/TickingCounter.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
@@ -136,6 +137,7 @@ void ContestModeController::KeepRivalLook() {
     Image* theirs = uIElements.lossRivalLook.get();
     GameObject* rival = uIElements.OpponentCharacter.get();
     if (!theirs || !rival) return;
+    ModelIdle::ShowRestOf(*rival);
     Bitmap picture =
         ScreenCapture::CaptureObject(*rival, kLookPictureWidth, kLookPictureHeight, kLookPictureBackground);
     if (!picture.empty()) theirs->sprite = Sprite::FromBitmap("RivalLook", std::move(picture));

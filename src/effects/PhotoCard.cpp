@@ -76,7 +76,8 @@ Bitmap Make(const PhotoCardFacts& facts) {
 }
 
 std::vector<SpritePtr> Dressed(const std::vector<std::pair<std::string, std::string>>& items) {
-    std::vector<SpritePtr> layers = {Assets::LoadSprite(kBaseFigure), Assets::LoadSprite(kHead)};
+    std::vector<SpritePtr> layers = {Assets::LoadSprite(kBaseFigure), Assets::LoadSprite(kHead),
+                                     Assets::LoadSprite(kBrows)};
     for (const auto& item : items) layers.push_back(Assets::LoadSprite(item.second));
     return layers;
 }

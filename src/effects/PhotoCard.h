@@ -23,12 +23,13 @@ inline constexpr int kHeight = 1920;
 inline constexpr const char* kGameName = "Dress Up Contest";
 inline constexpr const char* kBaseFigure = "art/model/base.svg";
 inline constexpr const char* kHead = "art/model/head.svg";
+inline constexpr const char* kBrows = "art/model/brows.svg";  // the head is drawn without them
 
 // kWidth × kHeight; empty (logged) when it cannot be drawn.
 Bitmap Make(const PhotoCardFacts& facts);
 // "2024-03-05 14:07:09" reads "5 March 2024"; anything else is shown as it is.
 std::string DateLine(const std::string& stamp);
-// The model's bare figure and her head, then each item picture (under assets/): a look kept
+// The model's bare figure, her head and brows, then each item picture (under assets/): a look kept
 // by its items, dressed again.
 std::vector<SpritePtr> Dressed(const std::vector<std::pair<std::string, std::string>>& items);
 }  // namespace PhotoCard

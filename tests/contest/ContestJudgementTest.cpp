@@ -4,6 +4,7 @@
 
 #include "contest/modes/IndianRunwayModeFive.h"
 #include "contest/modes/IndianWeddingModeOne.h"
+#include "effects/ModelIdle.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "contest/ContestTestSupport.h"
@@ -146,6 +147,27 @@ TEST_F(ContestJudgement, RoundsStarsWinnerAndRewardEvenOnALoss) {
         GameSlicing_SaveLoad::LoadProgress();
         EXPECT_EQ(SaveData::Instance().Coins, SaveData::kDefaultCoins + reward);
         EXPECT_EQ(SaveData::Instance().Star, stars);
+    }
+}
+
+// The winner, and only she, takes her second pose in the spotlight: the player or the rival.
+TEST_F(ContestJudgement, TheWinnerPosesInTheSpotlight) {
+    for (bool playerWins : {true, false}) {
+        SCOPED_TRACE(playerWins ? "player wins" : "rival wins");
+        Engine::Reset();
+        auto* c = BuildScene<IndianWeddingModeOne>();
+        ModelIdle* player = c->uIElements.PlayerCharacter->AddComponent<ModelIdle>();
+        ModelIdle* rival = c->uIElements.OpponentCharacter->AddComponent<ModelIdle>();
+        Frames(1);
+        P::earringsRank(*c) = playerWins ? 1 : 0;
+        Random::InitState(SeedWearing({!playerWins, !playerWins, !playerWins}));
+        c->CallOperation("Indian_Game_Judgement");
+        Seconds(9.9);  // the rounds are scored
+        EXPECT_EQ(player->pose(), ModelIdle::Pose::Rest);
+        EXPECT_EQ(rival->pose(), ModelIdle::Pose::Rest);
+        Seconds(0.2);  // the winner is crowned
+        EXPECT_EQ(player->pose(), playerWins ? ModelIdle::Pose::Winner : ModelIdle::Pose::Rest);
+        EXPECT_EQ(rival->pose(), playerWins ? ModelIdle::Pose::Rest : ModelIdle::Pose::Winner);
     }
 }
 

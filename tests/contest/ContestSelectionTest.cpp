@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "contest/modes/IndianMuslimGirlsModeFour.h"
+#include "effects/ModelIdle.h"
 #include "contest/modes/IndianRunwayModeFive.h"
 #include "contest/modes/IndianStylishSareeModeTwo.h"
 #include "contest/modes/IndianWeddingModeOne.h"
@@ -278,4 +279,22 @@ TEST_F(ContestSelection, PicksAndRewardsVibrateAsTheSwitchSays) {
         Vibration::SetDevice(nullptr, nullptr);
         Engine::Reset();
     }
+}
+
+// Each item she puts on turns her for a moment; a locked item she cannot pay for does not.
+TEST_F(ContestSelection, TheModelTurnsForEachItemWornAndNotForARefusal) {
+    auto* c = BuildScene<IndianWeddingModeOne>({TestLock::Open, TestLock::Coins});
+    auto* idle = c->uIElements.PlayerCharacter->AddComponent<ModelIdle>();
+    idle->body = ContestFixture::node("Model", c->uIElements.PlayerCharacter.get());
+    c->uIElements.PlayerCharacter->parent()->SetActive(true);  // on stage
+    StartAndSetUp();
+    SaveData::Instance().Coins = 0;
+    Seconds(ModelIdle::kWearingFor);
+    ASSERT_EQ(idle->pose(), ModelIdle::Pose::Rest);
+    Pick(c, Category::Hair, 1);
+    EXPECT_EQ(idle->pose(), ModelIdle::Pose::Rest);
+    Pick(c, Category::Hair, 0);
+    EXPECT_EQ(idle->pose(), ModelIdle::Pose::Wearing);
+    Seconds(ModelIdle::kWearingFor + 0.1);
+    EXPECT_EQ(idle->pose(), ModelIdle::Pose::Rest);
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -268,6 +269,26 @@ TEST_F(DrawingTest, AThumbnailOfAPairShowsItsLeftOneFillingTheBox) {
     EXPECT_LT(source.x + source.w, 0.25f);  // the right ring is left out
     EXPECT_NEAR(source.x, 0.1f, 0.02f);
     EXPECT_NEAR(shown.h, 150, 1);  // as large as the box allows
+}
+
+// A layer of a frame (a dress cut to what it draws) turns with its whole frame: its middle
+// goes round the frame's middle, so every layer of a turned model stays on her.
+TEST_F(DrawingTest, ATurnedLayerOfAFrameTurnsAboutTheFramesMiddle) {
+    auto piece = Sprite::Solid("piece", 100, 100, Color(1, 0, 0));
+    piece->frame = SpriteFrame{900, 1800, 0, 0};  // the frame's top-left corner
+    Image* layer = Layer("Layer", piece, {900, 1800}, {});
+    const Vec2 middle{540, 960}, offset{-400, -850};  // the piece's middle from the frame's, y down
+    for (float degrees : {0.0f, 90.0f, 180.0f, 35.0f}) {
+        float a = degrees * 3.14159265f / 180;
+        // Counter-clockwise on the screen: up goes to the left.
+        Vec2 expected{middle.x + offset.x * std::cos(a) + offset.y * std::sin(a),
+                      middle.y - offset.x * std::sin(a) + offset.y * std::cos(a)};
+        Rect source, shown;
+        ASSERT_TRUE(layer->Place(ScreenBox{middle, {900, 1800}, degrees}, source, shown));
+        EXPECT_NEAR(shown.x + shown.w / 2, expected.x, 0.01f) << degrees;
+        EXPECT_NEAR(shown.y + shown.h / 2, expected.y, 0.01f) << degrees;
+        EXPECT_FLOAT_EQ(shown.w, 100) << degrees;
+    }
 }
 
 // Screenshots turn pictures themselves; a window on a graphics card leaves it to the card

@@ -90,6 +90,12 @@ def foot_outline():
             (392, 1694), (398, 1650)]
 
 
+def draw_brow(s):
+    """The left brow: on the still figure, or in a layer of its own that can lift."""
+    x = CX - EYE_DX
+    s.curve([(x - 19, BROW_Y + 4), (x - 4, BROW_Y - 4), (x + 16, BROW_Y - 1)], "#4A2E20", 4)
+
+
 def draw_face_features(s, brows=True):
     """Default eyes, brows, nose, mouth: the look of an unstyled face."""
     def eye():
@@ -101,7 +107,7 @@ def draw_face_features(s, brows=True):
         s.circle(x + 4, y - 3.5, 2.4, fill="#FFFFFF")
         s.curve([(x - 20, y + 1), (x - 7, y - 11), (x + 10, y - 11), (x + 20, y - 1)], "#3A2418", 2.8)
         if brows:
-            s.curve([(x - 19, BROW_Y + 4), (x - 4, BROW_Y - 4), (x + 16, BROW_Y - 1)], "#4A2E20", 4)
+            draw_brow(s)
     s.both(eye)
     s.curve([(446, NOSE_Y - 4), (442, NOSE_Y + 5), (450, NOSE_Y + 8), (458, NOSE_Y + 5)], SKIN_SHADE, 2.4)
     s.curve([(434, MOUTH_Y - 1), (442, MOUTH_Y + 2), (450, MOUTH_Y + 2), (458, MOUTH_Y + 2), (466, MOUTH_Y - 1)],
@@ -109,7 +115,7 @@ def draw_face_features(s, brows=True):
     s.both(lambda: s.circle(396, 448, 15, fill="#F09A8A", op=0.25))
 
 
-def base():
+def base(brows=True):
     s = Svg()
     skin = s.lin([("0%", SKIN_LIGHT), ("60%", SKIN), ("100%", SKIN_SHADE)], x1="0%", y1="0%", x2="100%", y2="0%")
     skin_v = s.lin([("0%", SKIN), ("100%", SKIN_SHADE)])
@@ -129,7 +135,7 @@ def base():
     # collarbones and knees
     s.both(lambda: s.curve([(420, 602), (392, 606), (372, 612)], SKIN_SHADE, 2))
     s.both(lambda: s.curve([(396, 1318), (412, 1326)], SKIN_SHADE, 2))
-    draw_face_features(s)
+    draw_face_features(s, brows)
     # neutral base wear: camisole and shorts; the camisole dips below the deepest neckline
     cam = "#D9CCC4"
     s.shape(sym([(450, 724, 1), (432, 706), (414, 682), (376, 676), (356, 700), (354, 760), (364, 800, 1), (450, 806, 1)]),

@@ -10,6 +10,7 @@ sys.path.insert(0, HERE)
 
 import accessories as acc  # noqa: E402
 import dresses  # noqa: E402
+import expression  # noqa: E402
 import face  # noqa: E402
 import figure  # noqa: E402
 import hair  # noqa: E402
@@ -53,9 +54,12 @@ def main():
     base = figure.base()
     put(art, "model/base.svg", base.item(full=True))
     # The head and shoulders again on their own, rasterised finer for the face close-up.
+    # Without the brows: on stage they are a layer of their own that lifts with a pose.
     x0, y0 = figure.HEAD_CROP[:2]
-    put(art, "model/head.svg", base.crop(x0, y0, figure.HEAD_CROP[2], figure.HEAD_CROP[3]))
-    count += 2
+    put(art, "model/head.svg", figure.base(brows=False).crop(x0, y0, figure.HEAD_CROP[2], figure.HEAD_CROP[3]))
+    put(art, "model/brows.svg", expression.brows().item())
+    put(art, "model/lids.svg", expression.lids().item())
+    count += 4
 
     backdrops = {}
     for tag in [mode.tag for mode in wardrobe.MODES]:

@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/DrawList.h"
@@ -43,6 +44,14 @@ bool Image::Place(const ScreenBox& box, Rect& src, Rect& dst) const {
         src.h *= amount;
         dst.y += dst.h * (1 - amount);
         dst.h *= amount;
+    }
+    // A turned image turns as a whole: a part placed off its centre (a layer of a frame)
+    // goes round the centre too, as the sprite itself turns about its own middle.
+    if (box.rotation != 0) {
+        float angle = box.rotation * 3.14159265f / 180, c = std::cos(angle), s = std::sin(angle);
+        float dx = dst.x + dst.w / 2 - box.center.x, dy = dst.y + dst.h / 2 - box.center.y;
+        dst.x = box.center.x + dx * c + dy * s - dst.w / 2;  // counter-clockwise on a screen whose y is down
+        dst.y = box.center.y - dx * s + dy * c - dst.h / 2;
     }
     return dst.w > 0 && dst.h > 0;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "contest/ItemInfo.h"
+#include "effects/ModelIdle.h"
 #include "effects/SideControls.h"
 #include "platform/Assets.h"
 #include "platform/EventSystem.h"
@@ -32,6 +33,7 @@ constexpr Vec3 kModelLift{0, 155, 0};
 // The close-up draws face pieces at 2.5 x kModelScale: rasterise them that fine
 // once; the thumbnails and both models share the one sprite.
 constexpr float kCloseUpRaster = 2.25f;
+constexpr float kSolesY = 1706;  // the model frame's soles, from its top
 
 // Layers back to front: the manifest's order, then any category it forgot.
 std::vector<Category> LayerOrder(const ModeConfig& config, const WardrobeManifest& wardrobe) {
@@ -81,29 +83,50 @@ std::optional<Rect> CoveredArea(const ContestModeController::SpriteArray& looks)
     return area;
 }
 
+// A face part of its own, drawn as finely as the head: it moves while the head stays.
+GameObject* FacePart(const char* name, GameObject* model, const char* asset) {
+    Image* part = Node(name, model, kModelSize)->AddComponent<Image>();
+    part->sprite = Assets::LoadSprite(asset, kCloseUpRaster);
+    part->raycastTarget = false;
+    return part->gameObject();
+}
+
+// The layers that swing as she stands: the skirt, then the dupatta a little behind it.
+bool Sways(Category category) { return category == Category::LongDress || category == Category::Dupatta; }
+
 // A model: its base figure and one full-frame layer per category, each hidden until worn.
 // The player's layers sit in a clip of what their category covers, so the shine
-// on a worn item sweeps over the item, not over the whole figure.
+// on a worn item sweeps over the item, not over the whole figure. Her brows and
+// closed lids lie over the eye look, so she can blink and lift her brows in any make-up.
 GameObject* BuildModel(const std::string& name, GameObject* holder, Vec3 at, const WardrobeManifest& wardrobe,
                        const std::vector<Category>& layers, bool player, ContestModeController& c) {
     ContestModeUI& ui = c.uIElements;
     GameObject* character = Node(name, holder, kModelSize, at);
     GameObject* model = Node("Model", character, kModelSize, kModelLift);
     model->transform.localScale = {kModelScale, kModelScale, 1};
+    auto* idle = character->AddComponent<ModelIdle>();
+    idle->body = model;
+    idle->solesY = kModelSize.y / 2 - kSolesY;
+    auto addFace = [&] {
+        GameObject* lids = FacePart("Lids", model, "art/model/lids.svg");
+        lids->SetActive(false);
+        idle->lids = lids;
+        idle->brows = FacePart("Brows", model, "art/model/brows.svg");
+    };
     if (!wardrobe.base.empty()) {
         Picture("Base", model, wardrobe.base, kModelSize)->raycastTarget = false;
-        Image* head = Node("Head", model, kModelSize)->AddComponent<Image>();
-        head->sprite = Assets::LoadSprite("art/model/head.svg", kCloseUpRaster);
-        head->raycastTarget = false;
+        FacePart("Head", model, "art/model/head.svg");
+        if (std::find(layers.begin(), layers.end(), Category::Eyes) == layers.end()) addFace();
     }
     for (Category category : layers) {
         const CategoryNames& n = NamesOf(category);
         GameObject* parent = model;
         Vec3 place{};
         if (auto area = player ? CoveredArea(c.Sprites(category)) : std::nullopt) {
-            constexpr float kPad = 12;
+            // Room for the swing of what sways, so its hem is not cut off.
+            const float pad = Sways(category) ? 40 : 12;
             Vec3 centre{area->x + area->w / 2 - kModelSize.x / 2, kModelSize.y / 2 - (area->y + area->h / 2), 0};
-            parent = Node(std::string(n.player) + "Area", model, {area->w + 2 * kPad, area->h + 2 * kPad}, centre);
+            parent = Node(std::string(n.player) + "Area", model, {area->w + 2 * pad, area->h + 2 * pad}, centre);
             parent->AddComponent<RectMask>();
             place = {-centre.x, -centre.y, 0};
         }
@@ -111,6 +134,8 @@ GameObject* BuildModel(const std::string& name, GameObject* holder, Vec3 at, con
         layer->sprite = nullptr;
         layer->raycastTarget = false;
         layer->gameObject()->SetActive(false);
+        if (Sways(category)) idle->sway.emplace_back(layer->gameObject());
+        if (category == Category::Eyes && !wardrobe.base.empty()) addFace();
         if (player) {
             layer->gameObject()->AddComponent<Shine>()->SetEnabled(false);
             ui.categories[category].player = layer;

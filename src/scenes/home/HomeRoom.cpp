@@ -1,5 +1,8 @@
 // The room itself: the bare room, every design picture (hidden until chosen),
 // the model with her plea, and the dirty overlay whose animation cleans it.
+#include <string_view>
+
+#include "effects/ModelIdle.h"
 #include "effects/ScalePingPong.h"
 #include "home/FurnitureMover.h"
 #include "home/GameSlicing_MainMenu.h"
@@ -56,13 +59,26 @@ void BuildModel(GameObject* root, MainMenu_UI& ui) {
     SceneKit::Label("Text", prompt->gameObject(), "My room is a mess!\nPlease help me clean it.", {980, 260},
                     {0, 56, 0}, 80, SceneKit::kInk, true);
     // Her everyday outfit: paper-doll layers sharing the base figure's frame.
+    GameObject* dress = nullptr;
     for (const char* layer : {"shoes/street_02", "longdress/street_01", "hair/street_02"}) {
         Image* clothes = SceneKit::Picture("Outfit", model->gameObject(), std::string("art/wardrobe/") + layer + ".svg",
                                            {500, 1000});
         clothes->raycastTarget = false;
+        if (std::string_view(layer).starts_with("longdress")) dress = clothes->gameObject();
     }
-    // Once she has won, she wears the last winning look instead.
+    // Once she has won, she wears the last winning look instead, under her lids.
     model->gameObject()->AddComponent<WinningLookWearer>()->layerSize = {500, 1000};
+    Image* lids = SceneKit::Picture("Lids", model->gameObject(), "art/model/lids.svg", {500, 1000});
+    lids->raycastTarget = false;
+    lids->gameObject()->SetActive(false);
+    // She lives while she waits: breathes, blinks, her dress sways. Started after the
+    // look is worn, so its dress sways too; the arrival moves her, so she breathes where she stands.
+    auto* idle = model->gameObject()->AddComponent<ModelIdle>();
+    idle->body = model->gameObject();
+    idle->keepSoles = false;
+    idle->lids = lids->gameObject();
+    idle->sway.emplace_back(dress);
+    idle->swayNames = {"LookLongDress", "LookDupatta"};
 
     auto* animator = arrival->AddComponent<Animator>();
     AnimationClip clip{"ModelArrive", 1.8f, false, {}, {}};
