@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 #include "scenes/SceneKit.h"
 
 namespace SceneKit {
@@ -42,11 +43,12 @@ GameObject* AddPausePanel(GameObject* root, const std::string& leaveScene, const
     pause->LeaveScene = leaveScene;
     panel->AddComponent<PanelAppear>();  // real time: it plays while the game stands still
     GameObject* card = Picture("Card", panel, "art/ui/panel.svg", {800, 900})->gameObject();
-    Label("Title", card, "Paused", {600, 90}, {0, 330, 0}, 64, kInk, true);
+    Label("Title", card, Texts::Get("pause.paused"), {600, 90}, {0, 330, 0}, 64, kInk, true);
     Switch("PauseSound", card, "Sound", "speaker", -150, pause, "SwitchSound", pause->SoundOn, pause->SoundOff);
     Switch("PauseMusic", card, "Music", "note", 150, pause, "SwitchMusic", pause->MusicOn, pause->MusicOff);
-    Button* resume = TextButton("PauseResumeBtn", card, "Resume", {460, 120}, {0, -150, 0}, kGreen, pause, "Resume");
-    TextButton("PauseLeaveBtn", card, "Leave", {460, 120}, {0, -300, 0}, kPurple, pause, "Leave");
+    Button* resume = TextButton("PauseResumeBtn", card, Texts::Get("common.resume"), {460, 120}, {0, -150, 0}, kGreen,
+                                pause, "Resume");
+    TextButton("PauseLeaveBtn", card, Texts::Get("pause.leave"), {460, 120}, {0, -300, 0}, kPurple, pause, "Leave");
     panel->SetActive(false);
     std::vector<Button*> buttons = first;
     buttons.push_back(resume);

@@ -15,6 +15,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 #include "scenes/SceneKit.h"
 #include "state/Scenes.h"
 
@@ -254,9 +255,10 @@ void BuildStylingBar(GameObject* root, ContestModeController& c, const ModeConfi
     for (const CategoryRow* row : buttons) BuildCategoryButton(categories->content.get(), *row, c);
 
     // The side controls stand for the right thumb; SideControls mirrors them for the left.
-    Button* done = TextButton("PreviewButton", bar, "Done", {220, 100}, {410, 280}, kGreen, &c, "Indian_Game_Preview");
-    Button* backdrop =
-        TextButton("BackdropButton", bar, "Scene", {220, 100}, {-410, 280}, kPurple, &c, "Indian_Game_BackgroundFun");
+    Button* done = TextButton("PreviewButton", bar, Texts::Get("contest.done"), {220, 100}, {410, 280}, kGreen, &c,
+                              "Indian_Game_Preview");
+    Button* backdrop = TextButton("BackdropButton", bar, Texts::Get("contest.scene"), {220, 100}, {-410, 280}, kPurple,
+                                  &c, "Indian_Game_BackgroundFun");
     Button* undo = PictureButton("UndoButton", bar, "art/ui/undo.svg", {150, 150}, {440, 430}, &c, "Indian_Game_Undo");
     Button* surprise = PictureButton("SurpriseButton", bar, "art/ui/surprise.svg", {150, 150}, {440, 600}, &c,
                                      "Indian_Game_SurpriseMe");

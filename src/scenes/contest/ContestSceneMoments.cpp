@@ -8,6 +8,7 @@
 #include "platform/SoundBank.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/contest/ContestSceneBuilder.h"
 
@@ -167,7 +168,7 @@ void BuildLossPanel(GameObject* result, ContestModeController& c) {
     ContestModeUI& ui = c.uIElements;
     GameObject* panel = Node("lossPanel", result, {860, 900}, {0, 270});
     Picture("Frame", panel, "art/ui/panel.svg", {860, 900});
-    Label("Title", panel, "So close!", {760, 70}, {0, 370}, 56, kPink, true);
+    Label("Title", panel, Texts::Get("contest.soClose"), {760, 70}, {0, 370}, 56, kPink, true);
     struct Side {
         const char* name;
         const char* caption;

@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 #include "scenes/SceneKit.h"
 
 using namespace SceneKit;
@@ -96,13 +97,13 @@ Built Build(GameObject* root) {
     built.panel = Backdrop("CreditsPanel", root, kDim)->gameObject();
     built.panel->AddComponent<PanelAppear>();
     GameObject* card = Picture("Card", built.panel, "art/ui/panel.svg", kCard)->gameObject();
-    Label("Title", card, "Credits", {600, 90}, {0, kCard.y / 2 - 100, 0}, 64, kInk, true);
+    Label("Title", card, Texts::Get("common.credits"), {600, 90}, {0, kCard.y / 2 - 100, 0}, 64, kInk, true);
     ScrollView* list = Scroller("CreditsList", card, {kRowWidth + 40, kCard.y - 400}, {0, 0, 0}, false, 16);
     Fill(list->content.get());
     auto* closer = built.panel->AddComponent<PanelSwitch>();
     closer->panel = built.panel;
-    built.close =
-        TextButton("CreditsCloseBtn", card, "Close", {360, 120}, {0, -kCard.y / 2 + 110, 0}, kPink, closer, "Close");
+    built.close = TextButton("CreditsCloseBtn", card, Texts::Get("common.close"), {360, 120},
+                             {0, -kCard.y / 2 + 110, 0}, kPink, closer, "Close");
     built.panel->SetActive(false);
     return built;
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LoadingScreen.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 #include "scenes/SceneKit.h"
 
 using namespace SceneKit;
@@ -22,8 +23,10 @@ SwitchRow Row(GameObject* parent, SettingsHandler* handler, const std::string& t
     name->align = Text::Align::Left;
     Image* track = Panel(knobName + "Track", line, {250, 110}, {240, 0, 0}, kPink, 55);
     row.track = track->gameObject();
-    row.onLabel = Label("On", row.track, "ON", {110, 80}, {-62, 0, 0}, 38, Color(1, 1, 1), true)->gameObject();
-    row.offLabel = Label("Off", row.track, "OFF", {110, 80}, {62, 0, 0}, 38, Color(1, 1, 1), true)->gameObject();
+    row.onLabel = Label("On", row.track, Texts::Get("settings.on"), {110, 80}, {-62, 0, 0}, 38, Color(1, 1, 1), true)
+                      ->gameObject();
+    row.offLabel = Label("Off", row.track, Texts::Get("settings.off"), {110, 80}, {62, 0, 0}, 38, Color(1, 1, 1), true)
+                       ->gameObject();
     Image* knob = Panel(knobName, row.track, {96, 96}, {64, 0, 0}, Color(1, 1, 1), 48);
     knob->raycastTarget = false;
     row.knob = knob->gameObject();
@@ -38,7 +41,7 @@ SwitchRow Row(GameObject* parent, SettingsHandler* handler, const std::string& t
 SwitchRow ControlsRow(GameObject* parent, SettingsHandler* handler, Vec3 at) {
     SwitchRow row;
     GameObject* line = Node("ControlsBtnRow", parent, {760, 130}, at);
-    Text* name = Label("Title", line, "Hand", {400, 100}, {-170, 0, 0}, 56, kInk, true);
+    Text* name = Label("Title", line, Texts::Get("common.hand"), {400, 100}, {-170, 0, 0}, 56, kInk, true);
     name->align = Text::Align::Left;
     Image* track = Panel("ControlsBtnTrack", line, {250, 110}, {240, 0, 0}, kPink, 55);
     row.track = track->gameObject();
@@ -106,7 +109,7 @@ GameObject* LoadingScreen(const std::string& name, GameObject* parent, const std
     GameObject* screen = Picture(name, parent, "art/frontend/splash_bg.svg", {1080, 1920})->gameObject();
     Image* logo = Picture("LoadingLogo", screen, "art/frontend/logo.svg", {420, 420}, {0, 260, 0});
     Pulse(logo->gameObject(), 0.05f, 1.4f);
-    Label("LoadingText", screen, "Loading...", {800, 100}, {0, -120, 0}, 64, kInk, true);
+    Label("LoadingText", screen, Texts::Get("common.loading"), {800, 100}, {0, -120, 0}, 64, kInk, true);
     *bar = LoadingBar(barName, screen, {760, 48}, {0, -260, 0});
     screen->AddComponent<::LoadingScreen>();
     screen->SetActive(false);

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/frontend/CreditsPanel.h"
 #include "scenes/frontend/FrontendParts.h"
@@ -26,7 +27,7 @@ GameObject* SettingsPanel(GameObject* root, IndianDressup_MainMenu* menu, PanelS
     GameObject* panel = Backdrop("settingsPanel", root, kDim)->gameObject();
     opener->panel = panel;
     Picture("Card", panel, "art/ui/panel.svg", {900, 1460}, {0, 50, 0});
-    Label("Title", panel, "Settings", {760, 120}, {0, 640, 0}, 76, kInk, true);
+    Label("Title", panel, Texts::Get("common.settings"), {760, 120}, {0, 640, 0}, 76, kInk, true);
     auto switches = FrontendParts::BuildSettingsSwitches(panel, {0, 505, 0}, 130);
     TextSizeRow(panel, {0, -15, 0}, -370, 240, 56, kPurple);
     IndianDressup_Settings_Props& props = menu->settingsProps;
@@ -40,12 +41,14 @@ GameObject* SettingsPanel(GameObject* root, IndianDressup_MainMenu* menu, PanelS
     props.leftControlOff = switches.handler->leftControlOff;
     props.rightControlOn = switches.handler->rightControlOn;
     props.rightControlOff = switches.handler->rightControlOff;
-    TextButton("ResetButton", panel, "Reset progress", {560, 110}, {0, -140, 0}, kGrey, menu, "ResetSaveData");
+    TextButton("ResetButton", panel, Texts::Get("indianStyle.resetProgress"), {560, 110}, {0, -140, 0}, kGrey, menu,
+               "ResetSaveData");
     TextButton("ExitButton", panel, Application::kInBrowser ? "Leave game" : "Quit game", {560, 110}, {0, -265, 0},
                kPurple, menu, "Exit");
-    CreditsPanel::Opener(TextButton("CreditsButton", panel, "Credits", {560, 110}, {0, -390, 0}, kInk, nullptr, ""),
+    CreditsPanel::Opener(TextButton("CreditsButton", panel, Texts::Get("common.credits"), {560, 110}, {0, -390, 0},
+                                    kInk, nullptr, ""),
                          credits);
-    TextButton("CloseButton", panel, "Close", {400, 120}, {0, -535, 0}, kPink, opener, "Close");
+    TextButton("CloseButton", panel, Texts::Get("common.close"), {400, 120}, {0, -535, 0}, kPink, opener, "Close");
     panel->SetActive(false);
     return panel;
 }
@@ -53,11 +56,12 @@ GameObject* SettingsPanel(GameObject* root, IndianDressup_MainMenu* menu, PanelS
 GameObject* ResetPanel(GameObject* root, IndianDressup_MainMenu* menu) {
     GameObject* panel = Backdrop("resetPanel", root, kDim)->gameObject();
     Picture("Card", panel, "art/ui/panel.svg", {860, 700}, {0, 0, 0});
-    Label("Title", panel, "Reset progress?", {760, 110}, {0, 210, 0}, 68, kInk, true);
-    Label("Body", panel, "Coins, unlocked styles and items go back to the start. This cannot be undone.", {700, 220},
-          {0, 30, 0}, 42, kInk);
-    TextButton("ConfirmResetButton", panel, "Reset", {320, 130}, {-180, -210, 0}, kPink, menu, "ConfirmReset");
-    TextButton("CancelResetButton", panel, "Keep", {320, 130}, {180, -210, 0}, kGreen, menu, "CancelReset");
+    Label("Title", panel, Texts::Get("indianStyle.resetQuestion"), {760, 110}, {0, 210, 0}, 68, kInk, true);
+    Label("Body", panel, Texts::Get("indianStyle.coinsUnlockedStylesAnd"), {700, 220}, {0, 30, 0}, 42, kInk);
+    TextButton("ConfirmResetButton", panel, Texts::Get("common.reset"), {320, 130}, {-180, -210, 0}, kPink, menu,
+               "ConfirmReset");
+    TextButton("CancelResetButton", panel, Texts::Get("common.keep"), {320, 130}, {180, -210, 0}, kGreen, menu,
+               "CancelReset");
     panel->SetActive(false);
     return panel;
 }
@@ -82,23 +86,27 @@ void Build() {
 
     // A banner keeps the title readable over the garlands of the backdrop.
     GameObject* banner = Panel("TitleBanner", ui, {940, 230}, {0, 630, 0}, Color(1, 1, 1, 0.88f), 48)->gameObject();
-    Label("Title", banner, "Indian Dress Up", {900, 120}, {0, 35, 0}, 84, kInk, true);
-    Label("Tagline", banner, "Wedding looks, sarees and more", {900, 70}, {0, -60, 0}, 44, kInk);
+    Label("Title", banner, Texts::Get("indianStyle.indianDressUp"), {900, 120}, {0, 35, 0}, 84, kInk, true);
+    Label("Tagline", banner, Texts::Get("indianStyle.weddingLooksSareesAnd"), {900, 70}, {0, -60, 0}, 44, kInk);
     Image* card = Picture("StyleCard", ui, "art/cards/mode_1_wedding.svg", {460, 644}, {0, 90, 0});
     FrontendParts::Pulse(card->gameObject(), 0.02f, 2.4f);
 
-    Button* play = TextButton("PlayButton", ui, "PLAY", {580, 180}, {0, -420, 0}, kGold, menu, "PlayBtn");
+    Button* play =
+        TextButton("PlayButton", ui, Texts::Get("common.playButton"), {580, 180}, {0, -420, 0}, kGold, menu, "PlayBtn");
     FrontendParts::Pulse(play->gameObject(), 0.04f, 1.2f);
 
     auto* settingsOpener = root->AddComponent<PanelSwitch>();
-    TextButton("SettingsButton", ui, "Settings", {400, 120}, {200, -670, 0}, kPurple, settingsOpener, "Open");
+    TextButton("SettingsButton", ui, Texts::Get("common.settings"), {400, 120}, {200, -670, 0}, kPurple, settingsOpener,
+               "Open");
     Button* giftButton =
         PictureButton("GiftButton", ui, "art/frontend/gift.svg", {190, 190}, {-260, -660, 0}, nullptr, "");
-    Label("GiftText", giftButton->gameObject(), "Daily gift", {300, 60}, {0, -120, 0}, 42, Color(1, 1, 1), true);
+    Label("GiftText", giftButton->gameObject(), Texts::Get("indianStyle.dailyGift"), {300, 60}, {0, -120, 0}, 42,
+          Color(1, 1, 1), true);
 
     Image* taken = Picture("GiftTaken", ui, "art/frontend/gift.svg", {150, 150}, {-260, -640, 0});
     taken->color = Color(1, 1, 1, 0.55f);
-    Label("TakenText", taken->gameObject(), "Next gift tomorrow", {420, 60}, {0, -110, 0}, 38, Color(1, 1, 1), true);
+    Label("TakenText", taken->gameObject(), Texts::Get("indianStyle.nextGiftTomorrow"), {420, 60}, {0, -110, 0}, 38,
+          Color(1, 1, 1), true);
     taken->gameObject()->SetActive(false);
 
     // The gift pays in through the coin counter, so the balance counts up on screen.

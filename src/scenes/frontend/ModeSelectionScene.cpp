@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 #include "scenes/PlayerEntries.h"
 #include "scenes/SceneKit.h"
 #include "scenes/frontend/FrontendParts.h"
@@ -63,7 +64,8 @@ ItemValues Card(GameObject* panel, size_t index, float y) {
     // Under the badges: seen once the style is open.
     Image* playTag = Panel("PlayTag", card, {400, 104}, {170, -120, 0}, kGreen, 52);
     playTag->raycastTarget = false;
-    Label("PlayText", playTag->gameObject(), "Tap to play", {360, 90}, {0, 0, 0}, 44, Color(1, 1, 1), true);
+    Label("PlayText", playTag->gameObject(), Texts::Get("modeSelection.tapToPlay"), {360, 90}, {0, 0, 0}, 44,
+          Color(1, 1, 1), true);
 
     auto* info = card->AddComponent<ItemInfo>();
     info->itemBtn = button;
@@ -75,7 +77,8 @@ ItemValues Card(GameObject* panel, size_t index, float y) {
     // Seen with the price: the model that the same unlock opens.
     Label("Note", coinSlot, PlayerEntries::StyleCardNote(index), {520, 56}, {170, -40, 0}, 38, kInk, true);
     GameObject* video = Badge("videoBtn", card, kPurple, "art/ui/video_badge.svg");
-    Label("WatchText", video->transform.GetChild(0), "Watch video", {310, 90}, {44, 0, 0}, 38, Color(1, 1, 1), true);
+    Label("WatchText", video->transform.GetChild(0), Texts::Get("modeSelection.watchVideo"), {310, 90}, {44, 0, 0}, 38,
+          Color(1, 1, 1), true);
     info->videoBtn = video;
     info->isLocked = locked;
     info->videoUnlock = false;
@@ -102,12 +105,13 @@ void Build() {
     auto* list = modePanel->AddComponent<ItemList>();
     PictureButton("BackButton", modePanel, "art/ui/arrow_back.svg", {124, 124}, {-440, 850, 0}, selection, "BackBtn");
     selection->uIElements.totalCoins = FrontendParts::CoinBar(modePanel, {320, 850, 0}, "totalCoins");
-    Label("Title", modePanel, "Choose Your Style", {1000, 120}, {0, 700, 0}, 80, Color(1, 1, 1), true);
+    Label("Title", modePanel, Texts::Get("modeSelection.chooseYourStyle"), {1000, 120}, {0, 700, 0}, 80, Color(1, 1, 1),
+          true);
     for (size_t i = 0; i < std::size(kStyles); ++i)
         list->itemValues.push_back(Card(modePanel, i, 400.0f - 460.0f * static_cast<float>(i)));
 
-    Button* free = TextButton("FreeCoinsButton", modePanel, "Free 3000 coins", {660, 130}, {0, -830, 0}, kPurple,
-                              selection, "GetRewardedCoins");
+    Button* free = TextButton("FreeCoinsButton", modePanel, Texts::Get("modeSelection.free3000Coins"), {660, 130},
+                              {0, -830, 0}, kPurple, selection, "GetRewardedCoins");
     free->gameObject()->FindChild("Label")->transform.localPosition.x = 40;
     Picture("VideoIcon", free->gameObject(), "art/ui/video_badge.svg", {90, 90}, {-250, 0, 0})->raycastTarget = false;
 

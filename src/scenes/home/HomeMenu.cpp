@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LoadingScreen.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/frontend/CreditsPanel.h"
 #include "scenes/home/HomeSceneParts.h"
@@ -89,8 +90,8 @@ void BuildTopBar(GameObject* ui, MainMenu_UI& refs, GameObject* settings) {
 }
 
 void BuildBottom(GameObject* ui, GameSlicing_MainMenu* menu, MainMenu_UI& refs, GameObject* tasks) {
-    Button* play =
-        SceneKit::TextButton("PlayBtn", ui, "PLAY", {420, 150}, {0, -800, 0}, SceneKit::kPink, menu, "PlayBtn");
+    Button* play = SceneKit::TextButton("PlayBtn", ui, Texts::Get("common.playButton"), {420, 150}, {0, -800, 0},
+                                        SceneKit::kPink, menu, "PlayBtn");
     auto* pulse = play->gameObject()->AddComponent<ScalePingPong>();
     pulse->MoveSpeed = 0.3f;
     pulse->canWait = true;
@@ -140,7 +141,8 @@ RoomTasks* FillTasks(GameObject* card, GameSlicing_MainMenu* menu, const std::ve
                                              "StartTask", static_cast<int>(i));
         GameObject* face = start->gameObject();
         Text* cost = SceneKit::Label("Cost", face, "1 \xE2\x98\x85", {150, 80}, {}, 38, SceneKit::kInk, true);
-        Text* free = SceneKit::Label("Free", face, "Change", {150, 80}, {}, 38, SceneKit::kInk, true);
+        Text* free =
+            SceneKit::Label("Free", face, Texts::Get("homeMenu.change"), {150, 80}, {}, 38, SceneKit::kInk, true);
         tasks->tasks.push_back({c.flagKey, row, sheets[i], tick->gameObject(), cost->gameObject(), free->gameObject(),
                                 pointer->gameObject()});
     }
@@ -193,9 +195,10 @@ void BuildStarEffects(GameObject* root, MainMenu_UI& refs) {
     GameObject* card = Dialog("notEnoughStarsPanel", root, size, "Not enough stars");
     GameObject* panel = card->parent();
     SceneKit::Picture("Star", card, "art/ui/star_empty.svg", {130, 130}, {0, 90, 0});
-    SceneKit::Label("Text", card, "Win contests and challenges to earn stars, then come back to decorate.", {680, 200},
-                    {0, -60, 0}, 56, SceneKit::kInk);
-    Button* ok = SceneKit::TextButton("OkBtn", card, "OK", {260, 110}, {0, -220, 0}, SceneKit::kPink, nullptr, "");
+    SceneKit::Label("Text", card, Texts::Get("homeMenu.winContestsAndChallenges"), {680, 200}, {0, -60, 0}, 56,
+                    SceneKit::kInk);
+    Button* ok = SceneKit::TextButton("OkBtn", card, Texts::Get("common.ok"), {260, 110}, {0, -220, 0}, SceneKit::kPink,
+                                      nullptr, "");
     BindPanel(ok, panel, false);
     // Pops once, then stays on its last frame.
     auto* pop = card->AddComponent<Animator>();
@@ -229,7 +232,8 @@ void Switch(GameObject* card, SettingsHandler* handler, const std::string& name,
 // Which hand the side controls are for: a hand at each end of the track, the
 // knob under the chosen one, bright there and faint at the other end.
 void ControlsSwitch(GameObject* card, SettingsHandler* handler, float y, Settings_Props& props) {
-    Text* label = SceneKit::Label("ControlsLabel", card, "Hand", {300, 70}, {-170, y, 0}, 46, SceneKit::kInk, true);
+    Text* label = SceneKit::Label("ControlsLabel", card, Texts::Get("common.hand"), {300, 70}, {-170, y, 0}, 46,
+                                  SceneKit::kInk, true);
     label->align = Text::Align::Left;
     Image* track = SceneKit::Picture("ControlsSwitch", card, "art/home/switch_track.svg", {240, 100}, {190, y, 0});
     Image* knob =
@@ -287,14 +291,13 @@ GameObject* BuildReset(GameObject* root, GameSlicing_MainMenu* menu) {
     GameObject* card = Dialog("ResetConfirm", root, {820, 700}, "Reset progress?");
     GameObject* panel = card->parent();
     panel->AddComponent<PanelAppear>();
-    SceneKit::Label("Text", card,
-                    "Coins, stars and unlocked styles go back to a fresh start. Your room stays as it is.", {660, 200},
-                    {0, 30, 0}, 44, SceneKit::kInk);
-    Button* yes = SceneKit::TextButton("ConfirmResetBtn", card, "Reset", {260, 110}, {-150, -220, 0},
+    SceneKit::Label("Text", card, Texts::Get("homeMenu.coinsStarsAndUnlocked"), {660, 200}, {0, 30, 0}, 44,
+                    SceneKit::kInk);
+    Button* yes = SceneKit::TextButton("ConfirmResetBtn", card, Texts::Get("common.reset"), {260, 110}, {-150, -220, 0},
                                        Color::Rgb(0xef5350), menu, "ResetSaveData");
     BindPanel(yes, panel, false);
-    BindPanel(SceneKit::TextButton("CancelResetBtn", card, "Keep", {260, 110}, {150, -220, 0}, SceneKit::kGreen,
-                                   nullptr, ""),
+    BindPanel(SceneKit::TextButton("CancelResetBtn", card, Texts::Get("common.keep"), {260, 110}, {150, -220, 0},
+                                   SceneKit::kGreen, nullptr, ""),
               panel, false);
     return panel;
 }
@@ -303,11 +306,11 @@ GameObject* BuildExit(GameObject* root, GameSlicing_MainMenu* menu, Button* cred
     GameObject* card = Dialog("ExitDialogue", root, {820, 600}, "Leave the game?");
     GameObject* panel = card->parent();
     panel->AddComponent<PanelAppear>();
-    SceneKit::Label("Text", card, "Your room will be waiting for you.", {680, 130}, {0, 20, 0}, 48, SceneKit::kInk);
+    SceneKit::Label("Text", card, Texts::Get("homeMenu.yourRoomWillBe"), {680, 130}, {0, 20, 0}, 48, SceneKit::kInk);
     SceneKit::TextButton("ConfirmExitBtn", card, Application::kQuitLabel, {260, 110}, {-150, -170, 0}, SceneKit::kGrey,
                          menu, "Exit");
-    Button* stay =
-        SceneKit::TextButton("StayBtn", card, "Stay", {260, 110}, {150, -170, 0}, SceneKit::kPink, nullptr, "");
+    Button* stay = SceneKit::TextButton("StayBtn", card, Texts::Get("homeMenu.stay"), {260, 110}, {150, -170, 0},
+                                        SceneKit::kPink, nullptr, "");
     BindPanel(stay, panel, false);
     // Back in the home room asks before quitting; back again stays; over the credits it closes them.
     SceneKit::AddBackKey(root, {creditsClose, stay}, panel);
@@ -317,7 +320,7 @@ GameObject* BuildExit(GameObject* root, GameSlicing_MainMenu* menu, Button* cred
 void BuildLoading(GameObject* root, MainMenu_UI& refs) {
     GameObject* loading = SceneKit::Backdrop("LoadingPanel", root, Color::Rgb(0x4a1942))->gameObject();
     SceneKit::Picture("Star", loading, "art/ui/star_filled.svg", {200, 200}, {0, 200, 0});
-    SceneKit::Label("Text", loading, "Loading...", {800, 90}, {0, 0, 0}, 64, Color(1, 1, 1), true);
+    SceneKit::Label("Text", loading, Texts::Get("common.loading"), {800, 90}, {0, 0, 0}, 64, Color(1, 1, 1), true);
     refs.fillBar = SceneKit::LoadingBar("fillBar", loading, {760, 50}, {0, -140, 0});
     loading->AddComponent<LoadingScreen>();
     loading->SetActive(false);
@@ -334,13 +337,14 @@ void BuildMenu(GameObject* root, GameSlicing_MainMenu* menu, GameObject* firstRo
     // Made first so that the sheets it opens draw above it.
     GameObject* tasks = SceneKit::Backdrop("TaskManager", root, kDim)->gameObject();
     Image* taskCard = SceneKit::Picture("Card", tasks, "art/ui/panel.svg", {900, 1100}, {0, 40, 0});
-    SceneKit::Label("Title", taskCard->gameObject(), "Room tasks", {700, 90}, {0, 470, 0}, 64, SceneKit::kInk, true);
+    SceneKit::Label("Title", taskCard->gameObject(), Texts::Get("homeMenu.roomTasks"), {700, 90}, {0, 470, 0}, 64,
+                    SceneKit::kInk, true);
     CloseCorner(taskCard->gameObject(), tasks, {900, 1100});
     tasks->AddComponent<PanelAppear>();
     tasks->SetActive(false);
     refs.TaskManager = tasks;
 
-    SceneKit::Label("Subtitle", taskCard->gameObject(), "Spend a star to decorate", {760, 60}, {0, 400, 0}, 44,
+    SceneKit::Label("Subtitle", taskCard->gameObject(), Texts::Get("homeMenu.spendAStarTo"), {760, 60}, {0, 400, 0}, 44,
                     SceneKit::kPurple);
     auto* rooms = root->AddComponent<HomeRooms>();
     std::vector<GameObject*> sheets;
@@ -355,7 +359,8 @@ void BuildMenu(GameObject* root, GameSlicing_MainMenu* menu, GameObject* firstRo
 
     GameObject* settings = SceneKit::Backdrop("SettingsPanel", root, kDim)->gameObject();
     Image* card = SceneKit::Picture("Card", settings, "art/ui/panel.svg", kSettingsCard);
-    SceneKit::Label("Title", card->gameObject(), "Settings", {600, 90}, {0, 620, 0}, 64, SceneKit::kInk, true);
+    SceneKit::Label("Title", card->gameObject(), Texts::Get("common.settings"), {600, 90}, {0, 620, 0}, 64,
+                    SceneKit::kInk, true);
     settings->AddComponent<PanelAppear>();
     settings->SetActive(false);
     GameObject* reset = BuildReset(root, menu);

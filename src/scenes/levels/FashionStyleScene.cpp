@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LoadingScreen.h"
 #include "platform/ui/SwipeArea.h"
+#include "platform/Texts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/levels/LevelSceneKit.h"
 #include "state/Scenes.h"
@@ -30,8 +31,10 @@ void Build() {
     Picture("Background", root, "art/backdrops/runway_2.svg", {1080, 1920});
     Panel("Shade", root, {1080, 1920}, {}, Color(0.15f, 0.05f, 0.2f, 0.35f));
     auto* carousel = root->AddComponent<GameSlicing_LevelSelection>();
-    Label("Heading", root, "Fashion Challenges", {1000, 120}, {0, 760, 0}, 76, Color(1, 1, 1), true);
-    Label("Subheading", root, "Pick a theme and show your style", {1000, 70}, {0, 670, 0}, 46, Color(1, 0.9f, 0.96f));
+    Label("Heading", root, Texts::Get("fashionStyle.fashionChallenges"), {1000, 120}, {0, 760, 0}, 76, Color(1, 1, 1),
+          true);
+    Label("Subheading", root, Texts::Get("fashionStyle.pickAThemeAnd"), {1000, 70}, {0, 670, 0}, 46,
+          Color(1, 0.9f, 0.96f));
 
     GameObject* cards = Node("Cards", root, {1080, 1200}, {0, 0, 0});
     for (int i = 0; i < GameSlicing_LevelSelection::kLoadLevelCount; ++i) {
@@ -42,7 +45,8 @@ void Build() {
         Panel("Ribbon", card, {560, 150}, {0, -305, 0}, Color(1, 1, 1, 0.92f), 55);
         Label("Name", card, kCards[i].title, {540, 64}, {0, -270, 0}, 46, kInk, true);
         Label("Blurb", card, kCards[i].blurb, {540, 56}, {0, -340, 0}, 38, kPurple);
-        TextButton("PlayButton", card, "Play", {360, 130}, {0, -470, 0}, kPink, carousel, "SelectItem", i);
+        TextButton("PlayButton", card, Texts::Get("common.play"), {360, 130}, {0, -470, 0}, kPink, carousel,
+                   "SelectItem", i);
         carousel->modesInfo.push_back(card->AddComponent<Mover>());
     }
 
@@ -52,13 +56,15 @@ void Build() {
                                     "LeftSelectionBtn");
     swipe->next = PictureButton("RightButton", root, "art/ui/arrow_next.svg", {150, 150}, {430, -61, 0}, carousel,
                                 "RightSeletionBtn");
-    TextButton("ModelButton", root, "Choose your model", {560, 110}, {0, -690, 0}, kGold, carousel, "ChooseModel");
-    TextButton("MenuButton", root, "Menu", {300, 110}, {-250, -820, 0}, kPurple, carousel, "Menu");
-    TextButton("BackButton", root, "Back", {300, 110}, {250, -820, 0}, kGrey, carousel, "Back_fun");
+    TextButton("ModelButton", root, Texts::Get("common.chooseYourModel"), {560, 110}, {0, -690, 0}, kGold, carousel,
+               "ChooseModel");
+    TextButton("MenuButton", root, Texts::Get("common.menu"), {300, 110}, {-250, -820, 0}, kPurple, carousel, "Menu");
+    TextButton("BackButton", root, Texts::Get("common.back"), {300, 110}, {250, -820, 0}, kGrey, carousel, "Back_fun");
     carousel->selectionSFX = LevelSceneKit::Sound("SelectionSound", root, "select");
 
     GameObject* loading = Backdrop("loadingPanel", root, Color(0.29f, 0.1f, 0.26f, 0.96f))->gameObject();
-    Label("Loading", loading, "Getting ready...", {900, 100}, {0, 120, 0}, 64, Color(1, 1, 1), true);
+    Label("Loading", loading, Texts::Get("fashionStyle.gettingReady"), {900, 100}, {0, 120, 0}, 64, Color(1, 1, 1),
+          true);
     carousel->fillBar = LoadingBar("fillBar", loading, {760, 44}, {0, -40, 0});
     loading->AddComponent<LoadingScreen>();
     loading->SetActive(false);
