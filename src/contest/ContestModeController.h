@@ -11,6 +11,7 @@
 #include "contest/ModeConfig.h"
 #include "platform/Behaviour.h"
 #include "platform/Sprite.h"
+#include "platform/Texts.h"
 
 class AudioSource;
 struct Bitmap;
@@ -43,15 +44,18 @@ public:
     static constexpr const char* kAlbum = "My Pictures";
     // The contest in progress, kept outside the save (ContestKeep.cpp).
     static constexpr const char* kKeptContestKey = "contest";
-    static constexpr const char* kShareSubject = "Game Link";
-    static constexpr const char* kSavedNotice = "Saved to your pictures";
-    static constexpr const char* kNotSavedNotice = "The picture could not be saved";
-    static constexpr const char* kShareText = "This is My Game";
-    static constexpr const char* kWinText = "You win!";
-    static constexpr const char* kLossText = "Your rival wins";
-    static constexpr const char* kTieText = "A tie \xE2\x80\x94 it goes to you!";
+    // Keys of the string table.
+    static constexpr std::string_view kShareSubject = Texts::Key("contest.shareSubject");
+    static constexpr std::string_view kSavedNotice = Texts::Key("contest.savedNotice");
+    static constexpr std::string_view kNotSavedNotice = Texts::Key("contest.notSavedNotice");
+    static constexpr std::string_view kShareText = Texts::Key("contest.shareText");
+    static constexpr std::string_view kWinText = Texts::Key("contest.youWin");
+    static constexpr std::string_view kLossText = Texts::Key("contest.rivalWins");
+    static constexpr std::string_view kTieText = Texts::Key("contest.tie");
     // The rounds in the order they are judged.
-    static constexpr std::array<const char*, 3> kRoundTitles{"Dressing", "Make-up", "Jewellery"};
+    static constexpr std::array<std::string_view, 3> kRoundTitles{Texts::Key("contest.round.dressing"),
+                                                                  Texts::Key("contest.round.makeup"),
+                                                                  Texts::Key("contest.round.jewellery")};
 
     explicit ContestModeController(const ModeConfig& config);
 
@@ -127,7 +131,7 @@ public:
     // A judge claps for a round the player took, nods at a level one, frowns at a lost one.
     static Reaction ReactionTo(int playerPoints, int opponentPoints);
     // One tip for next time: about the round the player fell furthest behind in.
-    static const char* TipFor(const Rounds& rounds);
+    static std::string TipFor(const Rounds& rounds);
     const Rounds& rounds() const { return rounds_; }
 
     // ---- Flow ----

@@ -9,6 +9,7 @@
 #include "platform/ScreenCapture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 
 namespace {
 // The frame's window (tools/art/photo_card.py).
@@ -69,7 +70,7 @@ Bitmap Make(const PhotoCardFacts& facts) {
     // The plate under the window: the date, then the score, then the game's name.
     Line("Date", root, DateLine(facts.date), facts.score.empty() ? -735 : -695, 44, kPlum, false);
     if (!facts.score.empty()) Line("Score", root, facts.score, -762, 52, Color::Rgb(0xc2185b), true);
-    Line("GameName", root, kGameName, -858, 42, kPlum, true);
+    Line("GameName", root, Texts::Get(kGameName), -858, 42, kPlum, true);
     Bitmap picture = ScreenCapture::CaptureObject(*root, kWidth, kHeight, kPlum);
     if (picture.empty()) Log::Warning("the photo card could not be drawn");
     return picture;

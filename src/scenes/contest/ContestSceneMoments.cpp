@@ -159,7 +159,8 @@ void BuildTrophy(GameObject* root, ContestModeController& c) {
 void BuildTieBanner(GameObject* root, ContestModeController& c) {
     Image* banner = Panel("tieBanner", root, {900, 130}, {0, -862}, kPurple, 65);
     banner->gameObject()->AddComponent<PanelAppear>();
-    Label("Caption", banner->gameObject(), ContestModeController::kTieText, {860, 100}, {}, 54, Color(1, 1, 1), true);
+    Label("Caption", banner->gameObject(), Texts::Get(ContestModeController::kTieText), {860, 100}, {}, 54,
+          Color(1, 1, 1), true);
     banner->gameObject()->SetActive(false);
     c.uIElements.tieBanner = banner->gameObject();
 }

@@ -71,10 +71,11 @@ SwitchRow ControlsRow(GameObject* parent, SettingsHandler* handler, Vec3 at) {
 SettingsSwitches BuildSettingsSwitches(GameObject* parent, Vec3 firstRow, float rowGap) {
     SettingsSwitches s;
     s.handler = parent->AddComponent<SettingsHandler>();
-    s.sound = Row(parent, s.handler, "Sound", "SoundBtn", firstRow);
-    s.music = Row(parent, s.handler, "Music", "MusicBtn", {firstRow.x, firstRow.y - rowGap, firstRow.z});
-    s.vibration =
-        Row(parent, s.handler, "Vibration", "VibrationBtn", {firstRow.x, firstRow.y - 2 * rowGap, firstRow.z});
+    s.sound = Row(parent, s.handler, Texts::Get("settings.sound"), "SoundBtn", firstRow);
+    s.music =
+        Row(parent, s.handler, Texts::Get("settings.music"), "MusicBtn", {firstRow.x, firstRow.y - rowGap, firstRow.z});
+    s.vibration = Row(parent, s.handler, Texts::Get("settings.vibration"), "VibrationBtn",
+                      {firstRow.x, firstRow.y - 2 * rowGap, firstRow.z});
     s.handler->SoundBtn = s.sound.knob;
     s.handler->MusicBtn = s.music.knob;
     s.handler->VibrationBtn = s.vibration.knob;

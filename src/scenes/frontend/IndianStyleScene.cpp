@@ -43,8 +43,9 @@ GameObject* SettingsPanel(GameObject* root, IndianDressup_MainMenu* menu, PanelS
     props.rightControlOff = switches.handler->rightControlOff;
     TextButton("ResetButton", panel, Texts::Get("indianStyle.resetProgress"), {560, 110}, {0, -140, 0}, kGrey, menu,
                "ResetSaveData");
-    TextButton("ExitButton", panel, Application::kInBrowser ? "Leave game" : "Quit game", {560, 110}, {0, -265, 0},
-               kPurple, menu, "Exit");
+    TextButton("ExitButton", panel,
+               Application::kInBrowser ? Texts::Get("settings.leaveGame") : Texts::Get("settings.quitGame"), {560, 110},
+               {0, -265, 0}, kPurple, menu, "Exit");
     CreditsPanel::Opener(TextButton("CreditsButton", panel, Texts::Get("common.credits"), {560, 110}, {0, -390, 0},
                                     kInk, nullptr, ""),
                          credits);

@@ -116,10 +116,11 @@ void Build() {
     Picture("VideoIcon", free->gameObject(), "art/ui/video_badge.svg", {90, 90}, {-250, 0, 0})->raycastTarget = false;
 
     selection->uIElements.notEnoughPanel =
-        FrontendParts::Notice("notEnoughPanel", root, "Not enough coins",
-                              "Win contests or watch a video to earn more coins.", "OK");
+        FrontendParts::Notice("notEnoughPanel", root, Texts::Get("modeSelection.notEnoughCoins"),
+                              Texts::Get("modeSelection.earnMoreCoins"), Texts::Get("common.ok"));
     selection->uIElements.noVideoPanel =
-        FrontendParts::Notice("noVideoPanel", root, "No video right now", "Please try again in a little while.", "OK");
+        FrontendParts::Notice("noVideoPanel", root, Texts::Get("common.noVideo"), Texts::Get("common.tryAgainLater"),
+                              Texts::Get("common.ok"));
     Image* bar = nullptr;
     selection->uIElements.loadingPanel = FrontendParts::LoadingScreen("loadingPanel", root, "fillBar", &bar);
     selection->uIElements.fillBar = bar;

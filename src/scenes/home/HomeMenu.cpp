@@ -97,17 +97,17 @@ void BuildBottom(GameObject* ui, GameSlicing_MainMenu* menu, MainMenu_UI& refs, 
     pulse->canWait = true;
     pulse->waitTime = 0.6f;
 
-    Button* task = IconButton("taskBtn", ui, "tasks", "Tasks", {-390, -790, 0}, nullptr, "");
+    Button* task = IconButton("taskBtn", ui, "tasks", Texts::Get("home.tasks"), {-390, -790, 0}, nullptr, "");
     BindPanel(task, tasks, true);
     task->gameObject()->SetActive(false);
     refs.taskBtn = task->gameObject();
 
-    Button* look = IconButton("newGameBtn", ui, "newlook", "New look", {390, -790, 0}, menu, "Loading",
+    Button* look = IconButton("newGameBtn", ui, "newlook", Texts::Get("home.newLook"), {390, -790, 0}, menu, "Loading",
                               std::string(SceneName(Scenes::ModeSelection)));
     look->gameObject()->SetActive(false);
     refs.newGameBtn = look->gameObject();
 
-    IconButton("LookbookBtn", ui, "lookbook", "Lookbook", {-390, -560, 0}, menu, "Loading",
+    IconButton("LookbookBtn", ui, "lookbook", Texts::Get("common.lookbook"), {-390, -560, 0}, menu, "Loading",
                std::string(LookbookView::kSceneName));
 
     GameObject* promo = SceneKit::Node("PromoStrip", ui, {612, 180}, {300, 730, 0});
@@ -151,7 +151,8 @@ RoomTasks* FillTasks(GameObject* card, GameSlicing_MainMenu* menu, const std::ve
 
 // The door to the second room, the way back, and the pointer over the task button.
 void BuildRoomSwitch(GameObject* ui, MainMenu_UI& refs, HomeRooms* rooms) {
-    Button* next = IconButton("nextRoomBtn", ui, "nextroom", "Next room", {390, -560, 0}, rooms, "ShowSecondRoom");
+    Button* next =
+        IconButton("nextRoomBtn", ui, "nextroom", Texts::Get("home.nextRoom"), {390, -560, 0}, rooms, "ShowSecondRoom");
     auto* pulse = next->gameObject()->AddComponent<ScalePingPong>();
     pulse->MoveSpeed = 0.3f;
     Image* doorPointer =
@@ -160,7 +161,8 @@ void BuildRoomSwitch(GameObject* ui, MainMenu_UI& refs, HomeRooms* rooms) {
     next->gameObject()->SetActive(false);
     rooms->nextRoomBtn = next->gameObject();
 
-    Button* back = IconButton("backRoomBtn", ui, "backroom", "Bedroom", {390, -560, 0}, rooms, "ShowFirstRoom");
+    Button* back =
+        IconButton("backRoomBtn", ui, "backroom", Texts::Get("home.bedroom"), {390, -560, 0}, rooms, "ShowFirstRoom");
     back->gameObject()->SetActive(false);
     rooms->backRoomBtn = back->gameObject();
 
@@ -278,8 +280,8 @@ void BuildSettings(GameObject* settings, GameSlicing_MainMenu* menu, GameObject*
     CreditsPanel::Opener(IconButton("CreditsBtn", card, "credits", "Credits", {0, -470, 0}, nullptr, "", {},
                                     SceneKit::kInk),
                          credits);
-    Button* quit =
-        IconButton("ExitBtn", card, "exit", Application::kQuitLabel, {250, -470, 0}, nullptr, "", {}, SceneKit::kInk);
+    Button* quit = IconButton("ExitBtn", card, "exit", Texts::Get(Application::kQuitLabel), {250, -470, 0}, nullptr, "",
+                              {}, SceneKit::kInk);
     BindPanel(quit, exitDialog, true);
     CloseCorner(card, settings, kSettingsCard);
     // After a reset the switches show the fresh record's sides.
@@ -307,8 +309,8 @@ GameObject* BuildExit(GameObject* root, GameSlicing_MainMenu* menu, Button* cred
     GameObject* panel = card->parent();
     panel->AddComponent<PanelAppear>();
     SceneKit::Label("Text", card, Texts::Get("homeMenu.yourRoomWillBe"), {680, 130}, {0, 20, 0}, 48, SceneKit::kInk);
-    SceneKit::TextButton("ConfirmExitBtn", card, Application::kQuitLabel, {260, 110}, {-150, -170, 0}, SceneKit::kGrey,
-                         menu, "Exit");
+    SceneKit::TextButton("ConfirmExitBtn", card, Texts::Get(Application::kQuitLabel), {260, 110}, {-150, -170, 0},
+                         SceneKit::kGrey, menu, "Exit");
     Button* stay = SceneKit::TextButton("StayBtn", card, Texts::Get("homeMenu.stay"), {260, 110}, {150, -170, 0},
                                         SceneKit::kPink, nullptr, "");
     BindPanel(stay, panel, false);

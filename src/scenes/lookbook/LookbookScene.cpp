@@ -88,7 +88,7 @@ void Build() {
     view->placeholder = Assets::LoadSprite("art/model/base.svg");
 
     Button* back = PictureButton("BackButton", root, "art/ui/arrow_back.svg", {124, 124}, {-440, 850, 0}, view, "Back");
-    Label("Title", root, Texts::Get("lookbook.lookbook"), {700, 120}, {0, 850, 0}, 84, Color(1, 1, 1), true);
+    Label("Title", root, Texts::Get("common.lookbook"), {700, 120}, {0, 850, 0}, 84, Color(1, 1, 1), true);
 
     // No layout group: the view places its cards itself, only as many as fit,
     // moved as the grid scrolls. The invisible panel catches drags between cards.
