@@ -173,27 +173,27 @@ void BuildItem(GameObject* content, const std::string& name, const WardrobeItem&
 }
 
 // What a category button says under its icon: a word a player knows at a glance.
-const char* ShortLabel(Category category) {
+std::string_view ShortLabel(Category category) {
     switch (category) {
-        case Category::LongDress: return "Dress";
-        case Category::Tops: return "Top";
-        case Category::Jeans: return "Jeans";
-        case Category::Hair: return "Hair";
-        case Category::Eyes: return "Eyes";
-        case Category::Lips: return "Lips";
-        case Category::Earrings: return "Earrings";
-        case Category::Necklace: return "Necklace";
-        case Category::Flowers: return "Flowers";
-        case Category::MathPatti: return "Tikka";
-        case Category::Bangles: return "Bangles";
-        case Category::Shoes: return "Shoes";
-        case Category::Bags: return "Bag";
-        case Category::MangalSutar: return "Chain";
-        case Category::NoseRing: return "Nose ring";
-        case Category::Bindi: return "Bindi";
-        case Category::Dupatta: return "Dupatta";
-        case Category::Crown: return "Crown";
-        case Category::Glasses: return "Glasses";
+        case Category::LongDress: return Texts::Key("category.longDress");
+        case Category::Tops: return Texts::Key("category.tops");
+        case Category::Jeans: return Texts::Key("category.jeans");
+        case Category::Hair: return Texts::Key("category.hair");
+        case Category::Eyes: return Texts::Key("category.eyes");
+        case Category::Lips: return Texts::Key("category.lips");
+        case Category::Earrings: return Texts::Key("category.earrings");
+        case Category::Necklace: return Texts::Key("category.necklace");
+        case Category::Flowers: return Texts::Key("category.flowers");
+        case Category::MathPatti: return Texts::Key("category.mathPatti");
+        case Category::Bangles: return Texts::Key("category.bangles");
+        case Category::Shoes: return Texts::Key("category.shoes");
+        case Category::Bags: return Texts::Key("category.bags");
+        case Category::MangalSutar: return Texts::Key("category.mangalSutar");
+        case Category::NoseRing: return Texts::Key("category.noseRing");
+        case Category::Bindi: return Texts::Key("category.bindi");
+        case Category::Dupatta: return Texts::Key("category.dupatta");
+        case Category::Crown: return Texts::Key("category.crown");
+        case Category::Glasses: return Texts::Key("category.glasses");
     }
     return "";
 }
@@ -209,7 +209,8 @@ void BuildCategoryButton(GameObject* content, const CategoryRow& row, ContestMod
     Image* icon = Picture("Icon", face->gameObject(), "art/icons/" + std::string(n.name) + ".svg", {112, 112});
     icon->preserveAspect = true;
     icon->raycastTarget = false;
-    Text* label = Label("Label", holder, ShortLabel(row.category), {kFace + 40, 46}, {0, -68}, 36, kInk, true);
+    Text* label =
+        Label("Label", holder, Texts::Get(ShortLabel(row.category)), {kFace + 40, 46}, {0, -68}, 36, kInk, true);
     label->raycastTarget = true;
     Image* frame =
         Picture("Selected", holder, "art/ui/selected_category.svg", {kFace + 10, kFace + 10}, {0, kFaceLift});

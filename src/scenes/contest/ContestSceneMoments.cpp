@@ -172,18 +172,18 @@ void BuildLossPanel(GameObject* result, ContestModeController& c) {
     Label("Title", panel, Texts::Get("contest.soClose"), {760, 70}, {0, 370}, 56, kPink, true);
     struct Side {
         const char* name;
-        const char* caption;
+        std::string_view caption;
         float x;
         Ref<Image>* look;
     };
-    for (Side side : {Side{"lossPlayerLook", "You", -180, &ui.lossPlayerLook},
-                      Side{"lossRivalLook", "Rival", 180, &ui.lossRivalLook}}) {
+    for (Side side : {Side{"lossPlayerLook", Texts::Key("common.you"), -180, &ui.lossPlayerLook},
+                      Side{"lossRivalLook", Texts::Key("common.rival"), 180, &ui.lossRivalLook}}) {
         Panel(std::string(side.name) + "Frame", panel, {220, 420}, {side.x, 110}, Color::Rgb(0xfce4ef), 20);
         Image* look = Panel(side.name, panel, {200, 400}, {side.x, 110}, Color(1, 1, 1));
         look->sprite = nullptr;
         look->preserveAspect = true;
         *side.look = look;
-        Label("Caption", panel, side.caption, {220, 50}, {side.x, -130}, 36, kInk, true);
+        Label("Caption", panel, Texts::Get(side.caption), {220, 50}, {side.x, -130}, 36, kInk, true);
     }
     ui.lossRounds.clear();
     for (int r = 0; r < 3; ++r)

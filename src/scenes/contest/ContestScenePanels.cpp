@@ -76,7 +76,7 @@ void BuildJudging(GameObject* root, ContestModeController& c) {
     // The scores stand on the floor under each model, clear of heads and the judges.
     struct Side {
         const char* plaque;
-        const char* caption;
+        std::string_view caption;
         float x;
         Color ribbon;
         const char* who;  // the members' prefix: playerScore, playerPoints, playerStars
@@ -85,15 +85,17 @@ void BuildJudging(GameObject* root, ContestModeController& c) {
         std::vector<Ref<GameObject>>* won;
     };
     const Side sides[] = {
-        {"PlayerPlaque", "You", -270, kPink, "player", &ui.playerScore, &ui.playerPoints, &ui.playerStars},
-        {"OpponentPlaque", "Rival", 270, kPurple, "opponent", &ui.opponentScore, &ui.opponentPoints, &ui.opponentStars},
+        {"PlayerPlaque", Texts::Key("common.you"), -270, kPink, "player", &ui.playerScore, &ui.playerPoints,
+         &ui.playerStars},
+        {"OpponentPlaque", Texts::Key("common.rival"), 270, kPurple, "opponent", &ui.opponentScore, &ui.opponentPoints,
+         &ui.opponentStars},
     };
     for (const Side& side : sides) {
         GameObject* plaque =
             Panel(side.plaque, area, {500, 330}, {side.x, -745}, Color::Rgb(0xfff0f6, 0.94f), 40)->gameObject();
         std::string who = side.who;
         Panel("Ribbon", plaque, {220, 56}, {0, 165}, side.ribbon, 28);
-        Label("Caption", plaque, side.caption, {220, 56}, {0, 165}, 36, Color(1, 1, 1), true);
+        Label("Caption", plaque, Texts::Get(side.caption), {220, 56}, {0, 165}, 36, Color(1, 1, 1), true);
         *side.score = Label(who + "Score", plaque, Texts::Format("contest.score", {{"score", "0"}}), {480, 70}, {0, 90},
                             48, kInk, true);
         *side.won = StarRow(who + "Stars", plaque, {0, 5});
@@ -164,11 +166,10 @@ void BuildPreviewAndPhoto(GameObject* root, ContestModeController& c) {
 
 void BuildNotices(GameObject* root, ContestModeController& c) {
     ContestModeUI& ui = c.uIElements;
-    ui.notEnoughPanel = Notice("notEnoughPanel", root, "Not enough coins yet!");
-    ui.notAvailablePanel = Notice("notAvailablePanel", root, "No video is ready right now. Try again soon.");
-    ui.nothingToWearPanel =
-        Notice("nothingToWearPanel", root, "Nothing is unlocked to wear yet. Unlock an item first!");
-    GameObject* notReady = Notice("notReadyPanel", root, "Your look is not finished yet. Keep styling!");
+    ui.notEnoughPanel = Notice("notEnoughPanel", root, Texts::Get("common.notEnoughCoinsYet"));
+    ui.notAvailablePanel = Notice("notAvailablePanel", root, Texts::Get("contest.noVideo"));
+    ui.nothingToWearPanel = Notice("nothingToWearPanel", root, Texts::Get("contest.nothingToWear"));
+    GameObject* notReady = Notice("notReadyPanel", root, Texts::Get("contest.notFinished"));
     // Keep styling both closes the notice and brings the styling bar back.
     notReady->FindChild("CloseButton")->GetComponent<Button>()->Bind(&c, "Indian_Game_Restyle");
     ui.notReadyPanel = notReady;

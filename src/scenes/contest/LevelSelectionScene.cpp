@@ -33,9 +33,9 @@ GameObject* Side(const std::string& name, GameObject* parent, const std::string&
 
 void BuildVersus(GameObject* uiPanel, IndianGame_LevelSekection& picker) {
     GameObject* vs = Node("vsPanelAnim", uiPanel, {1080, 600}, {0, 420});
-    GameObject* player = Side("PlayerSide", vs, "You", {-260, 0});
+    GameObject* player = Side("PlayerSide", vs, Texts::Get("common.you"), {-260, 0});
     picker.PlayerAvatar = Picture("PlayerAvatar", player, kAvatars[0], {280, 280}, {0, 40});
-    GameObject* opponent = Side("OpponentSide", vs, "Rival", {260, 0});
+    GameObject* opponent = Side("OpponentSide", vs, Texts::Get("common.rival"), {260, 0});
     picker.OpponentAvtar = Picture("OpponentAvtar", opponent, kAvatars[1], {280, 280}, {0, 40});
     Picture("VsEmblem", vs, "art/ui/vs_emblem.svg", {200, 200}, {0, 40});
 

@@ -23,14 +23,14 @@ namespace {
 // of the shared Players entries.
 struct StyleCard {
     const char* name;
-    const char* line;
+    std::string_view line;
     const char* picture;
 };
 
 constexpr StyleCard kStyles[] = {
-    {"FashionCard", "Trendy looks for every day", "art/cards/mode_3_street.svg"},
-    {"IndianCard", "Wedding looks and sarees", "art/cards/mode_1_wedding.svg"},
-    {"RedCarpetCard", "Glamour on the runway", "art/cards/mode_5_runway.svg"},
+    {"FashionCard", Texts::Key("style.fashion.line"), "art/cards/mode_3_street.svg"},
+    {"IndianCard", Texts::Key("style.indian.line"), "art/cards/mode_1_wedding.svg"},
+    {"RedCarpetCard", Texts::Key("style.redCarpet.line"), "art/cards/mode_5_runway.svg"},
 };
 
 AudioSource* Sound(GameObject* parent, const std::string& name, const std::string& clip) {
@@ -58,8 +58,8 @@ ItemValues Card(GameObject* panel, size_t index, float y) {
     auto* button = card->AddComponent<Button>();
     button->targetGraphic = frame;
     Picture("Picture", card, style.picture, {262, 366}, {-300, 0, 0})->raycastTarget = false;
-    Label("Title", card, entry.style, {520, 100}, {170, 90, 0}, 68, kInk, true);
-    Label("Line", card, style.line, {520, 70}, {170, 10, 0}, 44, kInk);
+    Label("Title", card, Texts::Get(entry.style), {520, 100}, {170, 90, 0}, 68, kInk, true);
+    Label("Line", card, Texts::Get(style.line), {520, 70}, {170, 10, 0}, 44, kInk);
 
     // Under the badges: seen once the style is open.
     Image* playTag = Panel("PlayTag", card, {400, 104}, {170, -120, 0}, kGreen, 52);
