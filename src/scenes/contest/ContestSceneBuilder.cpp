@@ -277,8 +277,9 @@ void BuildStylingBar(GameObject* root, ContestModeController& c, const ModeConfi
     GameObject* videoSlot =
         Panel("videoSlot", root, {300, 90}, {360, 880}, Color::Rgb(0x7b5cd6, 0.9f), 45)->gameObject();
     Picture("Video", videoSlot, "art/ui/video_badge.svg", {64, 64}, {-105, 0});
-    Label("Gift", videoSlot, "+" + std::to_string(ContestModeController::kCoinGift), {200, 70}, {30, 0}, 40,
-          Color(1, 1, 1), true);
+    Label("Gift", videoSlot,
+          Texts::Format("contest.coinGift", {{"coins", std::to_string(ContestModeController::kCoinGift)}}), {200, 70},
+          {30, 0}, 40, Color(1, 1, 1), true);
     auto* gift = videoSlot->AddComponent<Button>();
     gift->Bind(&c, "Indian_Game_GetRewardedCoins");
     c.uIElements.videoSlot = videoSlot;

@@ -72,7 +72,7 @@ void Fill(GameObject* content) {
         for (const auto& line : *lines)
             if (line.is_string()) game.push_back({line.get<std::string>(), 46});
     Row(content, "Game", game);
-    Row(content, "MadeWith", {{"Made with", 48, true, kPink}});
+    Row(content, "MadeWith", {{Texts::Get("credits.madeWith"), 48, true, kPink}});
     int n = 0;
     if (auto parts = credits.find("thirdParty"); parts != credits.end() && parts->is_array())
         for (const auto& part : *parts) {
@@ -87,7 +87,7 @@ void Fill(GameObject* content) {
                  {str(part, "copyright"), 46, false, kGrey}},
                 12);
         }
-    Row(content, "Notices", {{"Every notice in full comes with the game, in the file third-party-notices.txt.", 46}});
+    Row(content, "Notices", {{Texts::Get("credits.notices"), 46}});
 }
 }  // namespace
 

@@ -57,7 +57,7 @@ GameObject* SettingsPanel(GameObject* root, IndianDressup_MainMenu* menu, PanelS
 GameObject* ResetPanel(GameObject* root, IndianDressup_MainMenu* menu) {
     GameObject* panel = Backdrop("resetPanel", root, kDim)->gameObject();
     Picture("Card", panel, "art/ui/panel.svg", {860, 700}, {0, 0, 0});
-    Label("Title", panel, Texts::Get("indianStyle.resetQuestion"), {760, 110}, {0, 210, 0}, 68, kInk, true);
+    Label("Title", panel, Texts::Get("common.resetQuestion"), {760, 110}, {0, 210, 0}, 68, kInk, true);
     Label("Body", panel, Texts::Get("indianStyle.coinsUnlockedStylesAnd"), {700, 220}, {0, 30, 0}, 42, kInk);
     TextButton("ConfirmResetButton", panel, Texts::Get("common.reset"), {320, 130}, {-180, -210, 0}, kPink, menu,
                "ConfirmReset");

@@ -135,12 +135,14 @@ RoomTasks* FillTasks(GameObject* card, GameSlicing_MainMenu* menu, const std::ve
         Image* pointer = SceneKit::Picture("Pointer", row, "art/home/pointer.svg", {70, 74}, {-430, 0, 0});
         pointer->raycastTarget = false;
         pointer->gameObject()->transform.localEulerAngles.z = 90;
-        Text* label = SceneKit::Label("Label", row, c.task, {400, 60}, {-50, 0, 0}, 38, SceneKit::kInk, true);
+        Text* label =
+            SceneKit::Label("Label", row, Texts::Get(c.task), {400, 60}, {-50, 0, 0}, 38, SceneKit::kInk, true);
         label->align = Text::Align::Left;
         Button* start = SceneKit::TextButton("SpendBtn", row, "", {170, 80}, {285, 0, 0}, SceneKit::kGold, tasks,
                                              "StartTask", static_cast<int>(i));
         GameObject* face = start->gameObject();
-        Text* cost = SceneKit::Label("Cost", face, "1 \xE2\x98\x85", {150, 80}, {}, 38, SceneKit::kInk, true);
+        Text* cost = SceneKit::Label("Cost", face, Texts::Format("home.starCost", {{"stars", "1"}}), {150, 80}, {}, 38,
+                                     SceneKit::kInk, true);
         Text* free =
             SceneKit::Label("Free", face, Texts::Get("homeMenu.change"), {150, 80}, {}, 38, SceneKit::kInk, true);
         tasks->tasks.push_back({c.flagKey, row, sheets[i], tick->gameObject(), cost->gameObject(), free->gameObject(),
@@ -194,7 +196,7 @@ void BuildStarEffects(GameObject* root, MainMenu_UI& refs) {
     refs.starAnim = s;
 
     Vec2 size{800, 620};
-    GameObject* card = Dialog("notEnoughStarsPanel", root, size, "Not enough stars");
+    GameObject* card = Dialog("notEnoughStarsPanel", root, size, Texts::Get("home.notEnoughStars"));
     GameObject* panel = card->parent();
     SceneKit::Picture("Star", card, "art/ui/star_empty.svg", {130, 130}, {0, 90, 0});
     SceneKit::Label("Text", card, Texts::Get("homeMenu.winContestsAndChallenges"), {680, 200}, {0, -60, 0}, 56,
@@ -271,14 +273,18 @@ void BuildSettings(GameObject* settings, GameSlicing_MainMenu* menu, GameObject*
     ControlsSwitch(card, handler, 60, props);
     SceneKit::TextSizeRow(card, {0, -70, 0}, -320, 190, 46, SceneKit::kPurple);
 
-    Button* rate = IconButton("storeBtn", card, "rate", "Rate us", {-250, -230, 0}, menu, "RateUs", {}, SceneKit::kInk);
+    Button* rate = IconButton("storeBtn", card, "rate", Texts::Get("home.rateUs"), {-250, -230, 0}, menu, "RateUs", {},
+                              SceneKit::kInk);
     menu->menu_UI.storeBtn = rate->gameObject();
-    IconButton("MoreGamesBtn", card, "more", "More games", {0, -230, 0}, menu, "MoreFunBtn", {}, SceneKit::kInk);
-    IconButton("PrivacyBtn", card, "privacy", "Privacy", {250, -230, 0}, menu, "privacy", {}, SceneKit::kInk);
-    Button* reset = IconButton("ResetBtn", card, "reset", "Reset", {-250, -470, 0}, nullptr, "", {}, SceneKit::kInk);
+    IconButton("MoreGamesBtn", card, "more", Texts::Get("home.moreGames"), {0, -230, 0}, menu, "MoreFunBtn", {},
+               SceneKit::kInk);
+    IconButton("PrivacyBtn", card, "privacy", Texts::Get("home.privacy"), {250, -230, 0}, menu, "privacy", {},
+               SceneKit::kInk);
+    Button* reset = IconButton("ResetBtn", card, "reset", Texts::Get("common.reset"), {-250, -470, 0}, nullptr, "", {},
+                               SceneKit::kInk);
     BindPanel(reset, resetConfirm, true);
-    CreditsPanel::Opener(IconButton("CreditsBtn", card, "credits", "Credits", {0, -470, 0}, nullptr, "", {},
-                                    SceneKit::kInk),
+    CreditsPanel::Opener(IconButton("CreditsBtn", card, "credits", Texts::Get("common.credits"), {0, -470, 0}, nullptr,
+                                    "", {}, SceneKit::kInk),
                          credits);
     Button* quit = IconButton("ExitBtn", card, "exit", Texts::Get(Application::kQuitLabel), {250, -470, 0}, nullptr, "",
                               {}, SceneKit::kInk);
@@ -290,7 +296,7 @@ void BuildSettings(GameObject* settings, GameSlicing_MainMenu* menu, GameObject*
 }
 
 GameObject* BuildReset(GameObject* root, GameSlicing_MainMenu* menu) {
-    GameObject* card = Dialog("ResetConfirm", root, {820, 700}, "Reset progress?");
+    GameObject* card = Dialog("ResetConfirm", root, {820, 700}, Texts::Get("common.resetQuestion"));
     GameObject* panel = card->parent();
     panel->AddComponent<PanelAppear>();
     SceneKit::Label("Text", card, Texts::Get("homeMenu.coinsStarsAndUnlocked"), {660, 200}, {0, 30, 0}, 44,
@@ -305,7 +311,7 @@ GameObject* BuildReset(GameObject* root, GameSlicing_MainMenu* menu) {
 }
 
 GameObject* BuildExit(GameObject* root, GameSlicing_MainMenu* menu, Button* creditsClose) {
-    GameObject* card = Dialog("ExitDialogue", root, {820, 600}, "Leave the game?");
+    GameObject* card = Dialog("ExitDialogue", root, {820, 600}, Texts::Get("home.leaveQuestion"));
     GameObject* panel = card->parent();
     panel->AddComponent<PanelAppear>();
     SceneKit::Label("Text", card, Texts::Get("homeMenu.yourRoomWillBe"), {680, 130}, {0, 20, 0}, 48, SceneKit::kInk);
