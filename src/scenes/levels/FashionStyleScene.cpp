@@ -16,14 +16,14 @@ using namespace SceneKit;
 namespace {
 struct CardInfo {
     const char* art;
-    const char* title;
-    const char* blurb;
+    std::string_view title;  // string-table keys
+    std::string_view blurb;
 };
 const CardInfo kCards[] = {
-    {"art/levels/card_queen.svg", "Queen for a Day", "Royal pieces only!"},
-    {"art/levels/card_party.svg", "Party Night", "Sparkle till dawn"},
-    {"art/levels/card_beach.svg", "Beach Dress-up", "Sun, sand and style"},
-    {"art/levels/card_wedding.svg", "Wedding Belle", "Something borrowed..."},
+    {"art/levels/card_queen.svg", Texts::Key("levels.queen.title"), Texts::Key("levels.queen.blurb")},
+    {"art/levels/card_party.svg", Texts::Key("levels.party.title"), Texts::Key("levels.party.blurb")},
+    {"art/levels/card_beach.svg", Texts::Key("levels.beach.title"), Texts::Key("levels.beach.blurb")},
+    {"art/levels/card_wedding.svg", Texts::Key("levels.wedding.title"), Texts::Key("levels.wedding.blurb")},
 };
 
 void Build() {
@@ -43,8 +43,8 @@ void Build() {
             Node("Card" + std::to_string(i + 1), cards, {640, 1100}, {x, GameSlicing_LevelSelection::kCardY, 0});
         Picture("Art", card, kCards[i].art, {640, 900}, {0, 80, 0});
         Panel("Ribbon", card, {560, 150}, {0, -305, 0}, Color(1, 1, 1, 0.92f), 55);
-        Label("Name", card, kCards[i].title, {540, 64}, {0, -270, 0}, 46, kInk, true);
-        Label("Blurb", card, kCards[i].blurb, {540, 56}, {0, -340, 0}, 38, kPurple);
+        Label("Name", card, Texts::Get(kCards[i].title), {540, 64}, {0, -270, 0}, 46, kInk, true);
+        Label("Blurb", card, Texts::Get(kCards[i].blurb), {540, 56}, {0, -340, 0}, 38, kPurple);
         TextButton("PlayButton", card, Texts::Get("common.play"), {360, 130}, {0, -470, 0}, kPink, carousel,
                    "SelectItem", i);
         carousel->modesInfo.push_back(card->AddComponent<Mover>());

@@ -53,13 +53,13 @@ Button* VideoButton(const std::string& name, GameObject* parent, const std::stri
 void Panels(GameObject* root, GSF_GameController* c, GSF_OfferWall* wall) {
     Gameplay_UI& ui = c->gameplay_UI;
 
-    GameObject* instruction = Popup("instructionPanel", root, "Your challenge", {900, 760});
+    GameObject* instruction = Popup("instructionPanel", root, Texts::Get("levels.yourChallenge"), {900, 760});
     GameObject* card = instruction->FindChild("Card");
     ui.startInstruction = Label("startInstruction", card, "", {780, 380}, {0, 40, 0}, 44, kInk);
     TextButton("StartButton", card, Texts::Get("gameplay.letsGo"), {420, 130}, {0, -270, 0}, kPink, c, "StartPlaying");
     ui.instructionPanel = instruction;
 
-    GameObject* pause = Popup("pausePanel", root, "Paused", {800, 760});
+    GameObject* pause = Popup("pausePanel", root, Texts::Get("pause.paused"), {800, 760});
     card = pause->FindChild("Card");
     Button* resume =
         TextButton("ResumeButton", card, Texts::Get("common.resume"), {460, 120}, {0, 130, 0}, kGreen, c, "ResumeGame");
@@ -69,18 +69,18 @@ void Panels(GameObject* root, GSF_GameController* c, GSF_OfferWall* wall) {
     // A level pauses with its own panel: back resumes, or presses its pause button.
     SceneKit::AddBackKey(root, {resume, ui.pauseBtn.get() ? ui.pauseBtn->GetComponent<Button>() : nullptr});
 
-    GameObject* complete = Popup("levelCompletePanel", root, "Level complete!", {860, 980});
+    GameObject* complete = Popup("levelCompletePanel", root, Texts::Get("levels.levelComplete"), {860, 980});
     card = complete->FindChild("Card");
     Picture("Trophy", card, "art/ui/trophy.svg", {220, 220}, {0, 230, 0});
     Picture("CoinIcon", card, "art/ui/coin.svg", {80, 80}, {-110, 60, 0});
     ui.levelCompleteCoins = Label("levelCompleteCoins", card, "0", {260, 90}, {60, 60, 0}, 64, kInk, true);
-    Button* doubleBtn = VideoButton("DoubleButton", card, "Double coins", {0, -80, 0}, wall);
+    Button* doubleBtn = VideoButton("DoubleButton", card, Texts::Get("levels.doubleCoins"), {0, -80, 0}, wall);
     TextButton("NextButton", card, Texts::Get("gameplay.next"), {360, 120}, {0, -220, 0}, kGreen, c, "NextLevel");
     TextButton("RetryButton", card, Texts::Get("gameplay.retry"), {240, 100}, {-200, -380, 0}, kPink, c, "RetryLevel");
     TextButton("MenuButton", card, Texts::Get("common.menu"), {240, 100}, {200, -380, 0}, kPurple, c, "MainMenu");
     ui.levelCompletePanel = complete;
 
-    GameObject* gameDone = Popup("gameCompletePanel", root, "Challenge complete!", {860, 900});
+    GameObject* gameDone = Popup("gameCompletePanel", root, Texts::Get("levels.challengeComplete"), {860, 900});
     card = gameDone->FindChild("Card");
     Picture("Trophy", card, "art/ui/trophy.svg", {240, 240}, {0, 190, 0});
     Picture("CoinIcon", card, "art/ui/coin.svg", {80, 80}, {-110, 10, 0});
@@ -89,12 +89,12 @@ void Panels(GameObject* root, GSF_GameController* c, GSF_OfferWall* wall) {
     TextButton("MenuButton", card, Texts::Get("common.menu"), {360, 120}, {0, -320, 0}, kPurple, c, "MainMenu");
     ui.gameCompletePanel = gameDone;
 
-    GameObject* fail = Popup("levelFailPanel", root, "So close!", {860, 980});
+    GameObject* fail = Popup("levelFailPanel", root, Texts::Get("contest.soClose"), {860, 980});
     card = fail->FindChild("Card");
     ui.levelFailedCoins = Label("levelFailedCoins", card, Texts::Get("gameplay.thisLookDidntQuite"), {760, 130},
                                 {0, 230, 0}, 44, kPurple);
-    Button* reviveBtn = VideoButton("ReviveButton", card, "Revive", {0, 80, 0}, wall);
-    Button* skipBtn = VideoButton("SkipButton", card, "Skip level", {0, -50, 0}, wall);
+    Button* reviveBtn = VideoButton("ReviveButton", card, Texts::Get("levels.revive"), {0, 80, 0}, wall);
+    Button* skipBtn = VideoButton("SkipButton", card, Texts::Get("levels.skipLevel"), {0, -50, 0}, wall);
     TextButton("RetryButton", card, Texts::Get("gameplay.retry"), {360, 120}, {0, -210, 0}, kPink, c, "RetryLevel");
     TextButton("MenuButton", card, Texts::Get("common.menu"), {360, 120}, {0, -360, 0}, kPurple, c, "MainMenu");
     ui.levelFailPanel = fail;

@@ -72,9 +72,9 @@ void Build() {
 
     // Stats card.
     GameObject* stats = Panel("StatsCard", root, {900, 260}, {0, -470, 0}, Color(1, 1, 1, 0.92f), 40)->gameObject();
-    screen->playerStats.healthFill = StatBar("healthFill", stats, "Style", 70);
-    screen->playerStats.damageFill = StatBar("damageFill", stats, "Glam", 0);
-    screen->playerStats.rangeFill = StatBar("rangeFill", stats, "Charm", -70);
+    screen->playerStats.healthFill = StatBar("healthFill", stats, Texts::Get("playerSelection.style"), 70);
+    screen->playerStats.damageFill = StatBar("damageFill", stats, Texts::Get("playerSelection.glam"), 0);
+    screen->playerStats.rangeFill = StatBar("rangeFill", stats, Texts::Get("playerSelection.charm"), -70);
 
     // Play, or buy.
     screen->uIElements.nextBtn =
@@ -92,7 +92,8 @@ void Build() {
 
     // The buying pop-up.
     GameObject* popup = Backdrop("buyingPopup", root, Color(0, 0, 0, 0.55f))->gameObject();
-    GameObject* card = LevelSceneKit::Card("Card", popup, {820, 640}, {0, 0, 0}, "Unlock this model?");
+    GameObject* card =
+        LevelSceneKit::Card("Card", popup, {820, 640}, {0, 0, 0}, Texts::Get("playerSelection.unlockQuestion"));
     Picture("CoinIcon", card, "art/ui/coin_stack.svg", {130, 130}, {-120, 90, 0});
     screen->uIElements.requiredCoins = Label("requiredCoins", card, "", {300, 90}, {80, 90, 0}, 64, kInk, true);
     screen->uIElements.notEnoughCoins = Label("notEnoughCoins", card, Texts::Get("playerSelection.notEnoughCoinsYet"),
