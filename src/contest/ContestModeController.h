@@ -93,6 +93,7 @@ public:
     void Indian_Game_CheckSelectedItem(ItemList& itemInfoList, const SpriteArray& itemSprites, Image* itemImage);
     void Indian_Game_DisableScroller();
     Routine shinyrefOff(Ref<Image> itemImg);
+    static constexpr float kNameTagSeconds = 1.6f;
     void Indian_Game_UnlockSingleItem();
     void Indian_Game_CheckVideoStatus();
     void Indian_Game_OnRewardedVideoComplete(bool completed);
@@ -173,13 +174,17 @@ private:
 
     Routine CountUp(int& total, Ref<Text> text, int scoreToAdd);
     friend struct ContestProbe;  // tests read the private state
+    int nameTagShown_ = 0;       // the latest name shown; an older one's time-out leaves it
 
     ItemList& List(Category c) { return itemLists_[c]; }
     const CategoryRow* Current() const { return config_->ByValue(selectedItem); }
     void SetupCategory(Category c);
     void ShowCoins();
-    // Frames the open category's button and each category's worn item.
+    // Frames the open category's button and each category's worn item, and marks the
+    // unlocked items never worn as new.
     void ShowSelection();
+    void ShowItemName(const Sprite& look);
+    Routine HideItemName(int shown);
     void SetStylingView(bool shown);
     void MovePlayer(Vec3 to, float seconds);
     void SetRank(int value);

@@ -170,6 +170,12 @@ void BuildItem(GameObject* content, const std::string& name, const WardrobeItem&
     frame->raycastTarget = false;
     frame->gameObject()->SetActive(false);
     info->selectedFrame = frame->gameObject();
+
+    Image* badge = Panel("newBadge", face->gameObject(), {108, 50}, {-44, 64}, kPink, 25);
+    badge->raycastTarget = false;
+    Label("Text", badge->gameObject(), Texts::Get("contest.newItem"), {100, 48}, {}, 36, Color(1, 1, 1), true);
+    badge->gameObject()->SetActive(false);
+    info->newBadge = badge->gameObject();
 }
 
 // What a category button says under its icon: a word a player knows at a glance.
@@ -264,6 +270,13 @@ void BuildStylingBar(GameObject* root, ContestModeController& c, const ModeConfi
     Button* surprise = PictureButton("SurpriseButton", bar, "art/ui/surprise.svg", {150, 150}, {440, 600}, &c,
                                      "Indian_Game_SurpriseMe");
     c.uIElements.undoButton = undo;
+
+    // Between the side buttons, above the items: the name of the item just worn.
+    Image* tag = Panel("itemNameTag", bar, {560, 84}, {0, 280}, Color::Rgb(0x4a1942, 0.85f), 42);
+    tag->raycastTarget = false;
+    c.uIElements.itemName = Label("itemName", tag->gameObject(), "", {520, 76}, {}, 40, Color(1, 1, 1), true);
+    tag->gameObject()->SetActive(false);
+    c.uIElements.itemNameTag = tag->gameObject();
     root->AddComponent<SideControls>()->controls = {done->gameObject(), backdrop->gameObject(), undo->gameObject(),
                                                     surprise->gameObject()};
 
