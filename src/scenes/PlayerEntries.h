@@ -11,8 +11,8 @@
 namespace PlayerEntries {
 struct Entry {
     std::string_view style;  // the key of the style this entry opens, or empty: a model only
-    const char* model;  // the model this entry opens
-    int price;          // coins; 0: open from the start
+    const char* model;       // the model this entry opens
+    int price;               // coins; 0: open from the start
 };
 const std::vector<Entry>& All();
 

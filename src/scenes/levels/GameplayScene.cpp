@@ -91,7 +91,7 @@ void Panels(GameObject* root, GSF_GameController* c, GSF_OfferWall* wall) {
 
     GameObject* fail = Popup("levelFailPanel", root, Texts::Get("contest.soClose"), {860, 980});
     card = fail->FindChild("Card");
-    ui.levelFailedCoins = Label("levelFailedCoins", card, Texts::Get("gameplay.thisLookDidntQuite"), {760, 130},
+    ui.levelFailedCoins = Label("levelFailedCoins", card, Texts::Get("gameplay.lookNotTogether"), {760, 130},
                                 {0, 230, 0}, 44, kPurple);
     Button* reviveBtn = VideoButton("ReviveButton", card, Texts::Get("levels.revive"), {0, 80, 0}, wall);
     Button* skipBtn = VideoButton("SkipButton", card, Texts::Get("levels.skipLevel"), {0, -50, 0}, wall);
