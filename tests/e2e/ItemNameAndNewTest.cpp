@@ -16,12 +16,23 @@ bool Shown(const nlohmann::json& reply) { return reply.value("activeSelf", false
 
 TEST(ItemNameAndNewEndToEnd, TheWornItemIsNamedForAMomentAndIsNewNoMore) {
     GameProcess game;
+    // A first visit fills the save's lock lists; wearing then leaves the save as it was.
+    DriverScript look;
+    look.Add("tap-op Indian_Game_StartPlaying");
+    look.Add("wait 3.2");
+    size_t tagBefore = look.Add("get itemNameTag");
+    // Items 1 and 2 are open from the start, item 3 is sold for coins.
+    size_t open1 = look.Add(Badge(1)), open2 = look.Add(Badge(2)), locked = look.Add(Badge(3));
+    auto seen = PlayScript(game, kWedding, look);
+    EXPECT_FALSE(Shown(seen.replies[tagBefore]));
+    EXPECT_TRUE(Shown(seen.replies[open1]));
+    EXPECT_TRUE(Shown(seen.replies[open2]));
+    EXPECT_FALSE(Shown(seen.replies[locked]));
+    const std::string saveBefore = game.ReadFile("data/SavedGame.json");
+
     DriverScript s;
     s.Add("tap-op Indian_Game_StartPlaying");
     s.Add("wait 3.2");
-    size_t tagBefore = s.Add("get itemNameTag");
-    // Items 1 and 2 are open from the start, item 3 is sold for coins.
-    size_t open1 = s.Add(Badge(1)), open2 = s.Add(Badge(2)), locked = s.Add(Badge(3));
     s.Add("tap LongDressItem1");
     size_t tag = s.Add("get itemNameTag"), name = s.Add("get itemName");
     size_t worn = s.Add(Badge(1)), other = s.Add(Badge(2));
@@ -30,10 +41,6 @@ TEST(ItemNameAndNewEndToEnd, TheWornItemIsNamedForAMomentAndIsNewNoMore) {
     s.Add("tap LongDressItem2");
     size_t secondName = s.Add("get itemName");
     auto first = PlayScript(game, kWedding, s);
-    EXPECT_FALSE(Shown(first.replies[tagBefore]));
-    EXPECT_TRUE(Shown(first.replies[open1]));
-    EXPECT_TRUE(Shown(first.replies[open2]));
-    EXPECT_FALSE(Shown(first.replies[locked]));
     EXPECT_TRUE(Shown(first.replies[tag]));
     EXPECT_EQ(first.replies[name]["text"], "Maroon lehenga");
     EXPECT_FALSE(Shown(first.replies[worn]));
@@ -42,8 +49,7 @@ TEST(ItemNameAndNewEndToEnd, TheWornItemIsNamedForAMomentAndIsNewNoMore) {
     EXPECT_EQ(first.replies[secondName]["text"], "Maroon and plum lehenga");
 
     // The save file knows nothing of it; the preferences keep it through a restart.
-    std::string save = game.ReadFile("data/SavedGame.json");
-    EXPECT_EQ(save.find("Worn"), std::string::npos);
+    EXPECT_EQ(game.ReadFile("data/SavedGame.json"), saveBefore);
     auto prefs = nlohmann::json::parse(game.ReadFile("data/prefs.json"), nullptr, false);
     EXPECT_EQ(prefs.value("Worn:art/wardrobe/longdress/wedding_01.svg", 0), 1);
 
