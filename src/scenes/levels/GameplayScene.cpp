@@ -91,8 +91,8 @@ void Panels(GameObject* root, GSF_GameController* c, GSF_OfferWall* wall) {
 
     GameObject* fail = Popup("levelFailPanel", root, Texts::Get("contest.soClose"), {860, 980});
     card = fail->FindChild("Card");
-    ui.levelFailedCoins = Label("levelFailedCoins", card, Texts::Get("gameplay.lookNotTogether"), {760, 130},
-                                {0, 230, 0}, 44, kPurple);
+    ui.levelFailedCoins =
+        Label("levelFailedCoins", card, Texts::Get("gameplay.lookNotTogether"), {760, 130}, {0, 230, 0}, 44, kPurple);
     Button* reviveBtn = VideoButton("ReviveButton", card, Texts::Get("levels.revive"), {0, 80, 0}, wall);
     Button* skipBtn = VideoButton("SkipButton", card, Texts::Get("levels.skipLevel"), {0, -50, 0}, wall);
     TextButton("RetryButton", card, Texts::Get("gameplay.retry"), {360, 120}, {0, -210, 0}, kPink, c, "RetryLevel");
