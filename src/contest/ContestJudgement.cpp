@@ -178,7 +178,7 @@ CountUpPlan PlanCountUp(int scoreToAdd) {
     return {scoreToAdd / 10, scoreToAdd % 10, 10};
 }
 void ShowScore(const Ref<Text>& text, int total) {
-    if (Text* t = text.get()) t->text = "Score : " + std::to_string(total);
+    if (Text* t = text.get()) t->text = Texts::Format("contest.score", {{"score", std::to_string(total)}});
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "contest/ModeConfig.h"
 #include "platform/Behaviour.h"
 #include "platform/Sprite.h"
+#include "platform/Texts.h"
 
 class AudioSource;
 struct Bitmap;
@@ -43,15 +44,18 @@ public:
     static constexpr const char* kAlbum = "My Pictures";
     // The contest in progress, kept outside the save (ContestKeep.cpp).
     static constexpr const char* kKeptContestKey = "contest";
-    static constexpr const char* kShareSubject = "Game Link";
-    static constexpr const char* kSavedNotice = "Saved to your pictures";
-    static constexpr const char* kNotSavedNotice = "The picture could not be saved";
-    static constexpr const char* kShareText = "This is My Game";
-    static constexpr const char* kWinText = "You win!";
-    static constexpr const char* kLossText = "Your rival wins";
-    static constexpr const char* kTieText = "A tie \xE2\x80\x94 it goes to you!";
+    // Keys of the string table.
+    static constexpr std::string_view kShareSubject = Texts::Key("contest.shareSubject");
+    static constexpr std::string_view kSavedNotice = Texts::Key("contest.savedNotice");
+    static constexpr std::string_view kNotSavedNotice = Texts::Key("contest.notSavedNotice");
+    static constexpr std::string_view kShareText = Texts::Key("contest.shareText");
+    static constexpr std::string_view kWinText = Texts::Key("contest.youWin");
+    static constexpr std::string_view kLossText = Texts::Key("contest.rivalWins");
+    static constexpr std::string_view kTieText = Texts::Key("contest.tie");
     // The rounds in the order they are judged.
-    static constexpr std::array<const char*, 3> kRoundTitles{"Dressing", "Make-up", "Jewellery"};
+    static constexpr std::array<std::string_view, 3> kRoundTitles{Texts::Key("contest.round.dressing"),
+                                                                  Texts::Key("contest.round.makeup"),
+                                                                  Texts::Key("contest.round.jewellery")};
 
     explicit ContestModeController(const ModeConfig& config);
 
@@ -89,6 +93,7 @@ public:
     void Indian_Game_CheckSelectedItem(ItemList& itemInfoList, const SpriteArray& itemSprites, Image* itemImage);
     void Indian_Game_DisableScroller();
     Routine shinyrefOff(Ref<Image> itemImg);
+    static constexpr float kNameTagSeconds = 1.6f;
     void Indian_Game_UnlockSingleItem();
     void Indian_Game_CheckVideoStatus();
     void Indian_Game_OnRewardedVideoComplete(bool completed);
@@ -127,7 +132,7 @@ public:
     // A judge claps for a round the player took, nods at a level one, frowns at a lost one.
     static Reaction ReactionTo(int playerPoints, int opponentPoints);
     // One tip for next time: about the round the player fell furthest behind in.
-    static const char* TipFor(const Rounds& rounds);
+    static std::string TipFor(const Rounds& rounds);
     const Rounds& rounds() const { return rounds_; }
 
     // ---- Flow ----
@@ -169,13 +174,17 @@ private:
 
     Routine CountUp(int& total, Ref<Text> text, int scoreToAdd);
     friend struct ContestProbe;  // tests read the private state
+    int nameTagShown_ = 0;       // the latest name shown; an older one's time-out leaves it
 
     ItemList& List(Category c) { return itemLists_[c]; }
     const CategoryRow* Current() const { return config_->ByValue(selectedItem); }
     void SetupCategory(Category c);
     void ShowCoins();
-    // Frames the open category's button and each category's worn item.
+    // Frames the open category's button and each category's worn item, and marks the
+    // unlocked items never worn as new.
     void ShowSelection();
+    void ShowItemName(const Sprite& look);
+    Routine HideItemName(int shown);
     void SetStylingView(bool shown);
     void MovePlayer(Vec3 to, float seconds);
     void SetRank(int value);

@@ -73,6 +73,8 @@ struct ContestModeUI {
     Ref<TickingCounter> resultCoins, resultStars;  // the balance and the stars, counting up
     Ref<GameObject> coinsFly, starFly;             // what flies to those counters
     Ref<GameObject> unlockSparkle;                 // bursts where an item was unlocked
+    Ref<GameObject> itemNameTag;                   // the name of the item just worn, for a moment
+    Ref<Text> itemName;
 
     GameObject* Scroller(Category c) const;
     Image* Player(Category c) const;

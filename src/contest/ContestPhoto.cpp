@@ -12,6 +12,7 @@
 #include "platform/services/ShareSheet.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Overlay.h"
+#include "platform/Texts.h"
 
 namespace {
 std::string LocalStamp(std::time_t when) {
@@ -102,7 +103,9 @@ void ContestModeController::DownloadImage() {
     GallerySaveResult saved =
         Gallery::Instance().SavePixels(_Taxture->pixels(), kAlbum, ScreenShotFileName(std::time(nullptr)));
     if (!saved.ok) Log::Warning("the photo was not saved: " + saved.error);
-    Overlay::Notice(!saved.ok ? kNotSavedNotice : saved.notice.empty() ? kSavedNotice : saved.notice);
+    Overlay::Notice(!saved.ok              ? Texts::Get(kNotSavedNotice)
+                    : saved.notice.empty() ? Texts::Get(kSavedNotice)
+                                           : saved.notice);
     Invoke("PictureSaved", 0.8f);
 }
 
@@ -122,9 +125,9 @@ void ContestModeController::Indian_Game_Share() {
     const Pixels& picture = _Taxture ? _Taxture->pixels() : now;
     PngEncodeResult png = picture.empty() ? PngEncodeResult{} : PngCodec::Encode(picture);
     if (!png.ok) {
-        ShareSheet::Instance().Share(kShareSubject, kShareText);
+        ShareSheet::Instance().Share(Texts::Get(kShareSubject), Texts::Get(kShareText));
         return;
     }
-    ShareSheet::Instance().Share(kShareSubject, kShareText,
+    ShareSheet::Instance().Share(Texts::Get(kShareSubject), Texts::Get(kShareText),
                                  {png.bytes, kAlbum, ScreenShotFileName(std::time(nullptr))});
 }

@@ -8,6 +8,7 @@
 #include "platform/FadeIn.h"
 #include "platform/Motion.h"
 #include "platform/Shine.h"
+#include "platform/Texts.h"
 #include "platform/Tweens.h"
 #include "platform/services/Adverts.h"
 #include "platform/ui/Image.h"
@@ -16,6 +17,8 @@
 #include "state/Haptics.h"
 #include "state/SafeMath.h"
 #include "state/SaveData.h"
+#include "state/TextKeys.h"
+#include "state/WornItems.h"
 
 void ContestModeController::MovePlayer(Vec3 to, float seconds) {
     GameObject* player = uIElements.PlayerCharacter.get();
@@ -102,6 +105,8 @@ void ContestModeController::Indian_Game_CheckSelectedItem(ItemList& itemInfoList
             StartCoroutine(shinyrefOff(itemImage));
         }
         itemImage->sprite = itemSprites[selectedIndex];
+        WornItems::MarkWorn(itemImage->sprite->name());
+        if (!surpriseStep_) ShowItemName(*itemImage->sprite);  // a whole surprise look names no one item
         SetRank(selectedItem);
         ++readyCount;
         Haptics::Buzz(Haptics::Kind::Pick);
@@ -135,8 +140,24 @@ void ContestModeController::ShowSelection() {
             bool on = !found && worn && i < looks.size() && looks[i] == worn;
             found = found || on;
             if (frame) frame->SetActive(on);
+            if (GameObject* badge = item ? item->newBadge.get() : nullptr)
+                badge->SetActive(!item->isLocked && i < looks.size() && looks[i] && !WornItems::Worn(looks[i]->name()));
         }
     }
+}
+
+void ContestModeController::ShowItemName(const Sprite& look) {
+    Text* name = uIElements.itemName.get();
+    GameObject* tag = uIElements.itemNameTag.get();
+    if (!name || !tag) return;
+    name->text = Texts::Get(TextKeys::Item(look.name()));
+    Show(tag, true);
+    StartCoroutine(HideItemName(++nameTagShown_));
+}
+
+Routine ContestModeController::HideItemName(int shown) {
+    co_await WaitForSeconds(kNameTagSeconds);
+    if (shown == nameTagShown_) Show(uIElements.itemNameTag, false);
 }
 
 int* ContestModeController::RankOf(int value) {

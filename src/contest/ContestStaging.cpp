@@ -18,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 #include "state/Haptics.h"
 #include "state/SaveData.h"
 
@@ -42,25 +43,23 @@ ContestModeController::Reaction ContestModeController::ReactionTo(int playerPoin
     return playerPoints == opponentPoints ? Reaction::Nod : Reaction::Frown;
 }
 
-const char* ContestModeController::TipFor(const Rounds& rounds) {
-    static constexpr std::array<const char*, 3> kTips{
-        "Tip: her outfit won Dressing. A new rival comes each time!",
-        "Tip: her make-up won that round. A new rival comes each time!",
-        "Tip: earrings count in Jewellery. Try a pair next time!",
-    };
+std::string ContestModeController::TipFor(const Rounds& rounds) {
+    static constexpr std::array<std::string_view, 3> kTips{Texts::Key("contest.tip.dressing"),
+                                                           Texts::Key("contest.tip.makeup"),
+                                                           Texts::Key("contest.tip.jewellery")};
     // Jewellery first on a level shortfall: it is the round a look can always raise.
     int worst = 2;
     for (int r : {1, 0}) {
         int gap = rounds[r].opponent - rounds[r].player;
         if (gap > rounds[worst].opponent - rounds[worst].player) worst = r;
     }
-    return kTips[worst];
+    return Texts::Get(kTips[worst]);
 }
 
 void ContestModeController::StageRound(int round, int playerPoints, int opponentPoints) {
     rounds_[round] = {playerPoints, opponentPoints};
     if (Text* title = uIElements.roundTitle.get()) {
-        title->text = kRoundTitles[round];
+        title->text = Texts::Get(kRoundTitles[round]);
         Replay(title->gameObject());
     }
     StartCoroutine(RaiseCards(playerPoints, opponentPoints));
@@ -91,14 +90,15 @@ void ContestModeController::ShowOutcome(bool won) {
 void ContestModeController::ShowResult(bool won, int coinsBefore, int starsBefore) {
     bool tie = playerScore == opponentScore;
     Haptics::Buzz(Haptics::Kind::Result);
-    if (Text* t = uIElements.resultWinner.get()) t->text = tie ? kTieText : won ? kWinText : kLossText;
+    if (Text* t = uIElements.resultWinner.get()) t->text = Texts::Get(tie ? kTieText : won ? kWinText : kLossText);
     Show(uIElements.tieBanner, false);
     Show(uIElements.lossPanel, !won);
     if (!won) {
         for (size_t r = 0; r < uIElements.lossRounds.size() && r < rounds_.size(); ++r)
             if (Text* t = uIElements.lossRounds[r].get())
-                t->text = std::string(kRoundTitles[r]) + "   " + std::to_string(rounds_[r].player) + " : " +
-                          std::to_string(rounds_[r].opponent);
+                t->text = Texts::Format("contest.roundScores", {{"round", Texts::Get(kRoundTitles[r])},
+                                                                {"you", std::to_string(rounds_[r].player)},
+                                                                {"rival", std::to_string(rounds_[r].opponent)}});
         if (Text* t = uIElements.lossTip.get()) t->text = TipFor(rounds_);
     }
     const SaveData& save = SaveData::Instance();

@@ -18,6 +18,7 @@ public:
     Ref<Text> unlockCoins;
     Ref<Text> RewardedCoins;
     Ref<GameObject> selectedFrame;  // shown while the item is the one worn
+    Ref<GameObject> newBadge;       // shown on an unlocked item never worn
     bool isLocked = false;
     bool videoUnlock = false;
     bool coinsUnlock = false;

@@ -9,6 +9,7 @@
 #include "platform/ScreenCapture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 
 namespace {
 // The frame's window (tools/art/photo_card.py).
@@ -44,14 +45,20 @@ void Line(const std::string& name, GameObject* parent, const std::string& text, 
 
 namespace PhotoCard {
 std::string DateLine(const std::string& stamp) {
-    static const char* const months[] = {"January", "February", "March",     "April",   "May",      "June",
-                                         "July",    "August",   "September", "October", "November", "December"};
+    static constexpr std::string_view months[] = {Texts::Key("date.january"),   Texts::Key("date.february"),
+                                                  Texts::Key("date.march"),     Texts::Key("date.april"),
+                                                  Texts::Key("date.may"),       Texts::Key("date.june"),
+                                                  Texts::Key("date.july"),      Texts::Key("date.august"),
+                                                  Texts::Key("date.september"), Texts::Key("date.october"),
+                                                  Texts::Key("date.november"),  Texts::Key("date.december")};
     int year = 0, month = 0, day = 0;
     char rest = 0;
     if (std::sscanf(stamp.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &rest) < 3 || month < 1 || month > 12 ||
         day < 1 || day > 31)
         return stamp;
-    return std::to_string(day) + " " + months[month - 1] + " " + std::to_string(year);
+    return Texts::Format("date.dayMonthYear", {{"day", std::to_string(day)},
+                                               {"month", Texts::Get(months[month - 1])},
+                                               {"year", std::to_string(year)}});
 }
 
 Bitmap Make(const PhotoCardFacts& facts) {
@@ -69,7 +76,7 @@ Bitmap Make(const PhotoCardFacts& facts) {
     // The plate under the window: the date, then the score, then the game's name.
     Line("Date", root, DateLine(facts.date), facts.score.empty() ? -735 : -695, 44, kPlum, false);
     if (!facts.score.empty()) Line("Score", root, facts.score, -762, 52, Color::Rgb(0xc2185b), true);
-    Line("GameName", root, kGameName, -858, 42, kPlum, true);
+    Line("GameName", root, Texts::Get(kGameName), -858, 42, kPlum, true);
     Bitmap picture = ScreenCapture::CaptureObject(*root, kWidth, kHeight, kPlum);
     if (picture.empty()) Log::Warning("the photo card could not be drawn");
     return picture;

@@ -5,6 +5,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Sprite.h"
+#include "platform/Texts.h"
 
 // What a photo card shows: the model's layers back to front (each over the whole
 // model frame), the mode's title, the date and, once judged, the score.
@@ -20,7 +21,7 @@ struct PhotoCardFacts {
 namespace PhotoCard {
 inline constexpr int kWidth = 1080;
 inline constexpr int kHeight = 1920;
-inline constexpr const char* kGameName = "Dress Up Contest";
+inline constexpr std::string_view kGameName = Texts::Key("photo.gameName");
 inline constexpr const char* kBaseFigure = "art/model/base.svg";
 inline constexpr const char* kHead = "art/model/head.svg";
 inline constexpr const char* kBrows = "art/model/brows.svg";  // the head is drawn without them

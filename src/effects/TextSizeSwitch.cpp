@@ -4,6 +4,7 @@
 
 #include "platform/Prefs.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 #include "state/PrefKeys.h"
 
 TextSizeSwitch::TextSizeSwitch() { Op("NextTextSize", &TextSizeSwitch::NextTextSize); }
@@ -11,8 +12,10 @@ TextSizeSwitch::TextSizeSwitch() { Op("NextTextSize", &TextSizeSwitch::NextTextS
 int TextSizeSwitch::Saved() { return std::clamp(PlayerPrefs::GetInt(PrefKeys::kTextSize), 0, kSizes - 1); }
 
 std::string TextSizeSwitch::NameOf(int size) {
-    static constexpr const char* kNames[kSizes] = {"Normal", "Large", "Larger"};
-    return kNames[std::clamp(size, 0, kSizes - 1)];
+    static constexpr std::string_view kNames[kSizes] = {Texts::Key("settings.textSize.normal"),
+                                                        Texts::Key("settings.textSize.large"),
+                                                        Texts::Key("settings.textSize.larger")};
+    return Texts::Get(kNames[std::clamp(size, 0, kSizes - 1)]);
 }
 
 float TextSizeSwitch::FactorOf(int size) {

@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "platform/Texts.h"
 #include "state/GameManager.h"
 #include "state/Haptics.h"
 #include "state/SafeMath.h"
@@ -22,7 +23,7 @@ void OutfitHuntLevel::LevelRevived() {
     finished_ = false;
     livesLeft_ = lives;
     if (CardRank* stars = rank.get()) stars->SetRank(livesLeft_);
-    if (Text* t = feedbackText.get()) t->text = "Back in the game!";
+    if (Text* t = feedbackText.get()) t->text = Texts::Get("levels.backInTheGame");
 }
 
 void OutfitHuntLevel::Start() {
@@ -89,7 +90,7 @@ void OutfitHuntLevel::OutfitHunt_Pick(int slot) {
         session.objectivesAchieved = SaturatingAdd(session.objectivesAchieved, 1);
         ++found_;
         Wear(wantedPiece_);
-        if (Text* t = feedbackText.get()) t->text = "Perfect match!";
+        if (Text* t = feedbackText.get()) t->text = Texts::Get("levels.perfectMatch");
         if (found_ >= rounds) {
             ShowProgress();
             Finish(true);
@@ -100,7 +101,7 @@ void OutfitHuntLevel::OutfitHunt_Pick(int slot) {
     }
     livesLeft_ = std::max(0, livesLeft_ - 1);
     if (CardRank* stars = rank.get()) stars->SetRank(livesLeft_);
-    if (Text* t = feedbackText.get()) t->text = "Not quite - look again!";
+    if (Text* t = feedbackText.get()) t->text = Texts::Get("levels.notQuite");
     if (livesLeft_ == 0) Finish(false);
 }
 
@@ -111,5 +112,6 @@ void OutfitHuntLevel::Finish(bool won) {
 
 void OutfitHuntLevel::ShowProgress() {
     if (Text* t = progressText.get())
-        t->text = "Found " + std::to_string(std::min(found_, rounds)) + " / " + std::to_string(rounds);
+        t->text = Texts::Format("levels.foundProgress", {{"done", std::to_string(std::min(found_, rounds))},
+                                                         {"target", std::to_string(rounds)}});
 }

@@ -7,6 +7,7 @@
 #include "levels/FallingPiece.h"
 #include "levels/GSF_GameController.h"
 #include "platform/Random.h"
+#include "platform/Texts.h"
 #include "state/GameManager.h"
 #include "state/SafeMath.h"
 
@@ -36,7 +37,7 @@ void TrendCatchLevel::LevelRevived() {
     finished_ = false;
     livesLeft_ = lives;
     if (CardRank* stars = rank.get()) stars->SetRank(livesLeft_);
-    Say("Back in the game!");
+    Say(Texts::Get("levels.backInTheGame"));
     StartWaves();
 }
 
@@ -89,13 +90,13 @@ void TrendCatchLevel::PieceTapped(FallingPiece* piece) {
     if (finished_ || !piece) return;
     GameObject::Destroy(piece->gameObject());
     if (piece->onTheme) {
-        LoseLife("That piece was on trend!");
+        LoseLife(Texts::Get("levels.wasOnTrend"));
         return;
     }
     GameManager& session = GameManager::Instance();
     session.totalKills = SaturatingAdd(session.totalKills, 1);
     ++zapped_;
-    Say("Faux pas zapped!");
+    Say(Texts::Get("levels.fauxPasZapped"));
     FinishIfPacked();
 }
 
@@ -103,14 +104,14 @@ void TrendCatchLevel::PieceLanded(FallingPiece* piece) {
     if (finished_ || !piece) return;
     GameObject::Destroy(piece->gameObject());
     if (!piece->onTheme) {
-        LoseLife("A faux pas got in!");
+        LoseLife(Texts::Get("levels.fauxPasGotIn"));
         return;
     }
     GameManager& session = GameManager::Instance();
     session.objectivesAchieved = SaturatingAdd(session.objectivesAchieved, 1);
     ++caught_;
     ShowProgress();
-    Say("Packed!");
+    Say(Texts::Get("levels.packed"));
     FinishIfPacked();
 }
 
@@ -119,7 +120,7 @@ void TrendCatchLevel::PieceLanded(FallingPiece* piece) {
 void TrendCatchLevel::FinishIfPacked() {
     if (caught_ < objectiveTarget) return;
     if (zapped_ > 0) Finish(true);
-    else Say("Now zap a faux pas to finish!");
+    else Say(Texts::Get("levels.zapToFinish"));
 }
 
 void TrendCatchLevel::LoseLife(const std::string& why) {
@@ -136,8 +137,8 @@ void TrendCatchLevel::Finish(bool won) {
 
 void TrendCatchLevel::ShowProgress() {
     if (Text* t = progressText.get())
-        t->text =
-            "Packed " + std::to_string(std::min(caught_, objectiveTarget)) + " / " + std::to_string(objectiveTarget);
+        t->text = Texts::Format("levels.packedProgress", {{"done", std::to_string(std::min(caught_, objectiveTarget))},
+                                                          {"target", std::to_string(objectiveTarget)}});
 }
 
 void TrendCatchLevel::Say(const std::string& line) {

@@ -167,7 +167,7 @@ void LookbookView::ShowDetail(const LookEntry& look) {
     SetText(detailTitle, ModeTitle(look.mode));
     SetText(detailDate, look.date);
     SetText(detailScores, Scores(look));
-    SetText(detailWinner, look.playerWon ? "You won!" : "Your rival won");
+    SetText(detailWinner, look.playerWon ? Texts::Get("lookbook.youWon") : Texts::Get("lookbook.rivalWon"));
     std::string items;
     for (const auto& [category, item] : LookbookFile::Items(look))
         items += (items.empty() ? "" : "\n") + Texts::Get(TextKeys::Item(item));
@@ -193,17 +193,18 @@ void LookbookView::SaveLook() {
     GallerySaveResult saved =
         card.empty() ? GallerySaveResult{false, {}, "no card", {}} : Gallery::Instance().SavePixels(card, kAlbum, name);
     if (!saved.ok) Log::Warning("look " + std::to_string(look->id) + " not saved to the gallery: " + saved.error);
-    Overlay::Notice(!saved.ok              ? "The picture could not be saved"
-                    : saved.notice.empty() ? "Saved to the gallery"
+    Overlay::Notice(!saved.ok              ? Texts::Get("common.pictureNotSaved")
+                    : saved.notice.empty() ? Texts::Get("lookbook.savedToGallery")
                                            : saved.notice);
 }
 
 void LookbookView::ShareLook() {
     const LookEntry* look = Lookbook::Instance().Find(openLook_);
     if (!look) return;
-    std::string text = "My " + ModeTitle(look->mode) + " look scored " + std::to_string(look->playerScore) +
-                       (look->playerWon ? " and won!" : ".");
-    ShareSheet::Instance().Share(kShareSubject, text);
+    std::string text =
+        Texts::Format(look->playerWon ? Texts::Key("lookbook.shareWon") : Texts::Key("lookbook.shareScored"),
+                      {{"mode", ModeTitle(look->mode)}, {"score", std::to_string(look->playerScore)}});
+    ShareSheet::Instance().Share(Texts::Get(kShareSubject), text);
 }
 
 void LookbookView::AskDelete() {
@@ -216,7 +217,7 @@ void LookbookView::ConfirmDelete() {
     LookId id = openLook_;
     Show(deleteQuestion, false);
     if (!Lookbook::Instance().Remove(id)) {
-        Overlay::Notice("The look could not be deleted");
+        Overlay::Notice(Texts::Get("lookbook.notDeleted"));
         return;
     }
     pictures_.erase(id);

@@ -8,6 +8,7 @@
 #include "lookbook/LookbookFile.h"
 #include "platform/Behaviour.h"
 #include "platform/Sprite.h"
+#include "platform/Texts.h"
 
 class Button;
 class Image;
@@ -37,7 +38,7 @@ public:
     // of a brisk scroll, so one a frame keeps up and no frame pays for three.
     static constexpr int kPicturesPerFrame = 1;
     static constexpr const char* kAlbum = "My Pictures";
-    static constexpr const char* kShareSubject = "My look";
+    static constexpr std::string_view kShareSubject = Texts::Key("lookbook.shareSubject");
 
     // ---- Set in the scene ----
     Ref<ScrollView> grid;

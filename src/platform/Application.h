@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Texts.h"
+
 // Process-level facts and actions: the private data folder, the identifier,
 // opening links, quitting and the screen sleep time-out.
 namespace Application {
@@ -15,7 +17,7 @@ inline constexpr const char* kBuild = "desktop";
 #endif
 // A page cannot close itself: there the game is left for a goodbye card, and its buttons say "Leave".
 inline constexpr bool kInBrowser = std::string_view(kBuild) == "web";
-inline constexpr const char* kQuitLabel = kInBrowser ? "Leave" : "Quit";
+inline constexpr std::string_view kQuitLabel = kInBrowser ? Texts::Key("app.leave") : Texts::Key("app.quit");
 inline constexpr int kSleepTimeoutNeverSleep = -1;
 inline constexpr int kSleepTimeoutSystem = -2;
 

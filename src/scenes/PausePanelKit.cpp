@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 #include "scenes/SceneKit.h"
 
 using namespace SceneKit;
@@ -42,11 +43,11 @@ Built Build(GameObject* root, const std::string& name, const std::vector<Choice>
     auto* switches = b.panel->AddComponent<SoundSwitches>();
     const float height = 610 + 150.0f * static_cast<float>(choices.size()), top = height / 2;
     GameObject* card = Picture("Card", b.panel, "art/ui/panel.svg", {800, height})->gameObject();
-    Label("Title", card, "Paused", {600, 90}, {0, top - 120, 0}, 64, kInk, true);
-    Switch("PauseSound", card, "Sound", "speaker", {-150, top - 320, 0}, switches, "SwitchSound", switches->SoundOn,
-           switches->SoundOff);
-    Switch("PauseMusic", card, "Music", "note", {150, top - 320, 0}, switches, "SwitchMusic", switches->MusicOn,
-           switches->MusicOff);
+    Label("Title", card, Texts::Get("pause.paused"), {600, 90}, {0, top - 120, 0}, 64, kInk, true);
+    Switch("PauseSound", card, Texts::Get("settings.sound"), "speaker", {-150, top - 320, 0}, switches, "SwitchSound",
+           switches->SoundOn, switches->SoundOff);
+    Switch("PauseMusic", card, Texts::Get("settings.music"), "note", {150, top - 320, 0}, switches, "SwitchMusic",
+           switches->MusicOn, switches->MusicOff);
     float y = top - 610;
     for (const Choice& c : choices) {
         b.buttons.push_back(TextButton(c.name, card, c.label, {460, 120}, {0, y, 0}, c.color, c.target, c.operation));
@@ -66,9 +67,10 @@ BackKey* AddBackKey(GameObject* root, const std::vector<Button*>& buttons, GameO
 }
 
 GameObject* AddPausePanel(GameObject* root, const std::string& leaveScene, const std::vector<Button*>& first) {
-    PausePanelKit::Built built = PausePanelKit::Build(root, "PausePanel",
-                                                      {{"PauseResumeBtn", "Resume", kGreen, nullptr, ""},
-                                                       {"PauseLeaveBtn", "Leave", kPurple, nullptr, ""}});
+    PausePanelKit::Built built =
+        PausePanelKit::Build(root, "PausePanel",
+                             {{"PauseResumeBtn", Texts::Get("common.resume"), kGreen, nullptr, ""},
+                              {"PauseLeaveBtn", Texts::Get("pause.leave"), kPurple, nullptr, ""}});
     auto* pause = built.panel->AddComponent<PausePanel>();
     pause->LeaveScene = leaveScene;
     built.buttons[0]->Bind(pause, "Resume");

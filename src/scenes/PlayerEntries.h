@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
+#include "platform/Texts.h"
 
 // The save record's Players list is shared by two screens: entry i is style i
 // on the style selection and model i on the player carousel, so one unlock
@@ -8,9 +10,9 @@
 // two screens always sell an entry the same way.
 namespace PlayerEntries {
 struct Entry {
-    const char* style;  // the style this entry opens, or null: a model only
-    const char* model;  // the model this entry opens
-    int price;          // coins; 0: open from the start
+    std::string_view style;  // the key of the style this entry opens, or empty: a model only
+    const char* model;       // the model this entry opens
+    int price;               // coins; 0: open from the start
 };
 const std::vector<Entry>& All();
 

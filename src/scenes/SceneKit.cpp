@@ -10,6 +10,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 
 namespace SceneKit {
 GameObject* Node(const std::string& name, GameObject* parent, Vec2 size, Vec3 at) {
@@ -96,7 +97,8 @@ Button* IconButton(const std::string& name, GameObject* parent, const char* icon
 
 Button* TextSizeRow(GameObject* parent, Vec3 at, float nameLeft, float pillX, int nameSize, Color fill) {
     GameObject* line = Node("TextSizeRow", parent, {760, 130}, at);
-    Text* name = Label("Title", line, "Text size", {360, 100}, {nameLeft + 180, 0, 0}, nameSize, kInk, true);
+    Text* name =
+        Label("Title", line, Texts::Get("common.textSize"), {360, 100}, {nameLeft + 180, 0, 0}, nameSize, kInk, true);
     name->align = Text::Align::Left;
     auto* setting = line->AddComponent<TextSizeSwitch>();
     Button* pill = TextButton("TextSizeButton", line, TextSizeSwitch::NameOf(TextSizeSwitch::Saved()), {280, 110},

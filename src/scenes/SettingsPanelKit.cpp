@@ -50,8 +50,10 @@ SwitchRow SwitchLine(GameObject* card, SettingsHandler* handler, const std::stri
     GameObject* line = Node(knobName + "Row", card, {kRowWidth, 130}, {0, y, 0});
     RowName(line, title);
     Track(line, knobName, handler, row);
-    row.onLabel = Label("On", row.track, "ON", {110, 80}, {-62, 0, 0}, 38, Color(1, 1, 1), true)->gameObject();
-    row.offLabel = Label("Off", row.track, "OFF", {110, 80}, {62, 0, 0}, 38, Color(1, 1, 1), true)->gameObject();
+    row.onLabel = Label("On", row.track, Texts::Get("settings.on"), {110, 80}, {-62, 0, 0}, 38, Color(1, 1, 1), true)
+                      ->gameObject();
+    row.offLabel = Label("Off", row.track, Texts::Get("settings.off"), {110, 80}, {62, 0, 0}, 38, Color(1, 1, 1), true)
+                       ->gameObject();
     return row;
 }
 
@@ -60,7 +62,7 @@ SwitchRow SwitchLine(GameObject* card, SettingsHandler* handler, const std::stri
 SwitchRow HandLine(GameObject* card, SettingsHandler* handler, float y) {
     SwitchRow row;
     GameObject* line = Node("ControlsBtnRow", card, {kRowWidth, 130}, {0, y, 0});
-    RowName(line, "Hand");
+    RowName(line, Texts::Get("common.hand"));
     Track(line, "ControlsBtn", handler, row);
     auto hand = [&](const std::string& pictureName, const char* side, float x, float alpha) {
         Image* picture =
@@ -119,18 +121,18 @@ Built Build(GameObject* root, const std::string& name, const std::string& closeN
     b.panel = Backdrop(name, root, kDim)->gameObject();
     b.panel->AddComponent<PanelAppear>();
     b.card = Picture("Card", b.panel, "art/ui/panel.svg", kCard)->gameObject();
-    Label("Title", b.card, "Settings", {600, 100}, {0, kCard.y / 2 - 100, 0}, 64, kInk, true);
+    Label("Title", b.card, Texts::Get("common.settings"), {600, 100}, {0, kCard.y / 2 - 100, 0}, 64, kInk, true);
 
     b.handler = b.card->AddComponent<SettingsHandler>();
     auto* volumes = b.card->AddComponent<VolumeSliders>();
     float y = kCard.y / 2 - 230;
-    b.sound = SwitchLine(b.card, b.handler, "Sound", "SoundBtn", y);
+    b.sound = SwitchLine(b.card, b.handler, Texts::Get("settings.sound"), "SoundBtn", y);
     b.soundVolume = VolumeLine(b.card, "SoundVolume", "speaker", y -= 125, volumes, "SetSoundVolume");
     volumes->sound = b.soundVolume;
-    b.music = SwitchLine(b.card, b.handler, "Music", "MusicBtn", y -= 130);
+    b.music = SwitchLine(b.card, b.handler, Texts::Get("settings.music"), "MusicBtn", y -= 130);
     b.musicVolume = VolumeLine(b.card, "MusicVolume", "note", y -= 125, volumes, "SetMusicVolume");
     volumes->music = b.musicVolume;
-    b.vibration = SwitchLine(b.card, b.handler, "Vibration", "VibrationBtn", y -= 130);
+    b.vibration = SwitchLine(b.card, b.handler, Texts::Get("settings.vibration"), "VibrationBtn", y -= 130);
     // A switch for what the device cannot do would be a button that does nothing.
     if (!Vibration::Available()) b.vibration.track->parent()->SetActive(false);
     b.controls = HandLine(b.card, b.handler, y -= 130);

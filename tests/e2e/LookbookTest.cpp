@@ -83,7 +83,7 @@ TEST(LookbookTest, KeepsAJudgedLookShowsItAndDeletesItAfterAsking) {
     EXPECT_EQ(home.replies[title]["text"], "Wedding Look");
     EXPECT_EQ(home.replies[second]["activeSelf"], false);
     EXPECT_EQ(home.replies[winner]["text"], "You won!");
-    EXPECT_EQ(home.replies[items]["text"], "Gold lehenga\nPeach jhumkas");
+    EXPECT_EQ(home.replies[items]["text"], "Maroon lehenga\nGold jhumkas");
     EXPECT_EQ(home.replies[asked]["activeSelf"], true);
     EXPECT_EQ(home.replies[kept]["activeSelf"], true);
     EXPECT_EQ(home.replies[empty]["activeSelf"], true);

@@ -45,7 +45,7 @@ std::vector<fs::path> FilesUnder(const fs::path& folder, const std::set<std::str
 // marked with Texts::Key. A literal joined to more ("item." + id) is a prefix.
 struct KeysInCode {
     std::map<std::string, std::string> keys;  // key -> the file that names it
-    std::set<std::string> formatted;          // keys given to Format
+    std::set<std::string> formatted;          // keys given to Format, or kept by Key and maybe given to it
     std::map<std::string, std::string> prefixes;
 };
 
@@ -59,7 +59,7 @@ KeysInCode ScanSources() {
             const std::smatch& m = *it;
             if (m[3].matched) found.prefixes.emplace(m[2], where);
             else found.keys.emplace(m[2], where);
-            if (m[1] == "Format" && !m[3].matched) found.formatted.insert(m[2]);
+            if (m[1] != "Get" && !m[3].matched) found.formatted.insert(m[2]);
         }
     }
     return found;

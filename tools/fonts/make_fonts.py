@@ -1,13 +1,18 @@
 #!/usr/bin/python3
 """The game's font, from Debian's fonts-noto-core: Noto Sans with Noto Sans Devanagari merged
-in, one file a weight, cut down to the letters the game can show, into assets/fonts/.
+in, one file a weight, cut down to the letters the game shows, into assets/fonts/.
 
     apt-get install fonts-noto-core python3-fonttools
     /usr/bin/python3 tools/fonts/make_fonts.py [ASSETS]   (Debian's python, which has fontTools)
 
-Kept: Latin with its accents, punctuation and currency signs (₹ too), and all of Devanagari with
-the shaping rules it needs. The output is committed; run this again only to change what is kept.
+Signs that Noto Sans lacks (★) come from Noto Sans Symbols 2. Kept: printable ASCII and Latin-1 (numbers, and names that come from outside: the player's
+models, the promotion's catalogue), and every character of the string tables
+(assets/strings/*.json) and the credits; Devanagari comes in, with the shaping rules it needs,
+only as far as a table uses it. The output is committed: run this again whenever a table gains
+a character (FontCoverageTest says so).
 """
+import glob
+import json
 import os
 import sys
 
@@ -16,24 +21,46 @@ from fontTools.ttLib import TTFont
 
 NOTO = "/usr/share/fonts/truetype/noto"
 HERE = os.path.dirname(os.path.abspath(__file__))
-KEPT = [
-    (0x0020, 0x007E), (0x00A0, 0x017F),  # Latin, Latin-1 and Latin Extended-A
-    (0x0900, 0x097F), (0x1CD0, 0x1CFF), (0xA8E0, 0xA8FF),  # Devanagari and its extensions
-    (0x200B, 0x200D), (0x2010, 0x2027), (0x2030, 0x205E),  # joiners, dashes, quotes, ellipsis
-    (0x20A0, 0x20C0), (0x2122, 0x2122), (0x2190, 0x2193), (0x25CC, 0x25CC), (0x00D7, 0x00D7),
-]
+ALWAYS = [(0x0020, 0x007E), (0x00A0, 0x00FF)]  # printable ASCII and Latin-1
+DEVANAGARI = [(0x0900, 0x097F), (0x1CD0, 0x1CFF), (0xA8E0, 0xA8FF)]
+# Shaping Devanagari needs these beside its letters: the joiners and the dotted circle.
+DEVANAGARI_HELPERS = [0x200C, 0x200D, 0x25CC]
 
 
-def unicodes():
-    return [c for lo, hi in KEPT for c in range(lo, hi + 1)]
+def texts(value):
+    """Every string in a JSON value, keys included."""
+    if isinstance(value, str):
+        yield value
+    elif isinstance(value, dict):
+        for k, v in value.items():
+            yield k
+            yield from texts(v)
+    elif isinstance(value, list):
+        for v in value:
+            yield from texts(v)
 
 
-def make(weight, out):
+def unicodes(assets):
+    used = {c for lo, hi in ALWAYS for c in range(lo, hi + 1)}
+    tables = sorted(glob.glob(os.path.join(assets, "strings", "*.json")))
+    tables.append(os.path.join(assets, "credits", "credits.json"))
+    for path in tables:
+        with open(path, encoding="utf-8") as f:
+            for text in texts(json.load(f)):
+                used.update(ord(ch) for ch in text if ch not in "\n\t")
+    if any(lo <= c <= hi for c in used for lo, hi in DEVANAGARI):
+        used.update(DEVANAGARI_HELPERS)
+    return sorted(used)
+
+
+def make(weight, out, kept):
     latin = os.path.join(NOTO, f"NotoSans-{weight}.ttf")
     devanagari = os.path.join(NOTO, f"NotoSansDevanagari-{weight}.ttf")
+    # Signs neither has (the star of a room task's price); the family draws them in one weight.
+    symbols = os.path.join(NOTO, "NotoSansSymbols2-Regular.ttf")
     # Each is cut down first: merging takes fonts with the same glyph outlines kind and metrics.
     parts = []
-    for source in (latin, devanagari):
+    for source in (latin, devanagari, symbols):
         font = TTFont(source, recalcTimestamp=False)
         options = subset.Options()
         options.layout_features = ["*"]
@@ -41,7 +68,7 @@ def make(weight, out):
         options.notdef_outline = True
         options.glyph_names = False
         cutter = subset.Subsetter(options)
-        cutter.populate(unicodes=unicodes())
+        cutter.populate(unicodes=kept)
         cutter.subset(font)
         path = out + "." + os.path.basename(source) + ".part"
         font.recalcTimestamp = False
@@ -65,9 +92,10 @@ def main():
     assets = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "assets"))
     folder = os.path.join(assets, "fonts")
     os.makedirs(folder, exist_ok=True)
+    kept = unicodes(assets)
     for weight in ("Regular", "Bold"):
         out = os.path.join(folder, f"NotoSans-{weight}.ttf")
-        make(weight, out)
+        make(weight, out, kept)
         print("wrote", out, os.path.getsize(out), "bytes")
     with open("/usr/share/doc/fonts-noto-core/copyright", encoding="utf-8") as f:
         text = f.read()
@@ -79,7 +107,7 @@ def main():
             break
         lines.append("" if line.strip() == "." else line[1:])
     with open(os.path.join(folder, "LICENSE-OFL.txt"), "w", encoding="utf-8") as f:
-        f.write("Noto Sans and Noto Sans Devanagari: Copyright 2010, 2012-2020 Google Inc.; 2015-2020 Google LLC.\n"
+        f.write("Noto Sans, Noto Sans Devanagari and Noto Sans Symbols 2: Copyright 2010, 2012-2020 Google Inc.; 2015-2020 Google LLC.\n"
                 "Merged and cut down for this game. This Font Software is licensed under the SIL Open Font\n"
                 "License, Version 1.1, as follows.\n\n")
         f.write("\n".join(lines) + "\n")

@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/services/Gallery.h"
+#include "platform/Texts.h"
 
 // The service the program installed at start, and the desktop's hooks for it.
 namespace {
@@ -29,7 +30,7 @@ void DesktopShareSheet::Share(const std::string& subject, const std::string& tex
     // A desktop has no share sheet; the clipboard lets the player paste it anywhere.
     Log::Info("share: \"" + subject + "\" copied to the clipboard");
     clipboardSetter(text.empty() ? subject : text);
-    noticeHook(kNotice);
+    noticeHook(Texts::Get(kNotice));
 }
 
 void DesktopShareSheet::Share(const std::string& subject, const std::string& text, const SharedPicture& picture) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Texts.h"
+
 // A picture to share: a PNG, and where the gallery would keep it.
 struct SharedPicture {
     std::span<const std::uint8_t> png;
@@ -28,7 +30,7 @@ public:
 class DesktopShareSheet : public IShareSheet {
 public:
     using Hook = std::function<void(const std::string&)>;
-    static inline const char* const kNotice = "Copied to the clipboard";
+    static constexpr std::string_view kNotice = Texts::Key("share.copied");
 
     static void SetClipboardSetter(Hook setter);  // empty: back to logging
     static void SetNoticeHook(Hook notice);       // empty: back to logging

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 
 namespace {
 constexpr int kOverlayOrder = 1000;
@@ -58,17 +59,19 @@ void Overlay::Show(int secondsLeft, bool rewarded) {
         panel = Node(kPanelName, nullptr, {1080, 1920}, {0, 0, 0});
         GameObject::DontDestroyOnLoad(panel);
         Fill(panel, Color(0.05f, 0.02f, 0.08f, 0.92f));  // covers the game and takes every tap
-        Label(Node("Title", panel, {900, 120}, {0, 200, 0}), "Advert", 80)->bold = true;
+        Label(Node("Title", panel, {900, 120}, {0, 200, 0}), Texts::Get("advert.title"), 80)->bold = true;
         Label(Node("Countdown", panel, {900, 100}, {0, 40, 0}), "", 52);
         GameObject* close = Node("CloseAdvert", panel, {420, 140}, {0, -250, 0});
         Fill(close, Color::Rgb(0xc2185b), 60);
-        Label(Node("Label", close, {400, 120}, {0, 0, 0}), "Close", 56);
+        Label(Node("Label", close, {400, 120}, {0, 0, 0}), Texts::Get("common.close"), 56);
         DesktopAdverts* adverts = adverts_;
         close->AddComponent<Button>()->AddListener([adverts] { adverts->Close(); });
     }
     panel->SetActive(true);
     if (GameObject* c = panel->FindChild("Countdown"))
-        c->GetComponent<Text>()->text = (rewarded ? "Reward in " : "Closes in ") + std::to_string(secondsLeft) + " s";
+        c->GetComponent<Text>()->text =
+            Texts::Format(rewarded ? Texts::Key("advert.rewardIn") : Texts::Key("advert.closesIn"),
+                          {{"seconds", std::to_string(secondsLeft)}});
 }
 
 void Overlay::Hide() {

@@ -72,7 +72,10 @@ void Text::Fit(float boxScale) const {
         }
         float over = widest / static_cast<float>(boxWidth);
         if (over <= 1) {
-            chosen = render(size, ownBreaks ? static_cast<int>(widest) + 2 : 0);
+            // Its own lines, each whole: the wrapping measures a line a little wider than
+            // MeasureText does, so it gets a letter of room (never more than the box).
+            int room = std::max(static_cast<int>(widest) + 2, std::min(boxWidth, static_cast<int>(widest) + size));
+            chosen = render(size, ownBreaks ? room : 0);
             break;
         }
         if (wrap || size == floor) {

@@ -15,11 +15,12 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/web/TabLock.h"
 #include "platform/web/UnsyncedFiles.h"
+#include "platform/Texts.h"
 
 // The browser page's, which lives as long as the process.
 namespace {
-constexpr const char* kOtherTab = "The game is open in another tab";
-constexpr const char* kCannotSave = "Progress can't be saved on this device right now";
+constexpr std::string_view kOtherTab = Texts::Key("web.otherTab");
+constexpr std::string_view kCannotSave = Texts::Key("web.cannotSave");
 // A game step waits this long at most for a copy: a slow store never stops the game.
 constexpr double kStepWaitMs = 2000;
 // After a failed copy, the next try; until then saves are kept in memory (and local storage).
@@ -180,7 +181,7 @@ void StartWhenKnown() {
     if (!holder) {
         DataFolderLock::MarkHeldElsewhere(WebPage::kDataFolder);
         Log::Warning("the game is open in another tab; this one plays without saving");
-        Tell(kOtherTab);
+        Tell(Texts::Get(kOtherTab));
     }
     if (UnsyncedFiles::Restore(WebPage::kDataFolder, holder) && holder) {
         Log::Info("saves the last visit had not yet copied to the browser's storage are back");
@@ -247,7 +248,7 @@ EMSCRIPTEN_KEEPALIVE void dressup_storage_flushed(int ok) {
         flushWanted = true;
         failing = true;
         retryAtMs = emscripten_get_now() + kRetryMs;
-        if (!toldFailing) Tell(kCannotSave);
+        if (!toldFailing) Tell(Texts::Get(kCannotSave));
         toldFailing = true;
     }
     StartFlush();  // writes made meanwhile

@@ -3,10 +3,11 @@
 #include <emscripten.h>
 
 #include "platform/Log.h"
+#include "platform/Texts.h"
 
 namespace {
-constexpr const char* kDownloadNotice = "Saved to Downloads";
-constexpr const char* kSheetNotice = "Choose where to keep your picture";
+constexpr std::string_view kDownloadNotice = Texts::Key("photo.savedToDownloads");
+constexpr std::string_view kSheetNotice = Texts::Key("photo.chooseWhere");
 
 // JavaScript inside, which clang-format would break.
 // clang-format off
@@ -63,7 +64,7 @@ GallerySaveResult WebGallery::SavePng(std::span<const std::uint8_t> png, const s
     bool sheet = OfferPhoto(png.data(), static_cast<int>(png.size()), fileName.c_str()) != 0;
     Log::Info("offered the photo " + fileName + " (" + album + ")" +
               (sheet ? " to the share sheet" : " as a download"));
-    return {true, album + "/" + fileName, {}, sheet ? kSheetNotice : kDownloadNotice};
+    return {true, album + "/" + fileName, {}, Texts::Get(sheet ? kSheetNotice : kDownloadNotice)};
 }
 
 void WebShareSheet::Share(const std::string& subject, const std::string& text) {

@@ -16,6 +16,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 #include "scenes/SceneKit.h"
 #include "state/Scenes.h"
 
@@ -194,30 +195,36 @@ void BuildItem(GameObject* content, const std::string& name, const WardrobeItem&
     frame->raycastTarget = false;
     frame->gameObject()->SetActive(false);
     info->selectedFrame = frame->gameObject();
+
+    Image* badge = Panel("newBadge", face->gameObject(), {108, 50}, {-44, 64}, kPink, 25);
+    badge->raycastTarget = false;
+    Label("Text", badge->gameObject(), Texts::Get("contest.newItem"), {100, 48}, {}, 36, Color(1, 1, 1), true);
+    badge->gameObject()->SetActive(false);
+    info->newBadge = badge->gameObject();
 }
 
 // What a category button says under its icon: a word a player knows at a glance.
-const char* ShortLabel(Category category) {
+std::string_view ShortLabel(Category category) {
     switch (category) {
-        case Category::LongDress: return "Dress";
-        case Category::Tops: return "Top";
-        case Category::Jeans: return "Jeans";
-        case Category::Hair: return "Hair";
-        case Category::Eyes: return "Eyes";
-        case Category::Lips: return "Lips";
-        case Category::Earrings: return "Earrings";
-        case Category::Necklace: return "Necklace";
-        case Category::Flowers: return "Flowers";
-        case Category::MathPatti: return "Tikka";
-        case Category::Bangles: return "Bangles";
-        case Category::Shoes: return "Shoes";
-        case Category::Bags: return "Bag";
-        case Category::MangalSutar: return "Chain";
-        case Category::NoseRing: return "Nose ring";
-        case Category::Bindi: return "Bindi";
-        case Category::Dupatta: return "Dupatta";
-        case Category::Crown: return "Crown";
-        case Category::Glasses: return "Glasses";
+        case Category::LongDress: return Texts::Key("category.longDress");
+        case Category::Tops: return Texts::Key("category.tops");
+        case Category::Jeans: return Texts::Key("category.jeans");
+        case Category::Hair: return Texts::Key("category.hair");
+        case Category::Eyes: return Texts::Key("category.eyes");
+        case Category::Lips: return Texts::Key("category.lips");
+        case Category::Earrings: return Texts::Key("category.earrings");
+        case Category::Necklace: return Texts::Key("category.necklace");
+        case Category::Flowers: return Texts::Key("category.flowers");
+        case Category::MathPatti: return Texts::Key("category.mathPatti");
+        case Category::Bangles: return Texts::Key("category.bangles");
+        case Category::Shoes: return Texts::Key("category.shoes");
+        case Category::Bags: return Texts::Key("category.bags");
+        case Category::MangalSutar: return Texts::Key("category.mangalSutar");
+        case Category::NoseRing: return Texts::Key("category.noseRing");
+        case Category::Bindi: return Texts::Key("category.bindi");
+        case Category::Dupatta: return Texts::Key("category.dupatta");
+        case Category::Crown: return Texts::Key("category.crown");
+        case Category::Glasses: return Texts::Key("category.glasses");
     }
     return "";
 }
@@ -235,7 +242,7 @@ void BuildCategoryButton(GameObject* content, const CategoryRow& row, ContestMod
     Image* icon = Picture("Icon", face->gameObject(), wardrobe.IconOf(n.name), {96, 96});
     icon->preserveAspect = true;
     icon->raycastTarget = false;
-    Text* label = Label("Label", holder, ShortLabel(row.category), {kTab, 50}, {0, -57}, 36, kInk, true);
+    Text* label = Label("Label", holder, Texts::Get(ShortLabel(row.category)), {kTab, 50}, {0, -57}, 36, kInk, true);
     label->raycastTarget = true;
     Image* frame = Picture("Selected", holder, "art/ui/selected_category.svg", {kFace + 8, kFace + 8}, {0, kFaceLift});
     frame->raycastTarget = false;
@@ -280,13 +287,21 @@ void BuildStylingBar(GameObject* root, ContestModeController& c, const ModeConfi
     for (const CategoryRow* row : buttons) BuildCategoryButton(categories->content.get(), *row, c, wardrobe);
 
     // The side controls stand for the right thumb; SideControls mirrors them for the left.
-    Button* done = TextButton("PreviewButton", bar, "Done", {220, 100}, {410, 280}, kGreen, &c, "Indian_Game_Preview");
-    Button* backdrop =
-        TextButton("BackdropButton", bar, "Scene", {220, 100}, {-410, 280}, kPurple, &c, "Indian_Game_BackgroundFun");
+    Button* done = TextButton("PreviewButton", bar, Texts::Get("contest.done"), {220, 100}, {410, 280}, kGreen, &c,
+                              "Indian_Game_Preview");
+    Button* backdrop = TextButton("BackdropButton", bar, Texts::Get("contest.scene"), {220, 100}, {-410, 280}, kPurple,
+                                  &c, "Indian_Game_BackgroundFun");
     Button* undo = PictureButton("UndoButton", bar, "art/ui/undo.svg", {150, 150}, {440, 430}, &c, "Indian_Game_Undo");
     Button* surprise = PictureButton("SurpriseButton", bar, "art/ui/surprise.svg", {150, 150}, {440, 600}, &c,
                                      "Indian_Game_SurpriseMe");
     c.uIElements.undoButton = undo;
+
+    // Between the side buttons, above the items: the name of the item just worn.
+    Image* tag = Panel("itemNameTag", bar, {560, 84}, {0, 280}, Color::Rgb(0x4a1942, 0.85f), 42);
+    tag->raycastTarget = false;
+    c.uIElements.itemName = Label("itemName", tag->gameObject(), "", {520, 76}, {}, 40, Color(1, 1, 1), true);
+    tag->gameObject()->SetActive(false);
+    c.uIElements.itemNameTag = tag->gameObject();
     root->AddComponent<SideControls>()->controls = {done->gameObject(), backdrop->gameObject(), undo->gameObject(),
                                                     surprise->gameObject()};
 
@@ -300,8 +315,9 @@ void BuildStylingBar(GameObject* root, ContestModeController& c, const ModeConfi
     GameObject* videoSlot =
         Panel("videoSlot", root, {300, 90}, {360, 880}, Color::Rgb(0x7b5cd6, 0.9f), 45)->gameObject();
     Picture("Video", videoSlot, "art/ui/video_badge.svg", {64, 64}, {-105, 0});
-    Label("Gift", videoSlot, "+" + std::to_string(ContestModeController::kCoinGift), {200, 70}, {30, 0}, 40,
-          Color(1, 1, 1), true);
+    Label("Gift", videoSlot,
+          Texts::Format("contest.coinGift", {{"coins", std::to_string(ContestModeController::kCoinGift)}}), {200, 70},
+          {30, 0}, 40, Color(1, 1, 1), true);
     auto* gift = videoSlot->AddComponent<Button>();
     gift->Bind(&c, "Indian_Game_GetRewardedCoins");
     c.uIElements.videoSlot = videoSlot;

@@ -8,6 +8,7 @@
 #include "platform/SoundBank.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/contest/ContestSceneBuilder.h"
 
@@ -158,7 +159,8 @@ void BuildTrophy(GameObject* root, ContestModeController& c) {
 void BuildTieBanner(GameObject* root, ContestModeController& c) {
     Image* banner = Panel("tieBanner", root, {900, 130}, {0, -862}, kPurple, 65);
     banner->gameObject()->AddComponent<PanelAppear>();
-    Label("Caption", banner->gameObject(), ContestModeController::kTieText, {860, 100}, {}, 54, Color(1, 1, 1), true);
+    Label("Caption", banner->gameObject(), Texts::Get(ContestModeController::kTieText), {860, 100}, {}, 54,
+          Color(1, 1, 1), true);
     banner->gameObject()->SetActive(false);
     c.uIElements.tieBanner = banner->gameObject();
 }
@@ -167,21 +169,21 @@ void BuildLossPanel(GameObject* result, ContestModeController& c) {
     ContestModeUI& ui = c.uIElements;
     GameObject* panel = Node("lossPanel", result, {860, 900}, {0, 270});
     Picture("Frame", panel, "art/ui/panel.svg", {860, 900});
-    Label("Title", panel, "So close!", {760, 70}, {0, 370}, 56, kPink, true);
+    Label("Title", panel, Texts::Get("contest.soClose"), {760, 70}, {0, 370}, 56, kPink, true);
     struct Side {
         const char* name;
-        const char* caption;
+        std::string_view caption;
         float x;
         Ref<Image>* look;
     };
-    for (Side side : {Side{"lossPlayerLook", "You", -180, &ui.lossPlayerLook},
-                      Side{"lossRivalLook", "Rival", 180, &ui.lossRivalLook}}) {
+    for (Side side : {Side{"lossPlayerLook", Texts::Key("common.you"), -180, &ui.lossPlayerLook},
+                      Side{"lossRivalLook", Texts::Key("common.rival"), 180, &ui.lossRivalLook}}) {
         Panel(std::string(side.name) + "Frame", panel, {220, 420}, {side.x, 110}, Color::Rgb(0xfce4ef), 20);
         Image* look = Panel(side.name, panel, {200, 400}, {side.x, 110}, Color(1, 1, 1));
         look->sprite = nullptr;
         look->preserveAspect = true;
         *side.look = look;
-        Label("Caption", panel, side.caption, {220, 50}, {side.x, -130}, 36, kInk, true);
+        Label("Caption", panel, Texts::Get(side.caption), {220, 50}, {side.x, -130}, 36, kInk, true);
     }
     ui.lossRounds.clear();
     for (int r = 0; r < 3; ++r)

@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LoadingScreen.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/contest/ContestSceneBuilder.h"
 
@@ -50,7 +51,7 @@ GameObject* Notice(const std::string& name, GameObject* root, const std::string&
     panel->AddComponent<PanelAppear>();
     Picture("Frame", panel, "art/ui/panel.svg", {820, 520});
     Label("Message", panel, message, {700, 240}, {0, 70}, 46, kInk, true);
-    TextButton("CloseButton", panel, "OK", {300, 110}, {0, -150}, kPink, closer, "Close");
+    TextButton("CloseButton", panel, Texts::Get("common.ok"), {300, 110}, {0, -150}, kPink, closer, "Close");
     panel->SetActive(false);
     return panel;
 }
@@ -75,7 +76,7 @@ void BuildJudging(GameObject* root, ContestModeController& c) {
     // The scores stand on the floor under each model, clear of heads and the judges.
     struct Side {
         const char* plaque;
-        const char* caption;
+        std::string_view caption;
         float x;
         Color ribbon;
         const char* who;  // the members' prefix: playerScore, playerPoints, playerStars
@@ -84,16 +85,19 @@ void BuildJudging(GameObject* root, ContestModeController& c) {
         std::vector<Ref<GameObject>>* won;
     };
     const Side sides[] = {
-        {"PlayerPlaque", "You", -270, kPink, "player", &ui.playerScore, &ui.playerPoints, &ui.playerStars},
-        {"OpponentPlaque", "Rival", 270, kPurple, "opponent", &ui.opponentScore, &ui.opponentPoints, &ui.opponentStars},
+        {"PlayerPlaque", Texts::Key("common.you"), -270, kPink, "player", &ui.playerScore, &ui.playerPoints,
+         &ui.playerStars},
+        {"OpponentPlaque", Texts::Key("common.rival"), 270, kPurple, "opponent", &ui.opponentScore, &ui.opponentPoints,
+         &ui.opponentStars},
     };
     for (const Side& side : sides) {
         GameObject* plaque =
             Panel(side.plaque, area, {500, 330}, {side.x, -745}, Color::Rgb(0xfff0f6, 0.94f), 40)->gameObject();
         std::string who = side.who;
         Panel("Ribbon", plaque, {220, 56}, {0, 165}, side.ribbon, 28);
-        Label("Caption", plaque, side.caption, {220, 56}, {0, 165}, 36, Color(1, 1, 1), true);
-        *side.score = Label(who + "Score", plaque, "Score : 0", {480, 70}, {0, 90}, 48, kInk, true);
+        Label("Caption", plaque, Texts::Get(side.caption), {220, 56}, {0, 165}, 36, Color(1, 1, 1), true);
+        *side.score = Label(who + "Score", plaque, Texts::Format("contest.score", {{"score", "0"}}), {480, 70}, {0, 90},
+                            48, kInk, true);
         *side.won = StarRow(who + "Stars", plaque, {0, 5});
         *side.points = Label(who + "Points", plaque, "", {300, 80}, {0, -95}, 64, kPink, true);
     }
@@ -107,7 +111,8 @@ void BuildJudging(GameObject* root, ContestModeController& c) {
 
     // Beside the model that stepped aside, where the rival will enter after it.
     Image* wait = Panel("WaitImage", root, {500, 230}, {260, 200}, Color::Rgb(0x4a1942, 0.9f), 40);
-    Label("Caption", wait->gameObject(), "The judges are ready in", {640, 64}, {0, 65}, 44, Color(1, 1, 1), true);
+    Label("Caption", wait->gameObject(), Texts::Get("contest.theJudgesAreReady"), {640, 64}, {0, 65}, 44,
+          Color(1, 1, 1), true);
     ui.Timetxt = Label("Timetxt", wait->gameObject(), "00:04", {440, 120}, {0, -30}, 96, kGold, true);
     ChimeOnShow(wait->gameObject(), "tick")->loop = true;
     wait->gameObject()->SetActive(false);
@@ -118,22 +123,25 @@ void BuildStartPanel(GameObject* root, ContestModeController& c, const ModeConfi
     GameObject* panel = Backdrop("StartPanel", root, Color(0, 0, 0, 0.5f))->gameObject();
     Picture("Frame", panel, "art/ui/panel.svg", {880, 1000}, {0, 60});
     Label("Title", panel, config.title, {800, 100}, {0, 440}, 64, kInk, true);
-    Label("Versus", panel, "Your rival today", {800, 60}, {0, 330}, 40, kGrey);
+    Label("Versus", panel, Texts::Get("contest.yourRivalToday"), {800, 60}, {0, 330}, 40, kGrey);
     Picture("AvatarFrame", panel, "art/ui/avatar_frame.svg", {320, 320}, {0, 120});
     c.uIElements.opponentAvatar_2 =
         Picture("opponentAvatar_2", panel, "art/avatars/avatar_2.svg", {280, 280}, {0, 120});
-    Label("Hint", panel, "Style your model, then let the judges decide!", {760, 130}, {0, -110}, 44, kInk);
-    TextButton("StartButton", panel, "Start", {380, 130}, {0, -300}, kPink, &c, "Indian_Game_StartPlaying");
+    Label("Hint", panel, Texts::Get("contest.styleYourModelThen"), {760, 130}, {0, -110}, 44, kInk);
+    TextButton("StartButton", panel, Texts::Get("contest.start"), {380, 130}, {0, -300}, kPink, &c,
+               "Indian_Game_StartPlaying");
     c.uIElements.StartPanel = panel;
 }
 
 void BuildPreviewAndPhoto(GameObject* root, ContestModeController& c) {
     ContestModeUI& ui = c.uIElements;
     GameObject* preview = Node("previewPanel", root, {1080, 1920});
-    TextButton("RestyleButton", preview, "Restyle", {300, 110}, {-340, -820}, kPurple, &c, "Indian_Game_Restyle");
+    TextButton("RestyleButton", preview, Texts::Get("contest.restyle"), {300, 110}, {-340, -820}, kPurple, &c,
+               "Indian_Game_Restyle");
     // Submitting also puts the preview's buttons away for the judgement.
     auto* closer = preview->AddComponent<ClosablePanel>();
-    TextButton("SubmitButton", preview, "Submit", {300, 110}, {340, -820}, kGreen, &c, "Indian_Game_Submit")
+    TextButton("SubmitButton", preview, Texts::Get("contest.submit"), {300, 110}, {340, -820}, kGreen, &c,
+               "Indian_Game_Submit")
         ->Bind(closer, "Close");
     PictureButton("CameraButton", preview, "art/ui/camera.svg", {130, 130}, {-80, -820}, &c,
                   "Indian_Game_TakeScreenShot");
@@ -158,11 +166,10 @@ void BuildPreviewAndPhoto(GameObject* root, ContestModeController& c) {
 
 void BuildNotices(GameObject* root, ContestModeController& c) {
     ContestModeUI& ui = c.uIElements;
-    ui.notEnoughPanel = Notice("notEnoughPanel", root, "Not enough coins yet!");
-    ui.notAvailablePanel = Notice("notAvailablePanel", root, "No video is ready right now. Try again soon.");
-    ui.nothingToWearPanel =
-        Notice("nothingToWearPanel", root, "Nothing is unlocked to wear yet. Unlock an item first!");
-    GameObject* notReady = Notice("notReadyPanel", root, "Your look is not finished yet. Keep styling!");
+    ui.notEnoughPanel = Notice("notEnoughPanel", root, Texts::Get("common.notEnoughCoinsYet"));
+    ui.notAvailablePanel = Notice("notAvailablePanel", root, Texts::Get("contest.noVideo"));
+    ui.nothingToWearPanel = Notice("nothingToWearPanel", root, Texts::Get("contest.nothingToWear"));
+    GameObject* notReady = Notice("notReadyPanel", root, Texts::Get("contest.notFinished"));
     // Keep styling both closes the notice and brings the styling bar back.
     notReady->FindChild("CloseButton")->GetComponent<Button>()->Bind(&c, "Indian_Game_Restyle");
     ui.notReadyPanel = notReady;
@@ -174,12 +181,13 @@ void BuildResult(GameObject* root, ContestModeController& c) {
     panel->AddComponent<PanelAppear>();
     ChimeOnShow(panel, "coin");
     Picture("Frame", panel, "art/ui/panel.svg", {860, 700}, {0, -595});
-    Label("Title", panel, "Contest complete!", {780, 60}, {0, -300}, 40, kInk, true);
+    Label("Title", panel, Texts::Get("contest.contestComplete"), {780, 60}, {0, -300}, 40, kInk, true);
     c.uIElements.resultWinner = Label("resultWinner", panel, "", {780, 80}, {0, -370}, 60, kPink, true);
     c.uIElements.resultScores = Label("resultScores", panel, "", {780, 60}, {0, -445}, 42, kInk, true);
     Picture("Coin", panel, "art/ui/coin_stack.svg", {110, 110}, {-150, -555});
     c.uIElements.rewardCoins = Label("rewardCoins", panel, "0", {300, 100}, {40, -555}, 76, kGoldText, true);
-    TextButton("DoubleButton", panel, "x2 Coins", {340, 115}, {0, -690}, kPurple, &c, "Indian_Game_GetDoubleRewarded");
+    TextButton("DoubleButton", panel, Texts::Get("contest.x2Coins"), {340, 115}, {0, -690}, kPurple, &c,
+               "Indian_Game_GetDoubleRewarded");
     Picture("DoubleVideo", panel->FindChild("DoubleButton"), "art/ui/video_badge.svg", {60, 60}, {150, 40});
     PictureButton("BackButton", panel, "art/ui/arrow_back.svg", {130, 130}, {-300, -830}, &c, "Indian_Game_Back");
     PictureButton("NextButton", panel, "art/ui/arrow_next.svg", {130, 130}, {300, -830}, &c, "Indian_Game_Next");
@@ -216,7 +224,7 @@ void BuildCoinsAndLoading(GameObject* root, ContestModeController& c, const Mode
     Panel("Shade", loading, {1080, 1920}, {}, Color(0.16f, 0.06f, 0.16f, 0.55f))->raycastTarget = false;
     Image* card = Picture("ModeCard", loading, config.card, {480, 672}, {0, 250});
     card->preserveAspect = true;
-    Label("Title", loading, "Loading...", {800, 100}, {0, -200}, 64, Color(1, 1, 1), true);
+    Label("Title", loading, Texts::Get("common.loading"), {800, 100}, {0, -200}, 64, Color(1, 1, 1), true);
     ui.fillbar = LoadingBar("fillbar", loading, {760, 50}, {0, -320});
     loading->AddComponent<LoadingScreen>();
     loading->SetActive(false);

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LoadingScreen.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 #include "scenes/SceneKit.h"
 #include "state/Scenes.h"
 
@@ -32,9 +33,9 @@ GameObject* Side(const std::string& name, GameObject* parent, const std::string&
 
 void BuildVersus(GameObject* uiPanel, IndianGame_LevelSekection& picker) {
     GameObject* vs = Node("vsPanelAnim", uiPanel, {1080, 600}, {0, 420});
-    GameObject* player = Side("PlayerSide", vs, "You", {-260, 0});
+    GameObject* player = Side("PlayerSide", vs, Texts::Get("common.you"), {-260, 0});
     picker.PlayerAvatar = Picture("PlayerAvatar", player, kAvatars[0], {280, 280}, {0, 40});
-    GameObject* opponent = Side("OpponentSide", vs, "Rival", {260, 0});
+    GameObject* opponent = Side("OpponentSide", vs, Texts::Get("common.rival"), {260, 0});
     picker.OpponentAvtar = Picture("OpponentAvtar", opponent, kAvatars[1], {280, 280}, {0, 40});
     Picture("VsEmblem", vs, "art/ui/vs_emblem.svg", {200, 200}, {0, 40});
 
@@ -52,7 +53,8 @@ void BuildVersus(GameObject* uiPanel, IndianGame_LevelSekection& picker) {
 
 void BuildModes(GameObject* uiPanel, IndianGame_LevelSekection& picker) {
     GameObject* panel = Node("modePanel", uiPanel, {1080, 1000}, {0, -330});
-    Label("Title", panel, "Choosing your contest...", {900, 80}, {0, 450}, 50, Color(1, 1, 1), true);
+    Label("Title", panel, Texts::Get("levelSelection.choosingYourContest"), {900, 80}, {0, 450}, 50, Color(1, 1, 1),
+          true);
     // One card per mode, in LoadLevel order: the picker shows card i for value i.
     for (const ModeConfig* mode : ContestModes::Configs()) {
         std::string name = "ModeCard" + std::to_string(picker.ModeChild.size() + 1);
@@ -81,11 +83,11 @@ void BuildPicker() {
 
     GameObject* ui = Node("uiPanel", root, {1080, 1920});
     picker->uiPanel = ui;
-    Label("Heading", ui, "Finding your rival...", {900, 90}, {0, 760}, 60, Color(1, 1, 1), true);
+    Label("Heading", ui, Texts::Get("levelSelection.findingYourRival"), {900, 90}, {0, 760}, 60, Color(1, 1, 1), true);
     BuildVersus(ui, *picker);
     BuildModes(ui, *picker);
     PictureButton("BackButton", ui, "art/ui/arrow_back.svg", {120, 120}, {-440, 860}, picker, "BackFun");
-    TextButton("MenuButton", ui, "Menu", {240, 100}, {0, -870}, kPurple, picker, "Menu");
+    TextButton("MenuButton", ui, Texts::Get("common.menu"), {240, 100}, {0, -870}, kPurple, picker, "Menu");
 
     for (const char* art : kAvatars) picker->opponentAvatars.push_back(Assets::LoadSprite(art));
 
@@ -95,7 +97,8 @@ void BuildPicker() {
     Panel("Shade", loading, {1080, 1920}, {}, Color(0.16f, 0.06f, 0.16f, 0.45f))->raycastTarget = false;
     Image* logo = Picture("Logo", loading, "art/frontend/logo.svg", {760, 560}, {0, 260});
     logo->preserveAspect = true;
-    Label("Title", loading, "Get ready to style!", {900, 100}, {0, -120}, 60, Color(1, 1, 1), true);
+    Label("Title", loading, Texts::Get("levelSelection.getReadyToStyle"), {900, 100}, {0, -120}, 60, Color(1, 1, 1),
+          true);
     picker->fillBar = LoadingBar("fillBar", loading, {760, 50}, {0, -260});
     loading->AddComponent<LoadingScreen>();
     loading->SetActive(false);

@@ -3,6 +3,7 @@
 #include "platform/Config.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Image.h"
+#include "platform/Texts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneOrder.h"
 #include "state/Scenes.h"
@@ -22,16 +23,14 @@ void Build() {
     consent->dialog = dialog;
     Picture("Card", dialog, "art/ui/panel.svg", {920, 1240}, {0, -20, 0});
     Picture("Badge", dialog, "art/frontend/consent_badge.svg", {230, 230}, {0, 440, 0});
-    Label("Title", dialog, "Welcome!", {800, 110}, {0, 260, 0}, 76, kInk, true);
-    Label("Body", dialog,
-          "Before you start styling, please read and accept our Privacy Policy and our Terms & Conditions.", {760, 260},
-          {0, 80, 0}, 44, kInk);
-    TextButton("PrivacyButton", dialog, "Privacy Policy", {620, 110}, {0, -110, 0}, kPurple, consent,
+    Label("Title", dialog, Texts::Get("consent.welcome"), {800, 110}, {0, 260, 0}, 76, kInk, true);
+    Label("Body", dialog, Texts::Get("consent.beforeYouStartStyling"), {760, 260}, {0, 80, 0}, 44, kInk);
+    TextButton("PrivacyButton", dialog, Texts::Get("consent.privacyPolicy"), {620, 110}, {0, -110, 0}, kPurple, consent,
                "openPrivacyPolicy");
-    TextButton("TermsButton", dialog, "Terms & Conditions", {620, 110}, {0, -240, 0}, kPurple, consent,
+    TextButton("TermsButton", dialog, Texts::Get("consent.termsConditions"), {620, 110}, {0, -240, 0}, kPurple, consent,
                "openTermPolicy");
-    TextButton("YesButton", dialog, "Accept", {360, 140}, {-195, -450, 0}, kGreen, consent, "Yes");
-    TextButton("NoButton", dialog, "Decline", {360, 140}, {195, -450, 0}, kGrey, consent, "No");
+    TextButton("YesButton", dialog, Texts::Get("consent.accept"), {360, 140}, {-195, -450, 0}, kGreen, consent, "Yes");
+    TextButton("NoButton", dialog, Texts::Get("consent.decline"), {360, 140}, {195, -450, 0}, kGrey, consent, "No");
     // Hidden until the controller knows whether to ask.
     dialog->SetActive(false);
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 #include "scenes/SceneKit.h"
 
 using namespace SceneKit;
@@ -71,7 +72,7 @@ void Fill(GameObject* content) {
         for (const auto& line : *lines)
             if (line.is_string()) game.push_back({line.get<std::string>(), 46});
     Row(content, "Game", game);
-    Row(content, "MadeWith", {{"Made with", 48, true, kPink}});
+    Row(content, "MadeWith", {{Texts::Get("credits.madeWith"), 48, true, kPink}});
     int n = 0;
     if (auto parts = credits.find("thirdParty"); parts != credits.end() && parts->is_array())
         for (const auto& part : *parts) {
@@ -86,7 +87,7 @@ void Fill(GameObject* content) {
                  {str(part, "copyright"), 46, false, kGrey}},
                 12);
         }
-    Row(content, "Notices", {{"Every notice in full comes with the game, in the file third-party-notices.txt.", 46}});
+    Row(content, "Notices", {{Texts::Get("credits.notices"), 46}});
 }
 }  // namespace
 
@@ -96,13 +97,13 @@ Built Build(GameObject* root) {
     built.panel = Backdrop("CreditsPanel", root, kDim)->gameObject();
     built.panel->AddComponent<PanelAppear>();
     GameObject* card = Picture("Card", built.panel, "art/ui/panel.svg", kCard)->gameObject();
-    Label("Title", card, "Credits", {600, 90}, {0, kCard.y / 2 - 100, 0}, 64, kInk, true);
+    Label("Title", card, Texts::Get("common.credits"), {600, 90}, {0, kCard.y / 2 - 100, 0}, 64, kInk, true);
     ScrollView* list = Scroller("CreditsList", card, {kRowWidth + 40, kCard.y - 400}, {0, 0, 0}, false, 16);
     Fill(list->content.get());
     auto* closer = built.panel->AddComponent<PanelSwitch>();
     closer->panel = built.panel;
-    built.close =
-        TextButton("CreditsCloseBtn", card, "Close", {360, 120}, {0, -kCard.y / 2 + 110, 0}, kPink, closer, "Close");
+    built.close = TextButton("CreditsCloseBtn", card, Texts::Get("common.close"), {360, 120},
+                             {0, -kCard.y / 2 + 110, 0}, kPink, closer, "Close");
     built.panel->SetActive(false);
     return built;
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LoadingScreen.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 #include "scenes/SceneKit.h"
 
 using namespace SceneKit;
@@ -35,7 +36,7 @@ GameObject* LoadingScreen(const std::string& name, GameObject* parent, const std
     GameObject* screen = Picture(name, parent, "art/frontend/splash_bg.svg", {1080, 1920})->gameObject();
     Image* logo = Picture("LoadingLogo", screen, "art/frontend/logo.svg", {420, 420}, {0, 260, 0});
     Pulse(logo->gameObject(), 0.05f, 1.4f);
-    Label("LoadingText", screen, "Loading...", {800, 100}, {0, -120, 0}, 64, kInk, true);
+    Label("LoadingText", screen, Texts::Get("common.loading"), {800, 100}, {0, -120, 0}, 64, kInk, true);
     *bar = LoadingBar(barName, screen, {760, 48}, {0, -260, 0});
     screen->AddComponent<::LoadingScreen>();
     screen->SetActive(false);

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SettingsPanelKit.h"
 #include "scenes/frontend/CreditsPanel.h"
@@ -27,12 +28,12 @@ constexpr Color kDim = Color::Rgb(0x2a0f26, 0.55f);
 Button* SettingsPanel(GameObject* root, IndianDressup_MainMenu* menu, PanelSwitch* opener, GameObject* credits) {
     SettingsPanelKit::Built built =
         SettingsPanelKit::Build(root, "settingsPanel", "CloseButton",
-                                {{"RateButton", "rate", "Rate us", menu, "RateUs"},
-                                 {"MoreGamesButton", "more", "More games", menu, "MoreFunBtn"},
-                                 {"PrivacyButton", "privacy", "Privacy", menu, "PrivacyPolicy"},
-                                 {"ResetButton", "reset", "Reset", menu, "ResetSaveData"},
-                                 {"CreditsButton", "credits", "Credits"},
-                                 {"ExitButton", "exit", Application::kQuitLabel, menu, "Exit"}});
+                                {{"RateButton", "rate", Texts::Get("home.rateUs"), menu, "RateUs"},
+                                 {"MoreGamesButton", "more", Texts::Get("home.moreGames"), menu, "MoreFunBtn"},
+                                 {"PrivacyButton", "privacy", Texts::Get("home.privacy"), menu, "PrivacyPolicy"},
+                                 {"ResetButton", "reset", Texts::Get("common.reset"), menu, "ResetSaveData"},
+                                 {"CreditsButton", "credits", Texts::Get("common.credits")},
+                                 {"ExitButton", "exit", Texts::Get(Application::kQuitLabel), menu, "Exit"}});
     opener->panel = built.panel;
     CreditsPanel::Opener(built.actions[4], credits);
     SettingsPanelKit::ShowIn(built, menu->settingsProps);
@@ -42,11 +43,12 @@ Button* SettingsPanel(GameObject* root, IndianDressup_MainMenu* menu, PanelSwitc
 GameObject* ResetPanel(GameObject* root, IndianDressup_MainMenu* menu) {
     GameObject* panel = Backdrop("resetPanel", root, kDim)->gameObject();
     Picture("Card", panel, "art/ui/panel.svg", {860, 700}, {0, 0, 0});
-    Label("Title", panel, "Reset progress?", {760, 110}, {0, 210, 0}, 68, kInk, true);
-    Label("Body", panel, "Coins, unlocked styles and items go back to the start. This cannot be undone.", {700, 220},
-          {0, 30, 0}, 42, kInk);
-    TextButton("ConfirmResetButton", panel, "Reset", {320, 130}, {-180, -210, 0}, kPink, menu, "ConfirmReset");
-    TextButton("CancelResetButton", panel, "Keep", {320, 130}, {180, -210, 0}, kGreen, menu, "CancelReset");
+    Label("Title", panel, Texts::Get("common.resetQuestion"), {760, 110}, {0, 210, 0}, 68, kInk, true);
+    Label("Body", panel, Texts::Get("indianStyle.coinsUnlockedStylesAnd"), {700, 220}, {0, 30, 0}, 42, kInk);
+    TextButton("ConfirmResetButton", panel, Texts::Get("common.reset"), {320, 130}, {-180, -210, 0}, kPink, menu,
+               "ConfirmReset");
+    TextButton("CancelResetButton", panel, Texts::Get("common.keep"), {320, 130}, {180, -210, 0}, kGreen, menu,
+               "CancelReset");
     panel->SetActive(false);
     return panel;
 }
@@ -71,23 +73,27 @@ void Build() {
 
     // A banner keeps the title readable over the garlands of the backdrop.
     GameObject* banner = Panel("TitleBanner", ui, {940, 230}, {0, 630, 0}, Color(1, 1, 1, 0.88f), 48)->gameObject();
-    Label("Title", banner, "Indian Dress Up", {900, 120}, {0, 35, 0}, 84, kInk, true);
-    Label("Tagline", banner, "Wedding looks, sarees and more", {900, 70}, {0, -60, 0}, 44, kInk);
+    Label("Title", banner, Texts::Get("indianStyle.indianDressUp"), {900, 120}, {0, 35, 0}, 84, kInk, true);
+    Label("Tagline", banner, Texts::Get("indianStyle.weddingLooksSareesAnd"), {900, 70}, {0, -60, 0}, 44, kInk);
     Image* card = Picture("StyleCard", ui, "art/cards/mode_1_wedding.svg", {460, 644}, {0, 90, 0});
     FrontendParts::Pulse(card->gameObject(), 0.02f, 2.4f);
 
-    Button* play = TextButton("PlayButton", ui, "PLAY", {580, 180}, {0, -420, 0}, kGold, menu, "PlayBtn");
+    Button* play =
+        TextButton("PlayButton", ui, Texts::Get("common.playButton"), {580, 180}, {0, -420, 0}, kGold, menu, "PlayBtn");
     FrontendParts::Pulse(play->gameObject(), 0.04f, 1.2f);
 
     auto* settingsOpener = root->AddComponent<PanelSwitch>();
-    TextButton("SettingsButton", ui, "Settings", {400, 120}, {200, -670, 0}, kPurple, settingsOpener, "Open");
+    TextButton("SettingsButton", ui, Texts::Get("common.settings"), {400, 120}, {200, -670, 0}, kPurple, settingsOpener,
+               "Open");
     Button* giftButton =
         PictureButton("GiftButton", ui, "art/frontend/gift.svg", {190, 190}, {-260, -660, 0}, nullptr, "");
-    Label("GiftText", giftButton->gameObject(), "Daily gift", {300, 60}, {0, -120, 0}, 42, Color(1, 1, 1), true);
+    Label("GiftText", giftButton->gameObject(), Texts::Get("indianStyle.dailyGift"), {300, 60}, {0, -120, 0}, 42,
+          Color(1, 1, 1), true);
 
     Image* taken = Picture("GiftTaken", ui, "art/frontend/gift.svg", {150, 150}, {-260, -640, 0});
     taken->color = Color(1, 1, 1, 0.55f);
-    Label("TakenText", taken->gameObject(), "Next gift tomorrow", {420, 60}, {0, -110, 0}, 38, Color(1, 1, 1), true);
+    Label("TakenText", taken->gameObject(), Texts::Get("indianStyle.nextGiftTomorrow"), {420, 60}, {0, -110, 0}, 38,
+          Color(1, 1, 1), true);
     taken->gameObject()->SetActive(false);
 
     // The gift pays in through the coin counter, so the balance counts up on screen.

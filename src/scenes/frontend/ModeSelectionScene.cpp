@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 #include "scenes/PlayerEntries.h"
 #include "scenes/SceneKit.h"
 #include "scenes/frontend/FrontendParts.h"
@@ -22,14 +23,14 @@ namespace {
 // of the shared Players entries.
 struct StyleCard {
     const char* name;
-    const char* line;
+    std::string_view line;
     const char* picture;
 };
 
 constexpr StyleCard kStyles[] = {
-    {"FashionCard", "Trendy looks for every day", "art/cards/mode_3_street.svg"},
-    {"IndianCard", "Wedding looks and sarees", "art/cards/mode_1_wedding.svg"},
-    {"RedCarpetCard", "Glamour on the runway", "art/cards/mode_5_runway.svg"},
+    {"FashionCard", Texts::Key("style.fashion.line"), "art/cards/mode_3_street.svg"},
+    {"IndianCard", Texts::Key("style.indian.line"), "art/cards/mode_1_wedding.svg"},
+    {"RedCarpetCard", Texts::Key("style.redCarpet.line"), "art/cards/mode_5_runway.svg"},
 };
 
 AudioSource* Sound(GameObject* parent, const std::string& name, const std::string& clip) {
@@ -57,13 +58,14 @@ ItemValues Card(GameObject* panel, size_t index, float y) {
     auto* button = card->AddComponent<Button>();
     button->targetGraphic = frame;
     Picture("Picture", card, style.picture, {262, 366}, {-300, 0, 0})->raycastTarget = false;
-    Label("Title", card, entry.style, {520, 100}, {170, 90, 0}, 68, kInk, true);
-    Label("Line", card, style.line, {520, 70}, {170, 10, 0}, 44, kInk);
+    Label("Title", card, Texts::Get(entry.style), {520, 100}, {170, 90, 0}, 68, kInk, true);
+    Label("Line", card, Texts::Get(style.line), {520, 70}, {170, 10, 0}, 44, kInk);
 
     // Under the badges: seen once the style is open.
     Image* playTag = Panel("PlayTag", card, {400, 104}, {170, -120, 0}, kGreen, 52);
     playTag->raycastTarget = false;
-    Label("PlayText", playTag->gameObject(), "Tap to play", {360, 90}, {0, 0, 0}, 44, Color(1, 1, 1), true);
+    Label("PlayText", playTag->gameObject(), Texts::Get("modeSelection.tapToPlay"), {360, 90}, {0, 0, 0}, 44,
+          Color(1, 1, 1), true);
 
     auto* info = card->AddComponent<ItemInfo>();
     info->itemBtn = button;
@@ -75,7 +77,8 @@ ItemValues Card(GameObject* panel, size_t index, float y) {
     // Seen with the price: the model that the same unlock opens.
     Label("Note", coinSlot, PlayerEntries::StyleCardNote(index), {520, 56}, {170, -40, 0}, 38, kInk, true);
     GameObject* video = Badge("videoBtn", card, kPurple, "art/ui/video_badge.svg");
-    Label("WatchText", video->transform.GetChild(0), "Watch video", {310, 90}, {44, 0, 0}, 38, Color(1, 1, 1), true);
+    Label("WatchText", video->transform.GetChild(0), Texts::Get("modeSelection.watchVideo"), {310, 90}, {44, 0, 0}, 38,
+          Color(1, 1, 1), true);
     info->videoBtn = video;
     info->isLocked = locked;
     info->videoUnlock = false;
@@ -102,20 +105,22 @@ void Build() {
     auto* list = modePanel->AddComponent<ItemList>();
     PictureButton("BackButton", modePanel, "art/ui/arrow_back.svg", {124, 124}, {-440, 850, 0}, selection, "BackBtn");
     selection->uIElements.totalCoins = FrontendParts::CoinBar(modePanel, {320, 850, 0}, "totalCoins");
-    Label("Title", modePanel, "Choose Your Style", {1000, 120}, {0, 700, 0}, 80, Color(1, 1, 1), true);
+    Label("Title", modePanel, Texts::Get("modeSelection.chooseYourStyle"), {1000, 120}, {0, 700, 0}, 80, Color(1, 1, 1),
+          true);
     for (size_t i = 0; i < std::size(kStyles); ++i)
         list->itemValues.push_back(Card(modePanel, i, 400.0f - 460.0f * static_cast<float>(i)));
 
-    Button* free = TextButton("FreeCoinsButton", modePanel, "Free 3000 coins", {660, 130}, {0, -830, 0}, kPurple,
-                              selection, "GetRewardedCoins");
+    Button* free = TextButton("FreeCoinsButton", modePanel, Texts::Get("modeSelection.free3000Coins"), {660, 130},
+                              {0, -830, 0}, kPurple, selection, "GetRewardedCoins");
     free->gameObject()->FindChild("Label")->transform.localPosition.x = 40;
     Picture("VideoIcon", free->gameObject(), "art/ui/video_badge.svg", {90, 90}, {-250, 0, 0})->raycastTarget = false;
 
     selection->uIElements.notEnoughPanel =
-        FrontendParts::Notice("notEnoughPanel", root, "Not enough coins",
-                              "Win contests or watch a video to earn more coins.", "OK");
+        FrontendParts::Notice("notEnoughPanel", root, Texts::Get("modeSelection.notEnoughCoins"),
+                              Texts::Get("modeSelection.earnMoreCoins"), Texts::Get("common.ok"));
     selection->uIElements.noVideoPanel =
-        FrontendParts::Notice("noVideoPanel", root, "No video right now", "Please try again in a little while.", "OK");
+        FrontendParts::Notice("noVideoPanel", root, Texts::Get("common.noVideo"), Texts::Get("common.tryAgainLater"),
+                              Texts::Get("common.ok"));
     Image* bar = nullptr;
     selection->uIElements.loadingPanel = FrontendParts::LoadingScreen("loadingPanel", root, "fillBar", &bar);
     selection->uIElements.fillBar = bar;

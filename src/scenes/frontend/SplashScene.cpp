@@ -4,6 +4,7 @@
 #include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/Texts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/frontend/FrontendParts.h"
 #include "state/Scenes.h"
@@ -19,10 +20,10 @@ void Build() {
     Image* logo = Picture("Logo", root, "art/frontend/logo.svg", {620, 620}, {0, 330, 0});
     logo->gameObject()->AddComponent<GSF_Logo>();
     FrontendParts::Pulse(logo->gameObject(), 0.04f, 1.6f);
-    Label("Title", root, "Dress-Up Contest", {1000, 130}, {0, -80, 0}, 96, kInk, true);
-    Label("Tagline", root, "Style it. Show it. Win it.", {900, 80}, {0, -190, 0}, 50, Color(1, 1, 1), true);
+    Label("Title", root, Texts::Get("splash.dressUpContest"), {1000, 130}, {0, -80, 0}, 96, kInk, true);
+    Label("Tagline", root, Texts::Get("splash.styleItShowIt"), {900, 80}, {0, -190, 0}, 50, Color(1, 1, 1), true);
 
-    Label("LoadingText", root, "Loading...", {800, 80}, {0, -560, 0}, 48, Color(1, 1, 1), true);
+    Label("LoadingText", root, Texts::Get("common.loading"), {800, 80}, {0, -560, 0}, 48, Color(1, 1, 1), true);
     splash->splashProps.fillBar = LoadingBar("fillBar", root, {760, 48}, {0, -650, 0});
     splash->splashProps.waitTime = 3;
     splash->splashProps.nextScene = Scenes::MyMainMenu;

@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LoadingScreen.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SettingsPanelKit.h"
 #include "scenes/frontend/CreditsPanel.h"
@@ -77,24 +78,24 @@ void BuildTopBar(GameObject* ui, MainMenu_UI& refs, GameObject* settings) {
 }
 
 void BuildBottom(GameObject* ui, GameSlicing_MainMenu* menu, MainMenu_UI& refs, GameObject* tasks) {
-    Button* play =
-        SceneKit::TextButton("PlayBtn", ui, "PLAY", {420, 150}, {0, -800, 0}, SceneKit::kPink, menu, "PlayBtn");
+    Button* play = SceneKit::TextButton("PlayBtn", ui, Texts::Get("common.playButton"), {420, 150}, {0, -800, 0},
+                                        SceneKit::kPink, menu, "PlayBtn");
     auto* pulse = play->gameObject()->AddComponent<ScalePingPong>();
     pulse->MoveSpeed = 0.3f;
     pulse->canWait = true;
     pulse->waitTime = 0.6f;
 
-    Button* task = IconButton("taskBtn", ui, "tasks", "Tasks", {-390, -790, 0}, nullptr, "");
+    Button* task = IconButton("taskBtn", ui, "tasks", Texts::Get("home.tasks"), {-390, -790, 0}, nullptr, "");
     BindPanel(task, tasks, true);
     task->gameObject()->SetActive(false);
     refs.taskBtn = task->gameObject();
 
-    Button* look = IconButton("newGameBtn", ui, "newlook", "New look", {390, -790, 0}, menu, "Loading",
+    Button* look = IconButton("newGameBtn", ui, "newlook", Texts::Get("home.newLook"), {390, -790, 0}, menu, "Loading",
                               std::string(SceneName(Scenes::ModeSelection)));
     look->gameObject()->SetActive(false);
     refs.newGameBtn = look->gameObject();
 
-    IconButton("LookbookBtn", ui, "lookbook", "Lookbook", {-390, -560, 0}, menu, "Loading",
+    IconButton("LookbookBtn", ui, "lookbook", Texts::Get("common.lookbook"), {-390, -560, 0}, menu, "Loading",
                std::string(LookbookView::kSceneName));
 
     GameObject* promo = SceneKit::Node("PromoStrip", ui, {612, 180}, {300, 730, 0});
@@ -122,13 +123,16 @@ RoomTasks* FillTasks(GameObject* card, GameSlicing_MainMenu* menu, const std::ve
         Image* pointer = SceneKit::Picture("Pointer", row, "art/home/pointer.svg", {70, 74}, {-430, 0, 0});
         pointer->raycastTarget = false;
         pointer->gameObject()->transform.localEulerAngles.z = 90;
-        Text* label = SceneKit::Label("Label", row, c.task, {400, 60}, {-50, 0, 0}, 38, SceneKit::kInk, true);
+        Text* label =
+            SceneKit::Label("Label", row, Texts::Get(c.task), {400, 60}, {-50, 0, 0}, 38, SceneKit::kInk, true);
         label->align = Text::Align::Left;
         Button* start = SceneKit::TextButton("SpendBtn", row, "", {170, 80}, {285, 0, 0}, SceneKit::kGold, tasks,
                                              "StartTask", static_cast<int>(i));
         GameObject* face = start->gameObject();
-        Text* cost = SceneKit::Label("Cost", face, "1 \xE2\x98\x85", {150, 80}, {}, 38, SceneKit::kInk, true);
-        Text* free = SceneKit::Label("Free", face, "Change", {150, 80}, {}, 38, SceneKit::kInk, true);
+        Text* cost = SceneKit::Label("Cost", face, Texts::Format("home.starCost", {{"stars", "1"}}), {150, 80}, {}, 38,
+                                     SceneKit::kInk, true);
+        Text* free =
+            SceneKit::Label("Free", face, Texts::Get("homeMenu.change"), {150, 80}, {}, 38, SceneKit::kInk, true);
         tasks->tasks.push_back({c.flagKey, row, sheets[i], tick->gameObject(), cost->gameObject(), free->gameObject(),
                                 pointer->gameObject()});
     }
@@ -137,7 +141,8 @@ RoomTasks* FillTasks(GameObject* card, GameSlicing_MainMenu* menu, const std::ve
 
 // The door to the second room, the way back, and the pointer over the task button.
 void BuildRoomSwitch(GameObject* ui, MainMenu_UI& refs, HomeRooms* rooms) {
-    Button* next = IconButton("nextRoomBtn", ui, "nextroom", "Next room", {390, -560, 0}, rooms, "ShowSecondRoom");
+    Button* next =
+        IconButton("nextRoomBtn", ui, "nextroom", Texts::Get("home.nextRoom"), {390, -560, 0}, rooms, "ShowSecondRoom");
     auto* pulse = next->gameObject()->AddComponent<ScalePingPong>();
     pulse->MoveSpeed = 0.3f;
     Image* doorPointer =
@@ -146,7 +151,8 @@ void BuildRoomSwitch(GameObject* ui, MainMenu_UI& refs, HomeRooms* rooms) {
     next->gameObject()->SetActive(false);
     rooms->nextRoomBtn = next->gameObject();
 
-    Button* back = IconButton("backRoomBtn", ui, "backroom", "Bedroom", {390, -560, 0}, rooms, "ShowFirstRoom");
+    Button* back =
+        IconButton("backRoomBtn", ui, "backroom", Texts::Get("home.bedroom"), {390, -560, 0}, rooms, "ShowFirstRoom");
     back->gameObject()->SetActive(false);
     rooms->backRoomBtn = back->gameObject();
 
@@ -178,12 +184,13 @@ void BuildStarEffects(GameObject* root, MainMenu_UI& refs) {
     refs.starAnim = s;
 
     Vec2 size{800, 620};
-    GameObject* card = Dialog("notEnoughStarsPanel", root, size, "Not enough stars");
+    GameObject* card = Dialog("notEnoughStarsPanel", root, size, Texts::Get("home.notEnoughStars"));
     GameObject* panel = card->parent();
     SceneKit::Picture("Star", card, "art/ui/star_empty.svg", {130, 130}, {0, 90, 0});
-    SceneKit::Label("Text", card, "Win contests and challenges to earn stars, then come back to decorate.", {680, 200},
-                    {0, -60, 0}, 56, SceneKit::kInk);
-    Button* ok = SceneKit::TextButton("OkBtn", card, "OK", {260, 110}, {0, -220, 0}, SceneKit::kPink, nullptr, "");
+    SceneKit::Label("Text", card, Texts::Get("homeMenu.winContestsAndChallenges"), {680, 200}, {0, -60, 0}, 56,
+                    SceneKit::kInk);
+    Button* ok = SceneKit::TextButton("OkBtn", card, Texts::Get("common.ok"), {260, 110}, {0, -220, 0}, SceneKit::kPink,
+                                      nullptr, "");
     BindPanel(ok, panel, false);
     // Pops once, then stays on its last frame.
     auto* pop = card->AddComponent<Animator>();
@@ -198,13 +205,14 @@ void BuildStarEffects(GameObject* root, MainMenu_UI& refs) {
 // The one settings panel, with the home's actions: rate, more games, privacy, reset, credits, quit.
 SettingsPanelKit::Built BuildSettings(GameObject* root, GameSlicing_MainMenu* menu, GameObject* resetConfirm,
                                       GameObject* credits) {
-    SettingsPanelKit::Built built = SettingsPanelKit::Build(root, "SettingsPanel", "CloseBtn",
-                                                            {{"storeBtn", "rate", "Rate us", menu, "RateUs"},
-                                                             {"MoreGamesBtn", "more", "More games", menu, "MoreFunBtn"},
-                                                             {"PrivacyBtn", "privacy", "Privacy", menu, "privacy"},
-                                                             {"ResetBtn", "reset", "Reset"},
-                                                             {"CreditsBtn", "credits", "Credits"},
-                                                             {"ExitBtn", "exit", Application::kQuitLabel}});
+    SettingsPanelKit::Built built =
+        SettingsPanelKit::Build(root, "SettingsPanel", "CloseBtn",
+                                {{"storeBtn", "rate", Texts::Get("home.rateUs"), menu, "RateUs"},
+                                 {"MoreGamesBtn", "more", Texts::Get("home.moreGames"), menu, "MoreFunBtn"},
+                                 {"PrivacyBtn", "privacy", Texts::Get("home.privacy"), menu, "privacy"},
+                                 {"ResetBtn", "reset", Texts::Get("common.reset")},
+                                 {"CreditsBtn", "credits", Texts::Get("common.credits")},
+                                 {"ExitBtn", "exit", Texts::Get(Application::kQuitLabel)}});
     SettingsPanelKit::ShowIn(built, menu->settingsProps);
     menu->menu_UI.storeBtn = built.actions[0]->gameObject();
     BindPanel(built.actions[3], resetConfirm, true);
@@ -216,30 +224,29 @@ SettingsPanelKit::Built BuildSettings(GameObject* root, GameSlicing_MainMenu* me
 }
 
 GameObject* BuildReset(GameObject* root, GameSlicing_MainMenu* menu) {
-    GameObject* card = Dialog("ResetConfirm", root, {820, 700}, "Reset progress?");
+    GameObject* card = Dialog("ResetConfirm", root, {820, 700}, Texts::Get("common.resetQuestion"));
     GameObject* panel = card->parent();
     panel->AddComponent<PanelAppear>();
-    SceneKit::Label("Text", card,
-                    "Coins, stars and unlocked styles go back to a fresh start. Your room stays as it is.", {660, 200},
-                    {0, 30, 0}, 44, SceneKit::kInk);
-    Button* yes = SceneKit::TextButton("ConfirmResetBtn", card, "Reset", {260, 110}, {-150, -220, 0},
+    SceneKit::Label("Text", card, Texts::Get("homeMenu.coinsStarsAndUnlocked"), {660, 200}, {0, 30, 0}, 44,
+                    SceneKit::kInk);
+    Button* yes = SceneKit::TextButton("ConfirmResetBtn", card, Texts::Get("common.reset"), {260, 110}, {-150, -220, 0},
                                        Color::Rgb(0xef5350), menu, "ResetSaveData");
     BindPanel(yes, panel, false);
-    BindPanel(SceneKit::TextButton("CancelResetBtn", card, "Keep", {260, 110}, {150, -220, 0}, SceneKit::kGreen,
-                                   nullptr, ""),
+    BindPanel(SceneKit::TextButton("CancelResetBtn", card, Texts::Get("common.keep"), {260, 110}, {150, -220, 0},
+                                   SceneKit::kGreen, nullptr, ""),
               panel, false);
     return panel;
 }
 
 GameObject* BuildExit(GameObject* root, GameSlicing_MainMenu* menu, std::vector<Button*> closeFirst) {
-    GameObject* card = Dialog("ExitDialogue", root, {820, 600}, "Leave the game?");
+    GameObject* card = Dialog("ExitDialogue", root, {820, 600}, Texts::Get("home.leaveQuestion"));
     GameObject* panel = card->parent();
     panel->AddComponent<PanelAppear>();
-    SceneKit::Label("Text", card, "Your room will be waiting for you.", {680, 130}, {0, 20, 0}, 48, SceneKit::kInk);
-    SceneKit::TextButton("ConfirmExitBtn", card, Application::kQuitLabel, {260, 110}, {-150, -170, 0}, SceneKit::kGrey,
-                         menu, "Exit");
-    Button* stay =
-        SceneKit::TextButton("StayBtn", card, "Stay", {260, 110}, {150, -170, 0}, SceneKit::kPink, nullptr, "");
+    SceneKit::Label("Text", card, Texts::Get("homeMenu.yourRoomWillBe"), {680, 130}, {0, 20, 0}, 48, SceneKit::kInk);
+    SceneKit::TextButton("ConfirmExitBtn", card, Texts::Get(Application::kQuitLabel), {260, 110}, {-150, -170, 0},
+                         SceneKit::kGrey, menu, "Exit");
+    Button* stay = SceneKit::TextButton("StayBtn", card, Texts::Get("homeMenu.stay"), {260, 110}, {150, -170, 0},
+                                        SceneKit::kPink, nullptr, "");
     BindPanel(stay, panel, false);
     // Back in the home room asks before quitting; back again stays; over a panel it closes that first.
     closeFirst.insert(closeFirst.begin() + 1, stay);
@@ -250,7 +257,7 @@ GameObject* BuildExit(GameObject* root, GameSlicing_MainMenu* menu, std::vector<
 void BuildLoading(GameObject* root, MainMenu_UI& refs) {
     GameObject* loading = SceneKit::Backdrop("LoadingPanel", root, Color::Rgb(0x4a1942))->gameObject();
     SceneKit::Picture("Star", loading, "art/ui/star_filled.svg", {200, 200}, {0, 200, 0});
-    SceneKit::Label("Text", loading, "Loading...", {800, 90}, {0, 0, 0}, 64, Color(1, 1, 1), true);
+    SceneKit::Label("Text", loading, Texts::Get("common.loading"), {800, 90}, {0, 0, 0}, 64, Color(1, 1, 1), true);
     refs.fillBar = SceneKit::LoadingBar("fillBar", loading, {760, 50}, {0, -140, 0});
     loading->AddComponent<LoadingScreen>();
     loading->SetActive(false);
@@ -267,13 +274,14 @@ void BuildMenu(GameObject* root, GameSlicing_MainMenu* menu, GameObject* firstRo
     // Made first so that the sheets it opens draw above it.
     GameObject* tasks = SceneKit::Backdrop("TaskManager", root, kDim)->gameObject();
     Image* taskCard = SceneKit::Picture("Card", tasks, "art/ui/panel.svg", {900, 1100}, {0, 40, 0});
-    SceneKit::Label("Title", taskCard->gameObject(), "Room tasks", {700, 90}, {0, 470, 0}, 64, SceneKit::kInk, true);
+    SceneKit::Label("Title", taskCard->gameObject(), Texts::Get("homeMenu.roomTasks"), {700, 90}, {0, 470, 0}, 64,
+                    SceneKit::kInk, true);
     CloseCorner(taskCard->gameObject(), tasks, {900, 1100});
     tasks->AddComponent<PanelAppear>();
     tasks->SetActive(false);
     refs.TaskManager = tasks;
 
-    SceneKit::Label("Subtitle", taskCard->gameObject(), "Spend a star to decorate", {760, 60}, {0, 400, 0}, 44,
+    SceneKit::Label("Subtitle", taskCard->gameObject(), Texts::Get("homeMenu.spendAStarTo"), {760, 60}, {0, 400, 0}, 44,
                     SceneKit::kPurple);
     auto* rooms = root->AddComponent<HomeRooms>();
     std::vector<GameObject*> sheets;

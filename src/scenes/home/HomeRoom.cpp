@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/home/HomeSceneParts.h"
 
@@ -56,8 +57,8 @@ void BuildModel(GameObject* root, MainMenu_UI& ui) {
     // The model's first child: her plea, hidden for good once she has arrived.
     Image* prompt = SceneKit::Picture("Prompt", model->gameObject(), "art/home/bubble.svg", {1120, 440}, {430, 720, 0});
     prompt->raycastTarget = false;
-    SceneKit::Label("Text", prompt->gameObject(), "My room is a mess!\nPlease help me clean it.", {980, 260},
-                    {0, 56, 0}, 80, SceneKit::kInk, true);
+    SceneKit::Label("Text", prompt->gameObject(), Texts::Get("homeRoom.myRoomIsA"), {980, 260}, {0, 56, 0}, 80,
+                    SceneKit::kInk, true);
     // Her everyday outfit: paper-doll layers sharing the base figure's frame.
     GameObject* dress = nullptr;
     for (const char* layer : {"shoes/street_02", "longdress/street_01", "hair/street_02"}) {
@@ -161,10 +162,10 @@ void BuildDirt(GameObject* root, GameSlicing_MainMenu* menu, MainMenu_UI& ui) {
 
     Image* hintCard = SceneKit::Panel("CleanHint", dirt, {540, 130}, {150, -400, 0}, Color::Rgb(0x4a1942, 0.75f), 30);
     hintCard->raycastTarget = false;
-    SceneKit::Label("Text", hintCard->gameObject(), "Tidy up the room so she can move in!", {500, 130}, {}, 52,
+    SceneKit::Label("Text", hintCard->gameObject(), Texts::Get("homeRoom.tidyUpTheRoom"), {500, 130}, {}, 52,
                     Color(1, 1, 1), true);
-    Button* clean = SceneKit::TextButton("CleanBtn", dirt, "Clean the room", {520, 140}, {150, -560, 0},
-                                         SceneKit::kGreen, menu, "Clean_Room");
+    Button* clean = SceneKit::TextButton("CleanBtn", dirt, Texts::Get("homeRoom.cleanTheRoom"), {520, 140},
+                                         {150, -560, 0}, SceneKit::kGreen, menu, "Clean_Room");
     auto* cleanPulse = clean->gameObject()->AddComponent<ScalePingPong>();
     cleanPulse->canWait = true;
     cleanPulse->waitTime = 0.6f;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "home/MainMenu_UI.h"
@@ -20,10 +21,10 @@ struct Category {
     const char* flagOperation;
     const char* choiceOperation;
     std::vector<Ref<Image>> MainMenu_UI::*pictures;
-    const char* task;     // task panel line
-    const char* title;    // sheet title
-    const char* flagKey;  // the preference key that says the category is furnished
-    bool movable;         // furniture the player may drag about the room
+    std::string_view task;   // task panel line (a string-table key)
+    std::string_view title;  // sheet title (a string-table key)
+    const char* flagKey;     // the preference key that says the category is furnished
+    bool movable;            // furniture the player may drag about the room
 };
 // The first room's categories, whose pictures are the menu's.
 const std::vector<Category>& Categories();

@@ -6,6 +6,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Assets.h"
 #include "platform/Audio.h"
+#include "platform/Texts.h"
 #include "platform/Collider2D.h"
 #include "platform/Particles.h"
 #include "platform/SoundBank.h"
@@ -64,7 +65,7 @@ GameObject* BuildSheet(GameObject* parent, Behaviour* target, const Category& c)
     Image* sheet =
         SceneKit::Picture(std::string(c.key) + "Panel", parent, "art/home/sheet.svg", {1080, 480}, {0, -720, 0});
     GameObject* s = sheet->gameObject();
-    SceneKit::Label("Title", s, c.title, {700, 70}, {0, 165, 0}, 48, SceneKit::kInk, true);
+    SceneKit::Label("Title", s, Texts::Get(c.title), {700, 70}, {0, 165, 0}, 48, SceneKit::kInk, true);
     Button* close = SceneKit::PictureButton("CloseBtn", s, "art/home/close.svg", {90, 90}, {460, 165, 0}, nullptr, "");
     BindPanel(close, s, false);
 

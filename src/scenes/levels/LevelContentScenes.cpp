@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/levels/GameplayScene.h"
 #include "scenes/levels/LevelSceneKit.h"
@@ -102,7 +103,7 @@ GameObject* BuildHuntLevel(const std::string& name, GameObject* levels, const Th
     // The client's wish, in a speech bubble beside the model.
     GameObject* bubble = Panel("Request", level, {440, 420}, {240, 230, 0}, Color(1, 1, 1, 0.95f), 60)->gameObject();
     // The wish keeps clear of the bubble's round corners.
-    Label("Ask", bubble, "I'm looking for...", {380, 56}, {0, 145, 0}, 38, kPurple, true);
+    Label("Ask", bubble, Texts::Get("levelContent.imLookingFor"), {380, 56}, {0, 145, 0}, 38, kPurple, true);
     Image* wanted = Picture("requestPicture", bubble, theme.themePieces.front(), {260, 260}, {0, -30, 0});
     wanted->fitToVisibleBounds = true;
     wanted->preserveAspect = true;

@@ -7,6 +7,7 @@
 #include "platform/ui/LoadingScreen.h"
 #include "platform/ui/SwipeArea.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 #include "scenes/PlayerEntries.h"
 #include "scenes/SceneKit.h"
 #include "scenes/levels/LevelSceneKit.h"
@@ -37,7 +38,7 @@ void Build() {
     for (int i = 1; i <= 6; ++i)
         screen->playerAvatars.push_back(Assets::LoadSprite("art/avatars/avatar_" + std::to_string(i) + ".svg"));
 
-    Label("Heading", root, "Choose your model", {1000, 90}, {0, 710, 0}, 64, Color(1, 1, 1), true);
+    Label("Heading", root, Texts::Get("common.chooseYourModel"), {1000, 90}, {0, 710, 0}, 64, Color(1, 1, 1), true);
 
     // The models, one shown at a time.
     GameObject* stage = Node("Stage", root, {1080, 1000}, {0, 120, 0});
@@ -71,14 +72,15 @@ void Build() {
 
     // Stats card.
     GameObject* stats = Panel("StatsCard", root, {900, 260}, {0, -470, 0}, Color(1, 1, 1, 0.92f), 40)->gameObject();
-    screen->playerStats.healthFill = StatBar("healthFill", stats, "Style", 70);
-    screen->playerStats.damageFill = StatBar("damageFill", stats, "Glam", 0);
-    screen->playerStats.rangeFill = StatBar("rangeFill", stats, "Charm", -70);
+    screen->playerStats.healthFill = StatBar("healthFill", stats, Texts::Get("playerSelection.style"), 70);
+    screen->playerStats.damageFill = StatBar("damageFill", stats, Texts::Get("playerSelection.glam"), 0);
+    screen->playerStats.rangeFill = StatBar("rangeFill", stats, Texts::Get("playerSelection.charm"), -70);
 
     // Play, or buy.
     screen->uIElements.nextBtn =
-        TextButton("nextBtn", root, "Play", {420, 140}, {0, -775, 0}, kGreen, screen, "PlayLevel");
-    screen->uIElements.buyBtn = TextButton("buyBtn", root, "Unlock", {420, 140}, {0, -775, 0}, kGold, screen, "BuyBtn");
+        TextButton("nextBtn", root, Texts::Get("common.play"), {420, 140}, {0, -775, 0}, kGreen, screen, "PlayLevel");
+    screen->uIElements.buyBtn = TextButton("buyBtn", root, Texts::Get("playerSelection.unlock"), {420, 140},
+                                           {0, -775, 0}, kGold, screen, "BuyBtn");
     Image* slot = Panel("buyingCoinSlot", root, {260, 80}, {0, -655, 0}, Color(0.29f, 0.1f, 0.26f, 0.85f), 40);
     Label("Price", slot->gameObject(), "", {160, 60}, {30, 0, 0}, 40, Color(1, 1, 1), true);
     Picture("CoinIcon", slot->gameObject(), "art/ui/coin.svg", {56, 56}, {-85, 0, 0});
@@ -86,23 +88,27 @@ void Build() {
     // Seen while the model is for sale: the style that the same unlock opens.
     screen->uIElements.unlockNote =
         Label("unlockNote", root, "", {900, 60}, {0, 625, 0}, 42, Color::Rgb(0xffd54f), true);
-    TextButton("BackButton", root, "Back", {220, 100}, {-400, -860, 0}, kGrey, screen, "BackBtn");
+    TextButton("BackButton", root, Texts::Get("common.back"), {220, 100}, {-400, -860, 0}, kGrey, screen, "BackBtn");
 
     // The buying pop-up.
     GameObject* popup = Backdrop("buyingPopup", root, Color(0, 0, 0, 0.55f))->gameObject();
-    GameObject* card = LevelSceneKit::Card("Card", popup, {820, 640}, {0, 0, 0}, "Unlock this model?");
+    GameObject* card =
+        LevelSceneKit::Card("Card", popup, {820, 640}, {0, 0, 0}, Texts::Get("playerSelection.unlockQuestion"));
     Picture("CoinIcon", card, "art/ui/coin_stack.svg", {130, 130}, {-120, 90, 0});
     screen->uIElements.requiredCoins = Label("requiredCoins", card, "", {300, 90}, {80, 90, 0}, 64, kInk, true);
-    screen->uIElements.notEnoughCoins =
-        Label("notEnoughCoins", card, "Not enough coins yet!", {700, 60}, {0, -40, 0}, 40, Color::Rgb(0xd43a3a), true);
+    screen->uIElements.notEnoughCoins = Label("notEnoughCoins", card, Texts::Get("playerSelection.notEnoughCoinsYet"),
+                                              {700, 60}, {0, -40, 0}, 40, Color::Rgb(0xd43a3a), true);
     screen->uIElements.notEnoughCoins->gameObject()->SetActive(false);
-    TextButton("BuyWithCoinsButton", card, "Buy", {300, 120}, {-170, -200, 0}, kGreen, screen, "BuyWithCoins");
-    TextButton("CancelButton", card, "Cancel", {300, 120}, {170, -200, 0}, kGrey, screen, "CancelPopup");
+    TextButton("BuyWithCoinsButton", card, Texts::Get("playerSelection.buy"), {300, 120}, {-170, -200, 0}, kGreen,
+               screen, "BuyWithCoins");
+    TextButton("CancelButton", card, Texts::Get("playerSelection.cancel"), {300, 120}, {170, -200, 0}, kGrey, screen,
+               "CancelPopup");
     popup->SetActive(false);
     screen->uIElements.buyingPopup = popup;
 
     GameObject* loading = Backdrop("loadingPanel", root, Color(0.29f, 0.1f, 0.26f, 0.96f))->gameObject();
-    Label("Loading", loading, "Off to the runway...", {900, 100}, {0, 120, 0}, 60, Color(1, 1, 1), true);
+    Label("Loading", loading, Texts::Get("playerSelection.offToTheRunway"), {900, 100}, {0, 120, 0}, 60, Color(1, 1, 1),
+          true);
     screen->uIElements.loadingFillBar = LoadingBar("loadingFillBar", loading, {760, 44}, {0, -40, 0});
     screen->uIElements.loadProgressText =
         Label("loadProgressText", loading, "0%", {300, 70}, {0, -130, 0}, 48, Color(1, 1, 1), true);

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "platform/Texts.h"
 #include "scenes/SceneKit.h"
 
 using namespace SceneKit;
@@ -62,19 +63,20 @@ void BuildDetail(LookbookView* view, GameObject* root) {
     view->detailItems = items;
 
     PictureButton("CloseLookBtn", c, "art/home/close.svg", {110, 110}, {440, 770, 0}, view, "CloseLook");
-    TextButton("SaveLookBtn", c, "Save", {290, 130}, {-320, -650, 0}, kGreen, view, "SaveLook");
-    TextButton("ShareLookBtn", c, "Share", {290, 130}, {0, -650, 0}, kPurple, view, "ShareLook");
-    TextButton("DeleteLookBtn", c, "Delete", {290, 130}, {320, -650, 0}, kGrey, view, "AskDelete");
+    TextButton("SaveLookBtn", c, Texts::Get("lookbook.save"), {290, 130}, {-320, -650, 0}, kGreen, view, "SaveLook");
+    TextButton("ShareLookBtn", c, Texts::Get("lookbook.share"), {290, 130}, {0, -650, 0}, kPurple, view, "ShareLook");
+    TextButton("DeleteLookBtn", c, Texts::Get("lookbook.delete"), {290, 130}, {320, -650, 0}, kGrey, view, "AskDelete");
     panel->SetActive(false);
     view->detailPanel = panel;
 
     GameObject* question = Backdrop("deleteQuestion", root, kDim)->gameObject();
     Image* box = Picture("Card", question, "art/ui/panel.svg", {820, 560});
-    Label("Title", box->gameObject(), "Delete this look?", {700, 90}, {0, 150, 0}, 58, kInk, true);
-    Label("Text", box->gameObject(), "Its picture goes too. This cannot be undone.", {700, 130}, {0, 30, 0}, 44, kInk);
-    TextButton("KeepLookBtn", box->gameObject(), "Keep", {280, 120}, {-160, -150, 0}, kGreen, view, "CancelDelete");
-    TextButton("ConfirmDeleteBtn", box->gameObject(), "Delete", {280, 120}, {160, -150, 0}, kPink, view,
-               "ConfirmDelete");
+    Label("Title", box->gameObject(), Texts::Get("lookbook.deleteThisLook"), {700, 90}, {0, 150, 0}, 58, kInk, true);
+    Label("Text", box->gameObject(), Texts::Get("lookbook.itsPictureGoesToo"), {700, 130}, {0, 30, 0}, 44, kInk);
+    TextButton("KeepLookBtn", box->gameObject(), Texts::Get("common.keep"), {280, 120}, {-160, -150, 0}, kGreen, view,
+               "CancelDelete");
+    TextButton("ConfirmDeleteBtn", box->gameObject(), Texts::Get("lookbook.delete"), {280, 120}, {160, -150, 0}, kPink,
+               view, "ConfirmDelete");
     question->SetActive(false);
     view->deleteQuestion = question;
 }
@@ -86,7 +88,7 @@ void Build() {
     view->placeholder = Assets::LoadSprite("art/model/base.svg");
 
     Button* back = PictureButton("BackButton", root, "art/ui/arrow_back.svg", {124, 124}, {-440, 850, 0}, view, "Back");
-    Label("Title", root, "Lookbook", {700, 120}, {0, 850, 0}, 84, Color(1, 1, 1), true);
+    Label("Title", root, Texts::Get("common.lookbook"), {700, 120}, {0, 850, 0}, 84, Color(1, 1, 1), true);
 
     // No layout group: the view places its cards itself, only as many as fit,
     // moved as the grid scrolls. The invisible panel catches drags between cards.
@@ -102,8 +104,7 @@ void Build() {
     for (int slot = 0; slot < rows * LookbookView::kColumns; ++slot) BuildCard(view, content, slot);
 
     GameObject* empty = Picture("emptyNotice", root, "art/ui/panel.svg", {820, 420}, {0, 100, 0})->gameObject();
-    Label("Text", empty, "No looks yet.\nEvery look you send to the judges is kept here.", {700, 260}, {}, 44, kInk,
-          true);
+    Label("Text", empty, Texts::Get("lookbook.noLooksYetEvery"), {700, 260}, {}, 44, kInk, true);
     empty->SetActive(false);
     view->emptyNotice = empty;
 

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/Texts.h"
 #include "promo/CrossPromotionManager.h"
 #include "promo/IconAd.h"
 #include "scenes/SceneKit.h"
@@ -32,7 +33,7 @@ GameObject* Add(GameObject* parent, Vec3 at, int icons) {
         Image* badge = SceneKit::Panel("adIcon", icon, {110, 64}, {kIconSize / 2 - 50, kIconSize / 2 - 28, 0},
                                        SceneKit::kGold, 16);
         badge->raycastTarget = false;
-        SceneKit::Label("Label", badge->gameObject(), "AD", {110, 64}, {}, 60, SceneKit::kInk, true);
+        SceneKit::Label("Label", badge->gameObject(), Texts::Get("promo.ad"), {110, 64}, {}, 60, SceneKit::kInk, true);
 
         ad->iconIndex = i;
         ad->iconImage = image;

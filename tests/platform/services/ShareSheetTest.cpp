@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Log.h"
+#include "platform/Texts.h"
 
 TEST(DesktopShareSheet, PutsTheTextOnTheClipboardAndRaisesANotice) {
     Log::SetQuiet(true);
@@ -13,7 +14,7 @@ TEST(DesktopShareSheet, PutsTheTextOnTheClipboardAndRaisesANotice) {
     DesktopShareSheet::SetClipboardSetter(nullptr);
     DesktopShareSheet::SetNoticeHook(nullptr);
     EXPECT_EQ(clipboard, "This is My Game");
-    EXPECT_EQ(notice, DesktopShareSheet::kNotice);
+    EXPECT_EQ(notice, "Copied to the clipboard");
     DesktopShareSheet().Share("Game Link", "This is My Game");  // back to logging: no crash
     Log::SetQuiet(false);
 }

@@ -132,3 +132,25 @@ TEST_F(TextTest, KeepsItsRenderedLettersWhileItsParentsScaleMoves) {
     drawn(atFloor);
     EXPECT_NEAR(atFloor->DrawnPixels(), Text::kFloorPixels, 1.5f);
 }
+
+// A list with its own line breaks (the lookbook's item names) keeps each line whole when the
+// box is wide enough: the widest line is not broken again.
+TEST_F(TextTest, ItsOwnLinesStayWholeInABoxWideEnough) {
+    auto height = [](const char* name, const char* words, Text::Align align) {
+        GameObject* o = GameObject::Create(name, nullptr);
+        o->transform.size = {420, 640};
+        Text* t = o->AddComponent<Text>();
+        t->text = words;
+        t->fontSize = 42;
+        t->wrap = true;
+        t->align = align;
+        return t->DrawnRect().h;
+    };
+    for (Text::Align align : {Text::Align::Left, Text::Align::Center}) {
+        float one = height("One", "Maroon lehenga", align);
+        float two = height("Two", "Maroon lehenga\nGold jhumkas", align);
+        // A line of one text is its letters' height; each further line adds a line's spacing (~1.36 of it).
+        EXPECT_GT(two, one * 2);
+        EXPECT_LT(two, one * 3.4f) << "a line was broken again";
+    }
+}
