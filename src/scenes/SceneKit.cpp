@@ -19,14 +19,24 @@ GameObject* Node(const std::string& name, GameObject* parent, Vec2 size, Vec3 at
     return o;
 }
 
+namespace {
+// A picture or panel laid out over the whole core is a backdrop, a shade or a blocking panel:
+// on a taller or wider screen it reaches every edge.
+GameObject* ImageNode(const std::string& name, GameObject* parent, Vec2 size, Vec3 at) {
+    GameObject* o = Node(name, parent, size, at);
+    o->transform.coverScreen = size.x >= kCanvasWidth && size.y >= kCanvasHeight;
+    return o;
+}
+}  // namespace
+
 Image* Picture(const std::string& name, GameObject* parent, const std::string& asset, Vec2 size, Vec3 at) {
-    auto* image = Node(name, parent, size, at)->AddComponent<Image>();
+    auto* image = ImageNode(name, parent, size, at)->AddComponent<Image>();
     image->sprite = Assets::LoadSprite(asset);
     return image;
 }
 
 Image* Panel(const std::string& name, GameObject* parent, Vec2 size, Vec3 at, Color color, float radius) {
-    auto* image = Node(name, parent, size, at)->AddComponent<Image>();
+    auto* image = ImageNode(name, parent, size, at)->AddComponent<Image>();
     image->sprite = Sprite::Solid(name, size.x, size.y, Color(1, 1, 1), radius);
     image->color = color;
     return image;

@@ -16,9 +16,9 @@ class ScrollView;
 namespace SceneKit {
 // An empty object with a rectangle.
 GameObject* Node(const std::string& name, GameObject* parent, Vec2 size, Vec3 at = {});
-// An object showing a picture from assets/ (SVG or PNG).
+// An object showing a picture from assets/ (SVG or PNG); one as large as the core covers the screen.
 Image* Picture(const std::string& name, GameObject* parent, const std::string& asset, Vec2 size, Vec3 at = {});
-// A flat or rounded rectangle in one colour.
+// A flat or rounded rectangle in one colour; one as large as the core covers the screen.
 Image* Panel(const std::string& name, GameObject* parent, Vec2 size, Vec3 at, Color color, float radius = 0);
 // A full-screen panel that blocks taps on what lies behind it.
 Image* Backdrop(const std::string& name, GameObject* parent, Color color);

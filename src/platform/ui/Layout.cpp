@@ -8,18 +8,18 @@
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
-// Grows a box about its centre, keeping its aspect, until it reaches every edge of the screen;
-// never shrinks it, so on the core alone it stays exactly as laid out.
+// Grows a box about its centre until it reaches every edge of the screen, each way as far as
+// that way needs (its picture keeps its place: see Image); never shrinks it, so on the core alone
+// it stays exactly as laid out.
 void CoverScreen(ScreenBox& box) {
     if (box.size.x <= 0 || box.size.y <= 0) return;
     const ScreenShape& screen = Screen::Shape();
-    float across = 2 * std::max(box.center.x, screen.width - box.center.x) / box.size.x;
-    float down = 2 * std::max(box.center.y, screen.height - box.center.y) / box.size.y;
-    float k = std::max({1.0f, across, down});
-    if (k == 1.0f) return;
     // Whole pixels, as an opaque backdrop needs to hide what is under it.
-    box.size = {2 * std::ceil(box.size.x * k / 2), 2 * std::ceil(box.size.y * k / 2)};
-    box.scale *= k;
+    float across = 2 * std::ceil(std::max(box.center.x, screen.width - box.center.x));
+    float down = 2 * std::ceil(std::max(box.center.y, screen.height - box.center.y));
+    Vec2 grown{std::max(box.size.x, across), std::max(box.size.y, down)};
+    box.cover = {grown.x / box.size.x, grown.y / box.size.y};
+    box.size = grown;
 }
 }  // namespace
 
