@@ -5,6 +5,7 @@
 
 #include "effects/TextSizeSwitch.h"
 #include "platform/Assets.h"
+#include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
@@ -44,6 +45,15 @@ Image* Panel(const std::string& name, GameObject* parent, Vec2 size, Vec3 at, Co
 
 Image* Backdrop(const std::string& name, GameObject* parent, Color color) {
     return Panel(name, parent, {1080, 1920}, {}, color);
+}
+
+void Anchor(GameObject* parent, ScreenAnchor anchor, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        bool found = false;
+        for (auto& child : parent->children())
+            if (child->name == name) child->transform.anchor = anchor, found = true;
+        if (!found) Log::Error(std::string("no ") + name + " under " + parent->name + " to hold to the screen's edge");
+    }
 }
 
 Text* Label(const std::string& name, GameObject* parent, const std::string& text, Vec2 size, Vec3 at, int fontSize,
