@@ -102,11 +102,11 @@ export function ScreenTests(base) {
         const lines = [];
         const home = await OpenPage(browser, url('MyMainMenu'), lines, {viewport});
         AllOk(await Run(home, 'frames 3\nwait 1'), 'the home room');
+        Filled(await Edges(browser, home, `screen-home-${size}`), `home at ${size}`);
         const {screen} = await ScreenMap(home);
         // The screen is the view's shape: as tall as the phone, as wide as the tablet.
         assert.ok(Math.abs(screen.width / screen.height - viewport.width / viewport.height) < 0.01,
                   `the screen ${screen.width}×${screen.height} has the view's shape`);
-        Filled(await Edges(browser, home, `screen-home-${size}`), `home at ${size}`);
         await Touch(home, 'SettingsBtn');  // in the top bar, at the top of the screen
         assert.ok((await Run(home, 'frames 20\nget SettingsPanel'))[1].activeInHierarchy, `the settings open at ${size}`);
         await home.close();
