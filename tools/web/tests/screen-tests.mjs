@@ -143,7 +143,7 @@ export function ScreenTests(base) {
         for (const scene of kScenes) {
           const page = await OpenPage(browser, url(scene), [], {viewport});
           AllOk(await Run(page, 'frames 3\nwait 3'), scene);
-          await page.screenshot({path: path.join(shots, `scene-${scene}-${viewport.width}x${viewport.height}.png`)});
+          await Edges(browser, page, `scene-${scene}-${viewport.width}x${viewport.height}`);
           await page.close();
         }
     };
