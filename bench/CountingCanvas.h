@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/AtlasCanvas.h"
+#include "platform/Screen.h"
 
 namespace bench {
 class CountingCanvas : public AtlasCanvas {
