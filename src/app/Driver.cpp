@@ -288,7 +288,9 @@ bool Driver::Execute(const std::string& rawLine) {
         }
         case Kind::Screen: {
             if (words.size() == 3) {
-                Screen::SetShape(Screen::Fit(c.x, c.y));
+                ScreenShape fitted = Screen::Fit(c.x, c.y);
+                if (hooks_.screen) hooks_.screen(fitted);
+                else Screen::SetShape(fitted);
                 Frames(1);
             }
             const ScreenShape& s = Screen::Shape();
