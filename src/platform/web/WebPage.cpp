@@ -237,6 +237,15 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
     return EM_FALSE;
 }
 
+// The phone turned sideways or upright: the card says so (screen.js), and the game waits or goes on.
+void SetSideways(bool now) {
+    if (now == sideways) return;
+    bool wasAway = Away();
+    sideways = now;
+    Log::Info(sideways ? "phone held sideways: game paused" : "phone upright: game goes on");
+    if (window) AwayChanged(wasAway);
+}
+
 // The screen follows the view: a turned phone, a browser's bars coming and going, a resized window.
 void FitScreen() {
     float view[6];
@@ -305,13 +314,7 @@ EMSCRIPTEN_KEEPALIVE void dressup_stay() {
     if (!hidden) SDL_PauseAudio(0);
 }
 // The phone was turned sideways (1) or upright again (0): the card says so, and the game waits.
-EMSCRIPTEN_KEEPALIVE void dressup_turned(int nowSideways) {
-    if ((nowSideways != 0) == sideways) return;
-    bool wasAway = Away();
-    sideways = nowSideways != 0;
-    Log::Info(sideways ? "phone held sideways: game paused" : "phone upright: game goes on");
-    if (window) AwayChanged(wasAway);
-}
+EMSCRIPTEN_KEEPALIVE void dressup_turned(int nowSideways) { SetSideways(nowSideways != 0); }
 // Whether a script of the automation driver waits before its next command, as the game does.
 EMSCRIPTEN_KEEPALIVE int dressup_flushing() { return holder && !failing && (flushing || flushWanted) ? 1 : 0; }
 }
@@ -352,9 +355,11 @@ void RunFrames(SdlWindow* w, std::function<bool()> a) {
     window->ResetClock();
     FitScreen();
     emscripten_set_main_loop(OneFrame, 0, 0);
-    // Opened sideways: the card is up already, and the game waits from its first frame.
-    sideways = sideways || HeldSideways();
-    AwayChanged(false);
+    // Opened sideways (perhaps told before there was a game to pause): the card is up already, and
+    // the game waits from its first frame.
+    bool held = sideways || HeldSideways();
+    sideways = false;
+    SetSideways(held);
 }
 
 void LimitBackingStore(int width) { SetBackingWidth(width); }
