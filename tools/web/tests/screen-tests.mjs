@@ -120,6 +120,31 @@ export function ScreenTests(base) {
       };
   }
 
+  tests['390×844 with a notch: the bars keep clear of the safe insets while the backdrop reaches under them'] =
+    async (browser) => {
+      const lines = [];
+      const page = await OpenPage(browser, url('MyMainMenu'), lines, {viewport: kUpright[1]});
+      AllOk(await Run(page, 'frames 3'), 'the home room');
+      // The insets a notched phone gives env(safe-area-inset-*), as screen.js reads them.
+      const notch = {top: 47, bottom: 34};
+      await page.evaluate(({top, bottom}) => {
+        document.getElementById('safe-probe').style.padding = `${top}px 0 ${bottom}px 0`;
+        dispatchEvent(new Event('resize'));
+      }, notch);
+      AllOk(await Run(page, 'frames 3\nwait 1'), 'fitted again');
+      const {at, screen} = await ScreenMap(page);
+      assert.ok(screen.topMargin < 150, `the top bar moved up only as far as the notch lets it: ${JSON.stringify(screen)}`);
+      const [gear, play] = await Run(page, 'get SettingsBtn\nget PlayBtn');
+      // The gear is 130 canvas pixels across; its top edge below the notch, the button above the home bar.
+      const k = at(0, 1)[1] - at(0, 0)[1];
+      assert.ok(at(...gear.screen)[1] - 65 * k >= notch.top, `the settings button is clear of the notch: ${gear.screen}`);
+      assert.ok(at(...play.screen)[1] + 75 * k <= kUpright[1].height - notch.bottom, `PLAY is clear of the home bar: ${play.screen}`);
+      Filled(await Edges(browser, page, 'screen-home-notch-390×844'), 'home with a notch');
+      await Touch(page, 'SettingsBtn');
+      assert.ok((await Run(page, 'frames 20\nget SettingsPanel'))[1].activeInHierarchy, 'the settings open');
+      await page.close();
+    };
+
   tests[`${kSideways.width}×${kSideways.height}: held sideways, a card asks to turn the phone upright over the paused game`] =
     async (browser) => {
       const lines = [];
