@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/AtlasCanvas.h"
+#include "platform/Screen.h"
 
 namespace bench {
 class CountingCanvas : public AtlasCanvas {
@@ -47,14 +48,14 @@ protected:
             float x0 = std::min({a.x, b.x, d.x, b.x + d.x - a.x}), x1 = std::max({a.x, b.x, d.x, b.x + d.x - a.x});
             float y0 = std::min({a.y, b.y, d.y, b.y + d.y - a.y}), y1 = std::max({a.y, b.y, d.y, b.y + d.y - a.y});
             Rect box{x0, y0, x1 - x0, y1 - y0};
-            Rect on = box.Intersect({0, 0, kCanvasWidth, kCanvasHeight});
+            Rect on = box.Intersect(Screen::Whole());
             if (clip) on = on.Intersect(*clip);
             if (box.w > 0 && box.h > 0) now_.pixels += area * (on.w * on.h) / (box.w * box.h);
         }
     }
     void ClearFrame(Color) override {
         ++now_.draws;
-        now_.pixels += kCanvasWidth * kCanvasHeight;
+        now_.pixels += Screen::Whole().w * Screen::Whole().h;
     }
     void ShowFrame() override {
         now_.textureBytes = PageBytes();

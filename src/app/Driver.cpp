@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/SceneManager.h"
+#include "platform/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
@@ -284,6 +285,20 @@ bool Driver::Execute(const std::string& rawLine) {
             if (!hooks_.screenshot) return Fail("screenshots are not taken here");
             if (!hooks_.screenshot(words[1], &error)) return Fail("screenshot failed: " + error);
             return Reply({{"file", words[1]}});
+        }
+        case Kind::Screen: {
+            if (words.size() == 3) {
+                ScreenShape fitted = Screen::Fit(c.x, c.y);
+                if (hooks_.screen) hooks_.screen(fitted);
+                else Screen::SetShape(fitted);
+                Frames(1);
+            }
+            const ScreenShape& s = Screen::Shape();
+            return Reply({{"width", s.width},
+                          {"height", s.height},
+                          {"centre", {s.centre.x, s.centre.y}},
+                          {"topMargin", s.topMargin},
+                          {"bottomMargin", s.bottomMargin}});
         }
         case Kind::Quit: quit_ = true; return Reply({});
     }

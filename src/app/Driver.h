@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Screen.h"
+
 // Plays the game from a script, one command a line, each answered by one JSON
 // line. Frames advance only when a command asks for time to pass.
 class Driver {
@@ -15,6 +17,8 @@ public:
         std::function<bool(const std::string& path, std::string* error)> screenshot;
         std::function<bool(const std::vector<std::string>& args, std::string* error)> ads;
         std::function<void()> step;  // one 1/60 s frame; the engine's own step when empty
+        // `screen W H`: a window's canvas takes the new screen's size; set alone (headless) when empty.
+        std::function<void(const ScreenShape&)> screen;
     };
 
     Driver(std::ostream& out, Hooks hooks);

@@ -136,6 +136,7 @@ int PlayScriptInWindow(SdlWindow& window, const Options& o, AdsHook adsHook) {
     Driver::Hooks hooks;
     hooks.ads = std::move(adsHook);
     hooks.step = [&window] { window.Frame(true); };
+    hooks.screen = [&window](const ScreenShape& shape) { window.SetScreen(shape); };
     hooks.screenshot = [&](const std::string& path, std::string* error) {
         return SaveScreenshot(offscreen, path, error);
     };

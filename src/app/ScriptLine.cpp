@@ -54,6 +54,7 @@ const Word kWords[] = {
     {"log", Kind::Log, 1, ""},
     {"ads", Kind::Ads, 1, ""},
     {"shot", Kind::Shot, 2, "shot FILE"},
+    {"screen", Kind::Screen, 1, ""},
     {"quit", Kind::Quit, 1, ""},
 };
 
@@ -90,6 +91,18 @@ std::string ReadArguments(const std::vector<std::string>& w, ScriptCommand& c) {
             }
             if (w[1] != "down" && w[1] != "move" && w[1] != "up") return "pointer takes down, move or up";
             return {};
+        case Kind::Screen:
+            if (w.size() == 1) return {};
+            if (w.size() == 3) {
+                std::optional<double> width = Numbers::Decimal(w[1], kMaxCoordinate, false);
+                std::optional<double> height = Numbers::Decimal(w[2], kMaxCoordinate, false);
+                if (width && height && *width > 0 && *height > 0) {
+                    c.x = static_cast<float>(*width);
+                    c.y = static_cast<float>(*height);
+                    return {};
+                }
+            }
+            return "usage: screen [WIDTH HEIGHT] (a view's size, above 0)";
         case Kind::Key: return w[1] == "back" ? "" : "key takes back";
         case Kind::TapOp: ReadArg(w, 2, c); return {};
         case Kind::Call: ReadArg(w, 3, c); return {};
@@ -115,6 +128,6 @@ ScriptLine ParseScriptLine(const std::string& rawLine) {
     }
     out.error = "unknown command " + c.words[0] +
                 " (wait, frames, until-scene, until-active, tap, tap-op, pointer, key, call, get, "
-                "find, tree, scene, pref, log, ads, shot, quit)";
+                "find, tree, scene, pref, log, ads, shot, screen, quit)";
     return out;
 }

@@ -26,13 +26,14 @@ struct ScriptCommand {
         Log,
         Ads,
         Shot,
+        Screen,  // screen W H: the screen fits a view of that size (a phone's, in points)
         Quit,
     };
     Kind kind = Kind::Nothing;
     std::vector<std::string> words;  // the command first
     int frames = 0;                  // Wait
     double seconds = 30;             // UntilScene, UntilActive: the time limit
-    float x = 0, y = 0;              // Pointer down and move
+    float x = 0, y = 0;              // Pointer down and move; Screen: the view's width and height
     OpArg arg;                       // TapOp, Call
     bool withArg = false;
 };

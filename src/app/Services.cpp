@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/PngCodec.h"
+#include "platform/Screen.h"
 #include "platform/OffscreenCanvas.h"
 #include "platform/services/Adverts.h"
 #include "platform/services/DesktopAdverts.h"
@@ -46,7 +47,11 @@ AdsHook InstallServices(bool scriptedAds, std::unique_ptr<Overlay>& overlay) {
 }
 
 bool SaveScreenshot(std::unique_ptr<Canvas>& offscreen, const std::string& path, std::string* error) {
+    // The kept canvas is the screen's size: a screen of another size gets a new one.
+    static ScreenShape madeFor;
+    if (offscreen && !(madeFor == Screen::Shape())) offscreen.reset();
     if (!offscreen) offscreen = CreateOffscreenCanvas();
+    madeFor = Screen::Shape();
     if (!offscreen) {
         *error = "no offscreen renderer";
         return false;

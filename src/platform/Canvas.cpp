@@ -1,8 +1,10 @@
 #include "platform/Canvas.h"
 
+#include "platform/Screen.h"
+
 bool Canvas::Draw(DrawList list, Color background) {
     // What an opaque full-screen picture hides is neither made nor painted.
-    auto screenCover = list.OpaqueCover({0, 0, kCanvasWidth, kCanvasHeight});
+    auto screenCover = list.OpaqueCover(Screen::Whole());
     if (!list.MakeArt(artBudgetMs_, screenCover.value_or(0))) return false;
     Paint(list, screenCover, background);
     return true;

@@ -5,7 +5,7 @@
 #include "platform/DrawList.h"
 #include "platform/Math.h"
 
-// A drawing backend for the 1080×1920 canvas: it paints a frame's draw list. Making
+// A drawing backend for the screen (see Screen.h): it paints a frame's draw list. Making
 // the list's art within the per-frame allowance is shared here; how the pixels are
 // painted (and any shortcut a backend takes) is the backend's own.
 class Canvas {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/Hash.h"
+#include "platform/Screen.h"
 
 namespace {
 using Hash::Bits;
@@ -21,7 +22,7 @@ Rect PixelBounds(Rect r, float rotation) {
     }
     float x0 = std::floor(r.x) - 1, y0 = std::floor(r.y) - 1;
     float x1 = std::ceil(r.x + r.w) + 1, y1 = std::ceil(r.y + r.h) + 1;
-    return Rect{x0, y0, x1 - x0, y1 - y0}.Intersect({0, 0, kCanvasWidth, kCanvasHeight});
+    return Rect{x0, y0, x1 - x0, y1 - y0}.Intersect(Screen::Whole());
 }
 
 // The part of a destination a sprite's pixels can touch: its drawn pixels, with two
@@ -44,8 +45,8 @@ bool IsWhole(float v) { return v == std::floor(v); }
 // Changed areas are gathered on a grid of tiles this size, then handed out as rows of
 // runs, rows alike merged: disjoint, few, and no bigger than the changes by more than a tile.
 constexpr int kTile = 32;
-constexpr int kTilesAcross = (static_cast<int>(kCanvasWidth) + kTile - 1) / kTile;
-constexpr int kTilesDown = (static_cast<int>(kCanvasHeight) + kTile - 1) / kTile;
+constexpr int kTilesAcross = (static_cast<int>(Screen::kMaxWidth) + kTile - 1) / kTile;
+constexpr int kTilesDown = (static_cast<int>(Screen::kMaxHeight) + kTile - 1) / kTile;
 // Past this many areas, or this share of the screen, one whole redraw is cheaper.
 constexpr size_t kMaxAreas = 48;
 constexpr float kWholeScreenShare = 0.85f;
@@ -62,6 +63,7 @@ std::vector<Rect> Tiled(const std::vector<Rect>& changed, float* total) {
         for (int ty = ty0; ty < ty1; ++ty)
             for (int tx = tx0; tx < tx1; ++tx) dirty[ty * kTilesAcross + tx] = true;
     }
+    const Rect whole = Screen::Whole();
     std::vector<Rect> areas;
     std::vector<std::pair<int, int>> runs, above;  // tile columns [first, end) of this row and the one above
     std::vector<size_t> aboveAreas;
@@ -72,11 +74,11 @@ std::vector<Rect> Tiled(const std::vector<Rect>& changed, float* total) {
             if (!runs.empty() && runs.back().second == tx) ++runs.back().second;
             else runs.push_back({tx, tx + 1});
         }
-        float y0 = static_cast<float>(ty * kTile), y1 = std::min(kCanvasHeight, static_cast<float>((ty + 1) * kTile));
+        float y0 = static_cast<float>(ty * kTile), y1 = std::min(whole.h, static_cast<float>((ty + 1) * kTile));
         if (runs != above) aboveAreas.clear();
         for (size_t i = 0; i < runs.size(); ++i) {
             float x0 = static_cast<float>(runs[i].first * kTile);
-            float x1 = std::min(kCanvasWidth, static_cast<float>(runs[i].second * kTile));
+            float x1 = std::min(whole.w, static_cast<float>(runs[i].second * kTile));
             *total += (x1 - x0) * (y1 - y0);
             if (runs == above) {
                 areas[aboveAreas[i]].h = y1 - areas[aboveAreas[i]].y;
@@ -172,7 +174,7 @@ std::vector<Rect> DrawList::ChangedAreas(const DrawList& before, const std::vect
     for (size_t i = 0; i < before.commands_.size(); ++i)
         if (!kept[i]) changed.push_back(before.commands_[i].bounds);
 
-    const Rect whole{0, 0, kCanvasWidth, kCanvasHeight};
+    const Rect whole = Screen::Whole();
     if (changed.size() > 256) return {whole};
     float total = 0;
     std::vector<Rect> areas = Tiled(changed, &total);

@@ -65,15 +65,20 @@ float Transform::worldRotationZ() const {
 
 Vec3 Transform::position() const {
     Vec3 pos = localPosition;
+    // An anchor moves the object and all under it on the screen, whatever their scale.
+    float shift = Screen::AnchorShift(anchor);
     for (GameObject* p = owner_->parent_; p; p = p->parent_) {
         const Transform& t = p->transform;
         Vec2 xy = Rotate({pos.x * t.localScale.x, pos.y * t.localScale.y}, t.localEulerAngles.z);
         pos = {t.localPosition.x + xy.x, t.localPosition.y + xy.y, t.localPosition.z + pos.z * t.localScale.z};
+        shift += Screen::AnchorShift(t.anchor);
     }
+    pos.y += shift;
     return pos;
 }
 
 void Transform::SetPosition(Vec3 world) {
+    world.y -= Screen::AnchorShift(anchor);
     GameObject* p = owner_->parent_;
     if (!p) {
         localPosition = world;
@@ -161,6 +166,8 @@ GameObject* GameObject::Instantiate(GameObject* original, GameObject* parent) {
     copy->transform.localEulerAngles = original->transform.localEulerAngles;
     copy->transform.localScale = original->transform.localScale;
     copy->transform.size = original->transform.size;
+    copy->transform.anchor = original->transform.anchor;
+    copy->transform.coverScreen = original->transform.coverScreen;
     copy->activeSelf_ = original->activeSelf_;
     for (auto& c : original->components_) {
         if (!c->cloner_) {

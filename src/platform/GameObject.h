@@ -7,6 +7,7 @@
 
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "platform/Screen.h"
 
 class Animated;
 class Behaviour;
@@ -25,6 +26,11 @@ public:
     Vec3 localEulerAngles{0, 0, 0};
     Vec3 localScale{1, 1, 1};
     Vec2 size{100, 100};
+    // Held with the screen's top or bottom edge as the screen grows past the core (a bar), and
+    // children with it; `coverScreen`: its own rectangle grows, aspect kept, to cover the
+    // whole screen (a backdrop, a blocking panel).
+    ScreenAnchor anchor = ScreenAnchor::Centre;
+    bool coverScreen = false;
 
     GameObject* gameObject() const { return owner_; }
     GameObject* parent() const;

@@ -1,8 +1,9 @@
 #pragma once
 #include "platform/Math.h"
 
-// Pointer input as game code reads it. Positions are screen pixels of the
-// 1080×1920 canvas, origin top left. The mouse and the first finger are pointer 0.
+// Pointer input as game code reads it. Positions are pixels of the screen (the
+// 1080×1920 core and what a taller or wider one shows around it), origin top
+// left. The mouse and the first finger are pointer 0.
 namespace Input {
 struct PointerEvent {
     enum class Kind { Down, Move, Up, Wheel } kind;

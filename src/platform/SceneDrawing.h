@@ -4,6 +4,7 @@
 
 #include "platform/DrawList.h"
 #include "platform/Math.h"
+#include "platform/Screen.h"
 
 class Engine;
 class GameObject;
@@ -19,11 +20,11 @@ struct Item {
     bool clipped;
 };
 
-// Which part of the 1080×1920 screen lands where on a canvas, scaled alike both ways:
-// the whole screen as it is, unless a picture is drawn smaller.
+// Which part of the screen lands where on a canvas, scaled alike both ways: the whole
+// screen as it is, unless a picture is drawn smaller.
 struct View {
-    Rect area{0, 0, kCanvasWidth, kCanvasHeight};
-    Rect into{0, 0, kCanvasWidth, kCanvasHeight};
+    Rect area = Screen::Whole();
+    Rect into = Screen::Whole();
 };
 
 // What is drawn, back to front: hierarchy order, then sorting order.

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/OffscreenCanvas.h"
 #include "platform/SceneDrawing.h"
+#include "platform/Screen.h"
 #include "platform/ui/Layout.h"
 
 namespace ScreenCapture {
@@ -27,7 +28,7 @@ Bitmap CaptureFrame() {
 
 Bitmap CaptureObject(const GameObject& object, int width, int height, Color background) {
     if (width <= 0 || height <= 0) return {};
-    Rect whole{0, 0, kCanvasWidth, kCanvasHeight};
+    Rect whole = Screen::Whole();
     Rect box = Layout::BoxOf(&object).rect();
     if (!whole.Overlaps(box)) {
         Log::Warning("picture of " + object.name + ": it lies off the canvas");

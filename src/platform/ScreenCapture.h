@@ -8,7 +8,7 @@ class GameObject;
 // drawn again on an offscreen renderer, so it works headless and never reads a
 // window's back buffer after it was presented.
 namespace ScreenCapture {
-// 1080×1920 RGBA; empty (and logged) when no renderer can be made.
+// RGBA at the screen's size; empty (and logged) when no renderer can be made.
 Bitmap CaptureFrame();
 // `object` alone (what it shows and what is under it) on a plain background, cut
 // to its own rectangle and fitted into width × height; empty (and logged) when it

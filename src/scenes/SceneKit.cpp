@@ -5,6 +5,7 @@
 
 #include "effects/TextSizeSwitch.h"
 #include "platform/Assets.h"
+#include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
@@ -20,14 +21,24 @@ GameObject* Node(const std::string& name, GameObject* parent, Vec2 size, Vec3 at
     return o;
 }
 
+namespace {
+// A picture or panel laid out over the whole core is a backdrop, a shade or a blocking panel:
+// on a taller or wider screen it reaches every edge.
+GameObject* ImageNode(const std::string& name, GameObject* parent, Vec2 size, Vec3 at) {
+    GameObject* o = Node(name, parent, size, at);
+    o->transform.coverScreen = size.x >= kCanvasWidth && size.y >= kCanvasHeight;
+    return o;
+}
+}  // namespace
+
 Image* Picture(const std::string& name, GameObject* parent, const std::string& asset, Vec2 size, Vec3 at) {
-    auto* image = Node(name, parent, size, at)->AddComponent<Image>();
+    auto* image = ImageNode(name, parent, size, at)->AddComponent<Image>();
     image->sprite = Assets::LoadSprite(asset);
     return image;
 }
 
 Image* Panel(const std::string& name, GameObject* parent, Vec2 size, Vec3 at, Color color, float radius) {
-    auto* image = Node(name, parent, size, at)->AddComponent<Image>();
+    auto* image = ImageNode(name, parent, size, at)->AddComponent<Image>();
     image->sprite = Sprite::Solid(name, size.x, size.y, Color(1, 1, 1), radius);
     image->color = color;
     return image;
@@ -35,6 +46,15 @@ Image* Panel(const std::string& name, GameObject* parent, Vec2 size, Vec3 at, Co
 
 Image* Backdrop(const std::string& name, GameObject* parent, Color color) {
     return Panel(name, parent, {1080, 1920}, {}, color);
+}
+
+void Anchor(GameObject* parent, ScreenAnchor anchor, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        bool found = false;
+        for (auto& child : parent->children())
+            if (child->name == name) child->transform.anchor = anchor, found = true;
+        if (!found) Log::Error(std::string("no ") + name + " under " + parent->name + " to hold to the screen's edge");
+    }
 }
 
 Text* Label(const std::string& name, GameObject* parent, const std::string& text, Vec2 size, Vec3 at, int fontSize,

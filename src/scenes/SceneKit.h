@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,9 @@ class ScrollView;
 namespace SceneKit {
 // An empty object with a rectangle.
 GameObject* Node(const std::string& name, GameObject* parent, Vec2 size, Vec3 at = {});
-// An object showing a picture from assets/ (SVG or PNG).
+// An object showing a picture from assets/ (SVG or PNG); one as large as the core covers the screen.
 Image* Picture(const std::string& name, GameObject* parent, const std::string& asset, Vec2 size, Vec3 at = {});
-// A flat or rounded rectangle in one colour.
+// A flat or rounded rectangle in one colour; one as large as the core covers the screen.
 Image* Panel(const std::string& name, GameObject* parent, Vec2 size, Vec3 at, Color color, float radius = 0);
 // A full-screen panel that blocks taps on what lies behind it.
 Image* Backdrop(const std::string& name, GameObject* parent, Color color);
@@ -46,6 +47,10 @@ ScrollView* Scroller(const std::string& name, GameObject* parent, Vec2 size, Vec
                      float spacing = 20);
 // A loading bar: frame and a horizontally filled bar, returned for tweening.
 Image* LoadingBar(const std::string& name, GameObject* parent, Vec2 size, Vec3 at, Color fill = Color::Rgb(0xe85d9e));
+
+// A scene's bar follows the screen's top or bottom edge on a taller screen: the children of
+// `parent` of these names (each name must be there) move with that edge, and what is under them too.
+void Anchor(GameObject* parent, ScreenAnchor anchor, std::initializer_list<const char*> names);
 
 // What back does in a scene: press the first of `buttons` that can be pressed
 // now, else open `panel`. A scene without it ignores back.

@@ -11,7 +11,7 @@
 
 namespace {
 // Canvas pixels of a world point at depth 0 (origin top left, y down).
-Vec2 Screen(Vec3 world) { return {world.x + 540, 960 - world.y}; }
+Vec2 OnScreen(Vec3 world) { return {world.x + 540, 960 - world.y}; }
 }  // namespace
 
 // An item button with a piece in it, the way the room's sheets hold them.
@@ -67,7 +67,7 @@ TEST_F(DragTest, PickUpMoveAndReleaseHomeInBothModes) {
         Engine::Reset();
         Build(canvasMode, true);
         Vec3 start = piece->transform.position();
-        Vec2 grab = Screen(start) + Vec2{20, 10};  // off-centre: the offset must be kept
+        Vec2 grab = OnScreen(start) + Vec2{20, 10};  // off-centre: the offset must be kept
         using K = Input::PointerEvent::Kind;
         Pointer(K::Down, grab);
         ASSERT_TRUE(drag->held());
@@ -97,7 +97,7 @@ TEST_F(DragTest, APieceWithNoExtrasStillWorksAndKeepsItsFirstPosition) {
     Build(false, false);
     using K = Input::PointerEvent::Kind;
     piece->transform.localPosition = {10, 20, 0};
-    Vec2 at = Screen(piece->transform.position());
+    Vec2 at = OnScreen(piece->transform.position());
     Pointer(K::Down, at);
     Pointer(K::Move, at + Vec2{300, 0});
     Pointer(K::Up, at + Vec2{300, 0});
@@ -105,7 +105,7 @@ TEST_F(DragTest, APieceWithNoExtrasStillWorksAndKeepsItsFirstPosition) {
     EXPECT_EQ(piece->transform.localPosition, Vec3(0, -3, 0));
 
     // A later pick-up from elsewhere does not replace the first position.
-    at = Screen(piece->transform.position());
+    at = OnScreen(piece->transform.position());
     Pointer(K::Down, at);
     Pointer(K::Up, at);
     EXPECT_EQ(drag->InitialPosition, Vec2(10, 20));
@@ -120,7 +120,7 @@ TEST_F(DragTest, ATriggerHidesTheHeldIndicatorWhileTheContactLasts) {
     zone->AddComponent<BoxCollider2D>()->isTrigger = true;
     Frames(1);
     using K = Input::PointerEvent::Kind;
-    Vec2 at = Screen(piece->transform.position());
+    Vec2 at = OnScreen(piece->transform.position());
     Pointer(K::Down, at);
     EXPECT_TRUE(drag->MouseDownIndicator->activeSelf());
     Pointer(K::Move, Vec2{540, 560});  // into the zone

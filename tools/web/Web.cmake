@@ -85,7 +85,7 @@ target_link_options(dressup PRIVATE
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/tools/web)
 # Copied at every build, so an edited page is never left out.
 add_custom_target(site ALL DEPENDS dressup
-  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_DIR}/index.html ${WEB_DIR}/manifest.webmanifest ${WEB_DIR}/page.js ${WEB_DIR}/page.css ${WEB_DIR}/phone.js ${WEB_DIR}/phone.css ${WEB_SITE}/
+  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_DIR}/index.html ${WEB_DIR}/manifest.webmanifest ${WEB_DIR}/page.js ${WEB_DIR}/page.css ${WEB_DIR}/phone.js ${WEB_DIR}/phone.css ${WEB_DIR}/screen.js ${WEB_SITE}/
   COMMAND rsvg-convert -w 192 -h 192 ${CMAKE_SOURCE_DIR}/assets/art/frontend/logo.svg -o ${WEB_SITE}/icon-192.png
   COMMAND rsvg-convert -w 512 -h 512 ${CMAKE_SOURCE_DIR}/assets/art/frontend/logo.svg -o ${WEB_SITE}/icon-512.png
   COMMAND rsvg-convert -w 192 -h 192 ${WEB_DIR}/icon-maskable.svg -o ${WEB_SITE}/icon-maskable-192.png

@@ -121,6 +121,7 @@ void StartGame(void*) {
     Driver::Hooks hooks;
     hooks.ads = InstallServices(WebPage::Query("ads") == "scripted", page->overlay);
     hooks.screenshot = [](const std::string& path, std::string* e) { return SaveScreenshot(page->offscreen, path, e); };
+    hooks.screen = [](const ScreenShape& shape) { page->window->SetScreen(shape); };
     page->driver = std::make_unique<Driver>(page->replies, hooks);
 
     std::string scene = WebPage::Query("scene");

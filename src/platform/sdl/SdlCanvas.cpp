@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/Screen.h"
 #include "platform/sdl/SdlRenderTarget.h"
 
 namespace {
@@ -40,7 +41,7 @@ bool SdlRenderTarget::Settled() const {
 }
 
 void SdlRenderTarget::Paint(DrawList& list, std::optional<size_t> screenCover, Color background) {
-    const Rect whole{0, 0, kCanvasWidth, kCanvasHeight};
+    const Rect whole{0, 0, static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
     std::vector<bool> roughBefore = std::move(rough_);
     rough_.assign(list.commands().size(), false);
     paintedAreas_ = last_ ? list.ChangedAreas(*last_, &roughBefore) : std::vector<Rect>{whole};
@@ -127,4 +128,8 @@ std::unique_ptr<SdlRenderTarget> OpenSoftCanvas(int width, int height) {
     return std::make_unique<SdlRenderTarget>(r, surface);
 }
 
-std::unique_ptr<Canvas> CreateOffscreenCanvas(int width, int height) { return OpenSoftCanvas(width, height); }
+std::unique_ptr<Canvas> CreateOffscreenCanvas(int width, int height) {
+    const ScreenShape& screen = Screen::Shape();
+    return OpenSoftCanvas(width > 0 ? width : static_cast<int>(screen.width),
+                          height > 0 ? height : static_cast<int>(screen.height));
+}

@@ -225,6 +225,29 @@ void SdlWindow::ToggleFullscreen() {
     exposed_ = true;
 }
 
+void SdlWindow::SetScreen(const ScreenShape& shape) {
+    if (shape == Screen::Shape()) return;
+    const int w = static_cast<int>(shape.width), h = static_cast<int>(shape.height);
+    exposed_ = true;
+    if (renderer_) {
+        SDL_RenderSetLogicalSize(renderer_, w, h);
+        Screen::SetShape(shape);
+        return;
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* offscreen;
+    // Without a canvas of the new size the screen stays as it was (the failure is logged).
+    if (!surfaceCanvas_ || !OpenOffscreenSurface(w, h, &surface, &offscreen)) return;
+    Screen::SetShape(shape);
+    auto canvas = std::make_unique<SurfaceWindowCanvas>(window_, surface, offscreen);
+    canvas->LimitArtPerFrame(Canvas::kInteractiveArtMs);
+    Engine& engine = Engine::Instance();
+    bool drawing = engine.canvas() == canvas_.get();
+    surfaceCanvas_ = canvas.get();
+    canvas_ = std::move(canvas);
+    if (drawing) engine.SetCanvas(canvas_.get());
+}
+
 bool SdlWindow::fullscreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN; }
 
 Vec2 SdlWindow::ToCanvas(int x, int y) const {

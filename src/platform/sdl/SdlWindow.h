@@ -6,13 +6,14 @@
 #include <string>
 
 #include "platform/Math.h"
+#include "platform/Screen.h"
 #include "platform/sdl/WindowPlace.h"
 
 class Canvas;
 class SurfaceWindowCanvas;
 
-// The desktop window: portrait, resizable, letterboxing the 1080×1920 canvas;
-// the mouse acts as a finger.
+// The desktop window: portrait, resizable, letterboxing the screen (the 1080×1920 core unless
+// told another); the mouse acts as a finger. A page in the browser fills itself (SetScreen).
 class SdlWindow {
 public:
     struct Options {
@@ -43,6 +44,9 @@ public:
     uint64_t framesShown() const { return framesShown_; }
     // Whether the system has put the app in the background (it neither steps nor draws).
     bool inBackground() const { return background_; }
+    // The screen drawn from now on (Screen::Fit of the view): the canvas takes its size, and the
+    // window letterboxes only what is left past it.
+    void SetScreen(const ScreenShape& shape);
     // F11: the whole screen, or back to the window.
     void ToggleFullscreen();
     bool fullscreen() const;

@@ -7,8 +7,6 @@
 #include "platform/Log.h"
 
 namespace {
-constexpr int kWidth = static_cast<int>(kCanvasWidth), kHeight = static_cast<int>(kCanvasHeight);
-
 // One canvas pixel (RGBA bytes) in the window's 32-bit layout.
 struct Packer {
     int r, g, b;
@@ -52,9 +50,10 @@ inline uint32_t Mix(uint32_t a, uint32_t b, uint32_t w) {  // per channel, w of 
 SurfaceWindowCanvas::SurfaceWindowCanvas(SDL_Window* window, SDL_Surface* canvas, SDL_Renderer* offscreen)
     : SdlRenderTarget(offscreen, canvas), window_(window) {}
 
-SurfaceWindowCanvas::Fit SurfaceWindowCanvas::FitFor(int width, int height) {
-    float scale = std::min(width / kCanvasWidth, height / kCanvasHeight);
-    return {scale, (width - kCanvasWidth * scale) / 2, (height - kCanvasHeight * scale) / 2};
+SurfaceWindowCanvas::Fit SurfaceWindowCanvas::FitFor(int width, int height) const {
+    auto w = static_cast<float>(surface()->w), h = static_cast<float>(surface()->h);
+    float scale = std::min(width / w, height / h);
+    return {scale, (width - w * scale) / 2, (height - h * scale) / 2};
 }
 
 void SurfaceWindowCanvas::ToCanvas(int x, int y, float* cx, float* cy) const {
@@ -68,8 +67,9 @@ void SurfaceWindowCanvas::ToCanvas(int x, int y, float* cx, float* cy) const {
 void SurfaceWindowCanvas::Show(SDL_Surface* screen, const Fit& fit, const Rect& area, SDL_Rect* shown) {
     // The picture's whole pixels on the window, and a pixel more for smoothing.
     int x0 = static_cast<int>(std::floor(fit.left)), y0 = static_cast<int>(std::floor(fit.top));
-    int x1 = static_cast<int>(std::ceil(fit.left + kCanvasWidth * fit.scale));
-    int y1 = static_cast<int>(std::ceil(fit.top + kCanvasHeight * fit.scale));
+    const int canvasWidth = surface()->w, canvasHeight = surface()->h;
+    int x1 = static_cast<int>(std::ceil(fit.left + static_cast<float>(canvasWidth) * fit.scale));
+    int y1 = static_cast<int>(std::ceil(fit.top + static_cast<float>(canvasHeight) * fit.scale));
     int ax0 = std::max({x0, 0, static_cast<int>(std::floor(fit.left + area.x * fit.scale)) - 1});
     int ay0 = std::max({y0, 0, static_cast<int>(std::floor(fit.top + area.y * fit.scale)) - 1});
     int ax1 = std::min({x1, screen->w, static_cast<int>(std::ceil(fit.left + (area.x + area.w) * fit.scale)) + 1});
@@ -97,8 +97,8 @@ void SurfaceWindowCanvas::Show(SDL_Surface* screen, const Fit& fit, const Rect& 
         return;
     }
     std::vector<Tap> columns, rows;
-    TapsFor(columns, ax0, ax1 - ax0, fit.left, fit.scale, kWidth);
-    TapsFor(rows, ay0, ay1 - ay0, fit.top, fit.scale, kHeight);
+    TapsFor(columns, ax0, ax1 - ax0, fit.left, fit.scale, canvasWidth);
+    TapsFor(rows, ay0, ay1 - ay0, fit.top, fit.scale, canvasHeight);
     std::vector<uint32_t> line(columns.size());
     for (size_t r = 0; r < rows.size(); ++r) {
         const auto* a = reinterpret_cast<const uint32_t*>(canvas + static_cast<size_t>(rows[r].i0) * pitch);
@@ -124,7 +124,7 @@ void SurfaceWindowCanvas::Show() {
     Fit fit = FitFor(screen->w, screen->h);
     if (SDL_MUSTLOCK(screen)) SDL_LockSurface(screen);
     if (whole_) SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));  // the letterbox
-    const std::vector<Rect> all{Rect{0, 0, kCanvasWidth, kCanvasHeight}};
+    const std::vector<Rect> all{Rect{0, 0, static_cast<float>(surface()->w), static_cast<float>(surface()->h)}};
     rects_.clear();
     for (const Rect& area : whole_ ? all : paintedAreas()) {
         SDL_Rect shown;

@@ -20,7 +20,7 @@ private:
     struct Fit {
         float scale, left, top;
     };
-    static Fit FitFor(int width, int height);
+    Fit FitFor(int width, int height) const;
     void Show(SDL_Surface* screen, const Fit& fit, const Rect& area, SDL_Rect* shown);
 
     SDL_Window* window_;

@@ -6,6 +6,29 @@
 
 #include "platform/DrawList.h"
 
+namespace {
+// A picture that covers a screen larger than the core stays where it was laid out, so what
+// stands on it (furniture on a floor, a model on a stage) stays in place; past its edges it
+// goes on as its outermost sliver, stretched to the screen's edges.
+constexpr float kEdgeSliver = 0.015f;
+
+void DrawEdges(DrawList& list, const Sprite& sprite, const Rect& src, const Rect& in, const Rect& out, Color color,
+               const Rect* clip) {
+    float sliverH = src.h * kEdgeSliver, sliverW = src.w * kEdgeSliver;
+    // Above and below across the whole width (the corners too), then the sides beside the picture.
+    if (in.y > out.y)
+        list.DrawSprite(sprite, {src.x, src.y, src.w, sliverH}, {out.x, out.y, out.w, in.y - out.y}, 0, color, clip);
+    if (out.y + out.h > in.y + in.h)
+        list.DrawSprite(sprite, {src.x, src.y + src.h - sliverH, src.w, sliverH},
+                        {out.x, in.y + in.h, out.w, out.y + out.h - (in.y + in.h)}, 0, color, clip);
+    if (in.x > out.x)
+        list.DrawSprite(sprite, {src.x, src.y, sliverW, src.h}, {out.x, in.y, in.x - out.x, in.h}, 0, color, clip);
+    if (out.x + out.w > in.x + in.w)
+        list.DrawSprite(sprite, {src.x + src.w - sliverW, src.y, sliverW, src.h},
+                        {in.x + in.w, in.y, out.x + out.w - (in.x + in.w), in.h}, 0, color, clip);
+}
+}  // namespace
+
 void Image::Draw(DrawList& list, const ScreenBox& box, const Rect* clip) {
     if (color.a <= 0) return;
     Rect dst = box.rect();
@@ -15,8 +38,12 @@ void Image::Draw(DrawList& list, const ScreenBox& box, const Rect* clip) {
         list.FillRect(dst, color, clip);
         return;
     }
-    if (!Place(box, src, dst)) return;
+    bool covering = box.cover.x != 1 || box.cover.y != 1;
+    ScreenBox laidOut = box;
+    if (covering) laidOut.size = {laidOut.laidOut().w, laidOut.laidOut().h}, laidOut.cover = {1, 1};
+    if (!Place(laidOut, src, dst)) return;
     list.DrawSprite(*sprite, src, dst, box.rotation, color, clip);
+    if (covering && box.rotation == 0) DrawEdges(list, *sprite, src, dst, box.rect(), color, clip);
 }
 
 bool Image::Place(const ScreenBox& box, Rect& src, Rect& dst) const {

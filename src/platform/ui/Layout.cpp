@@ -1,12 +1,27 @@
 #include "platform/ui/Layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/GameObject.h"
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+// Grows a box about its centre until it reaches every edge of the screen, each way as far as
+// that way needs (its picture keeps its place: see Image); never shrinks it, so on the core alone
+// it stays exactly as laid out.
+void CoverScreen(ScreenBox& box) {
+    if (box.size.x <= 0 || box.size.y <= 0) return;
+    const ScreenShape& screen = Screen::Shape();
+    // Whole pixels, as an opaque backdrop needs to hide what is under it.
+    float across = 2 * std::ceil(std::max(box.center.x, screen.width - box.center.x));
+    float down = 2 * std::ceil(std::max(box.center.y, screen.height - box.center.y));
+    Vec2 grown{std::max(box.size.x, across), std::max(box.size.y, down)};
+    box.cover = {grown.x / box.size.x, grown.y / box.size.y};
+    box.size = grown;
 }
+}  // namespace
 
 namespace Layout {
 float Perspective(float worldZ) {
@@ -17,12 +32,14 @@ float Perspective(float worldZ) {
 
 Vec2 WorldToScreen(Vec3 world) {
     float p = Perspective(world.z);
-    return {kCanvasWidth / 2 + world.x * p, kCanvasHeight / 2 - world.y * p};
+    Vec2 centre = Screen::Shape().centre;
+    return {centre.x + world.x * p, centre.y - world.y * p};
 }
 
 Vec3 ScreenToWorld(Vec2 screen, float worldZ) {
     float p = Perspective(worldZ);
-    return {(screen.x - kCanvasWidth / 2) / p, (kCanvasHeight / 2 - screen.y) / p, worldZ};
+    Vec2 centre = Screen::Shape().centre;
+    return {(screen.x - centre.x) / p, (centre.y - screen.y) / p, worldZ};
 }
 
 ScreenBox BoxOf(const GameObject* object) {
@@ -41,6 +58,7 @@ ScreenBox BoxOf(const GameObject* object) {
     box.size = {t.size.x * scale.x * p * std::fabs(cosY), t.size.y * scale.y * p * std::fabs(cosX)};
     box.rotation = t.worldRotationZ();
     box.scale = scale.x * p;
+    if (t.coverScreen) CoverScreen(box);
     return box;
 }
 }  // namespace Layout

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/DataFolderLock.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Screen.h"
 #include "platform/StorageFlush.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/web/TabLock.h"
@@ -43,7 +45,10 @@ double retryAtMs = 0;
 std::function<bool()> hasProgress;
 bool persistAsked = false;
 bool hidden = false;
-double hiddenAtMs = 0;
+bool sideways = false;  // a phone held sideways: the game waits under the card (tools/web/screen.js)
+double awayAtMs = 0;
+// The view the screen was last fitted to (tools/web/screen.js): width, height, then the safe insets.
+float fittedView[6] = {};
 SdlWindow* window = nullptr;
 std::function<bool()> advance;
 
@@ -141,6 +146,18 @@ EM_JS(void, BackingAtOnePixelAPoint, (), {
     dispatchEvent(new Event('resize'));
 });
 
+// The view and its safe insets as screen.js last measured them; 0 when it has not.
+EM_JS(int, ReadView, (float* out), {
+    if (typeof dressupScreen === 'undefined') return 0;
+    const v = dressupScreen.view;
+    [v.width, v.height, v.top, v.right, v.bottom, v.left].forEach((n, i) => HEAPF32[(out >> 2) + i] = n);
+    return v.width > 0 && v.height > 0 ? 1 : 0;
+});
+
+EM_JS(int, HeldSideways, (), {
+    return typeof dressupScreen !== 'undefined' && dressupScreen.sideways ? 1 : 0;
+});
+
 EM_JS(int, OpenTab, (const char* url), {
     const opened = window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
     return opened === null ? 0 : 1;
@@ -191,16 +208,17 @@ void StartWhenKnown() {
     if (auto ready = std::move(whenMounted)) ready();
 }
 
-EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
-    bool nowHidden = e->hidden != 0;
-    if (nowHidden == hidden) return EM_FALSE;
-    hidden = nowHidden;
+// A hidden page and a phone held sideways both stop the game and its sound until the player is back.
+bool Away() { return hidden || sideways; }
+
+void AwayChanged(bool wasAway) {
+    bool away = Away();
+    if (away == wasAway) return;
     // Away for more than a moment, the player comes back to a paused game, not one already going.
-    if (hidden) hiddenAtMs = emscripten_get_now();
-    else if (emscripten_get_now() - hiddenAtMs > kAwayMs) Input::QueueReturn();
-    Log::Info(hidden ? "page hidden: game paused" : "page shown: game goes on");
-    SDL_PauseAudio(hidden ? 1 : 0);
-    if (hidden) {
+    if (away) awayAtMs = emscripten_get_now();
+    else if (emscripten_get_now() - awayAtMs > kAwayMs) Input::QueueReturn();
+    SDL_PauseAudio(away ? 1 : 0);
+    if (away) {
         flushWanted = true;
         StartFlush(true);
         emscripten_pause_main_loop();
@@ -208,7 +226,33 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
         if (window) window->ResetClock();
         emscripten_resume_main_loop();
     }
+}
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+    bool nowHidden = e->hidden != 0;
+    if (nowHidden == hidden) return EM_FALSE;
+    bool wasAway = Away();
+    hidden = nowHidden;
+    Log::Info(hidden ? "page hidden: game paused" : "page shown: game goes on");
+    AwayChanged(wasAway);
     return EM_FALSE;
+}
+
+// The phone turned sideways or upright: the card says so (screen.js), and the game waits or goes on.
+void SetSideways(bool now) {
+    if (now == sideways) return;
+    bool wasAway = Away();
+    sideways = now;
+    Log::Info(sideways ? "phone held sideways: game paused" : "phone upright: game goes on");
+    if (window) AwayChanged(wasAway);
+}
+
+// The screen follows the view: a turned phone, a browser's bars coming and going, a resized window.
+void FitScreen() {
+    float view[6];
+    if (!ReadView(view) || std::equal(view, view + 6, fittedView)) return;
+    std::copy(view, view + 6, fittedView);
+    window->SetScreen(Screen::Fit(view[0], view[1], {view[2], view[3], view[4], view[5]}));
 }
 
 void OneFrame() {
@@ -218,6 +262,7 @@ void OneFrame() {
     // on that a reload could undo; never longer, so a slow or full store does not stop it.
     bool waiting = flushing && emscripten_get_now() - copyStartedMs < kStepWaitMs;
     bool step = !waiting && (!advance || advance());
+    FitScreen();
     window->Frame(step);
     StartFlush();
     if (Application::QuitRequested()) {
@@ -269,6 +314,8 @@ EMSCRIPTEN_KEEPALIVE void dressup_back() { Input::QueueBack(); }
 EMSCRIPTEN_KEEPALIVE void dressup_stay() {
     if (!hidden) SDL_PauseAudio(0);
 }
+// The phone was turned sideways (1) or upright again (0): the card says so, and the game waits.
+EMSCRIPTEN_KEEPALIVE void dressup_turned(int nowSideways) { SetSideways(nowSideways != 0); }
 // Whether a script of the automation driver waits before its next command, as the game does.
 EMSCRIPTEN_KEEPALIVE int dressup_flushing() { return holder && !failing && (flushing || flushWanted) ? 1 : 0; }
 }
@@ -307,7 +354,13 @@ void RunFrames(SdlWindow* w, std::function<bool()> a) {
     advance = std::move(a);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
     window->ResetClock();
+    FitScreen();
     emscripten_set_main_loop(OneFrame, 0, 0);
+    // Opened sideways (perhaps told before there was a game to pause): the card is up already, and
+    // the game waits from its first frame.
+    bool held = sideways || HeldSideways();
+    sideways = false;
+    SetSideways(held);
 }
 
 void LimitBackingStore(int width) { SetBackingWidth(width); }

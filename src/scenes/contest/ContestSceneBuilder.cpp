@@ -322,6 +322,8 @@ void BuildStylingBar(GameObject* root, ContestModeController& c, const ModeConfi
     gift->Bind(&c, "Indian_Game_GetRewardedCoins");
     c.uIElements.videoSlot = videoSlot;
     videoSlot->SetActive(false);
+    SceneKit::Anchor(root, ScreenAnchor::Top, {"coinSlot", "videoSlot"});
+    SceneKit::Anchor(root, ScreenAnchor::Bottom, {"AllScrollers"});
 }
 }  // namespace
 

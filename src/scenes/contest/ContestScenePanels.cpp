@@ -148,6 +148,7 @@ void BuildPreviewAndPhoto(GameObject* root, ContestModeController& c) {
     PictureButton("ShareButton", preview, "art/ui/share.svg", {130, 130}, {80, -820}, &c, "Indian_Game_Share");
     preview->SetActive(false);
     ui.previewPanel = preview;
+    SceneKit::Anchor(preview, ScreenAnchor::Bottom, {"RestyleButton", "SubmitButton", "CameraButton", "ShareButton"});
 
     GameObject* photo = Backdrop("SS_Panel", root, Color(0, 0, 0, 0.7f))->gameObject();
     GameObject* frame = Panel("PhotoFrame", photo, {700, 1220}, {0, 100}, Color(1, 1, 1), 24)->gameObject();

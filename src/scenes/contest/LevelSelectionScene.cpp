@@ -89,6 +89,8 @@ void BuildPicker() {
     PictureButton("BackButton", ui, "art/ui/arrow_back.svg", {120, 120}, {-440, 860}, picker, "BackFun");
     TextButton("MenuButton", ui, Texts::Get("common.menu"), {240, 100}, {0, -870}, kPurple, picker, "Menu");
 
+    SceneKit::Anchor(ui, ScreenAnchor::Top, {"BackButton"});
+    SceneKit::Anchor(ui, ScreenAnchor::Bottom, {"MenuButton"});
     for (const char* art : kAvatars) picker->opponentAvatars.push_back(Assets::LoadSprite(art));
 
     GameObject* loading = Backdrop("loadingPanel", root, Color::Rgb(0x2a0f2a))->gameObject();

@@ -110,6 +110,7 @@ void Build() {
     gift->takenMark = taken->gameObject();
     giftButton->Bind(gift, "ClaimGift");
 
+    SceneKit::Anchor(ui, ScreenAnchor::Top, {"BackButton", "CoinBar", "coinsAnim"});
     CreditsPanel::Built credits = CreditsPanel::Build(root);
     Button* settingsClose = SettingsPanel(root, menu, settingsOpener, credits.panel);
     credits.panel->transform.SetAsLastSibling();  // above the settings it opens from

@@ -125,6 +125,8 @@ void Build() {
     selection->uIElements.loadingPanel = FrontendParts::LoadingScreen("loadingPanel", root, "fillBar", &bar);
     selection->uIElements.fillBar = bar;
 
+    SceneKit::Anchor(modePanel, ScreenAnchor::Top, {"BackButton", "CoinBar"});
+    SceneKit::Anchor(modePanel, ScreenAnchor::Bottom, {"FreeCoinsButton"});
     GameObject* sounds = Node("Sounds", root, {1, 1});
     selection->soundProps.defaultBtnSFX = Sound(sounds, "defaultBtnSFX", "click");
     selection->soundProps.selectionBtnSFX = Sound(sounds, "selectionBtnSFX", "select");

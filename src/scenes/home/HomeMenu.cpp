@@ -309,5 +309,10 @@ void BuildMenu(GameObject* root, GameSlicing_MainMenu* menu, GameObject* firstRo
     BuildBottom(ui, menu, refs, tasks);
     BuildRoomSwitch(ui, refs, rooms);
     BuildLoading(root, refs);
+    SceneKit::Anchor(ui, ScreenAnchor::Top,
+                     {"profileImg", "CoinsPill", "Coin", "totalCoins", "starSlot", "StarsPill", "Star", "numOfStarTxt",
+                      "SettingsBtn", "PromoStrip"});
+    SceneKit::Anchor(root, ScreenAnchor::Top, {"starAnim"});  // it rises from the stars' pill
+    SceneKit::Anchor(ui, ScreenAnchor::Bottom, {"PlayBtn", "taskBtn", "newGameBtn"});
 }
 }  // namespace HomeScene

@@ -65,6 +65,7 @@ GameObject* BuildSheet(GameObject* parent, Behaviour* target, const Category& c)
     Image* sheet =
         SceneKit::Picture(std::string(c.key) + "Panel", parent, "art/home/sheet.svg", {1080, 480}, {0, -720, 0});
     GameObject* s = sheet->gameObject();
+    s->transform.anchor = ScreenAnchor::Bottom;
     SceneKit::Label("Title", s, Texts::Get(c.title), {700, 70}, {0, 165, 0}, 48, SceneKit::kInk, true);
     Button* close = SceneKit::PictureButton("CloseBtn", s, "art/home/close.svg", {90, 90}, {460, 165, 0}, nullptr, "");
     BindPanel(close, s, false);

@@ -61,6 +61,8 @@ void Build() {
     TextButton("MenuButton", root, Texts::Get("common.menu"), {300, 110}, {-250, -820, 0}, kPurple, carousel, "Menu");
     TextButton("BackButton", root, Texts::Get("common.back"), {300, 110}, {250, -820, 0}, kGrey, carousel, "Back_fun");
     carousel->selectionSFX = LevelSceneKit::Sound("SelectionSound", root, "select");
+    SceneKit::Anchor(root, ScreenAnchor::Top, {"Heading", "Subheading"});
+    SceneKit::Anchor(root, ScreenAnchor::Bottom, {"ModelButton", "MenuButton", "BackButton"});
 
     GameObject* loading = Backdrop("loadingPanel", root, Color(0.29f, 0.1f, 0.26f, 0.96f))->gameObject();
     Label("Loading", loading, Texts::Get("fashionStyle.gettingReady"), {900, 100}, {0, 120, 0}, 64, Color(1, 1, 1),

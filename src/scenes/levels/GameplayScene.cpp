@@ -35,6 +35,7 @@ void Hud(GameObject* root, GSF_GameController* c) {
             ->gameObject();
     // Laid out for the right thumb; the whole row turns round for the left.
     root->AddComponent<SideControls>()->controls = {level, timer, coins, ui.pauseBtn.get()};
+    SceneKit::Anchor(root, ScreenAnchor::Top, {"LevelPill", "TimerBox", "CoinPill", "pauseBtn"});
 }
 
 GameObject* Popup(const std::string& name, GameObject* root, const std::string& title, Vec2 size) {

@@ -116,6 +116,9 @@ void Build() {
     loading->SetActive(false);
     screen->uIElements.loadingPanel = loading;
 
+    SceneKit::Anchor(root, ScreenAnchor::Top,
+                     {"TopBar", "AvatarFrame", "profileImg", "profileName", "CoinIcon", "totalCoins"});
+    SceneKit::Anchor(root, ScreenAnchor::Bottom, {"nextBtn", "buyBtn", "buyingCoinSlot", "BackButton"});
     screen->soundProps.bgMusic = LevelSceneKit::Sound("bgMusic", root, "music", true);
     screen->soundProps.defaultBtnSFX = LevelSceneKit::Sound("defaultBtnSFX", root, "click");
     screen->soundProps.nextBtnSFX = LevelSceneKit::Sound("nextBtnSFX", root, "whoosh");

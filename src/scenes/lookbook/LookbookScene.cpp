@@ -109,6 +109,7 @@ void Build() {
     view->emptyNotice = empty;
 
     BuildDetail(view, root);
+    SceneKit::Anchor(root, ScreenAnchor::Top, {"BackButton", "Title"});
     AddBackKey(root, {view->deleteQuestion->FindChild("Card")->FindChild("KeepLookBtn")->GetComponent<Button>(),
                       view->detailPanel->FindChild("Card")->FindChild("CloseLookBtn")->GetComponent<Button>(), back});
 }

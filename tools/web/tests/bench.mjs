@@ -15,7 +15,7 @@ import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import {fileURLToPath} from 'node:url';
-import {kPhone, Launch, OpenPage, Run, Serve} from './browser.mjs';
+import {kPhone, Launch, OpenPage, Run, ScreenMap, Serve} from './browser.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const argv = process.argv.slice(2);
@@ -230,8 +230,8 @@ async function PhoneVisit(context, init) {
   await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun &&
                                    dressupDrive('get YesButton').activeInHierarchy, {timeout: 120000, polling: 50});
   const drawn = await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r(performance.now()))));
-  const box = await page.$eval('#canvas', (c) => { const r = c.getBoundingClientRect(); return {x: r.x, y: r.y, k: r.width / 1080}; });
-  await page.touchscreen.tap(box.x + 344 * box.k, box.y + 1410 * box.k);  // Accept
+  const {core} = await ScreenMap(page);
+  await page.touchscreen.tap(...core(344, 1410));  // Accept
   await page.waitForFunction(() => dressupDrive('pref IsFirstTime').value === 1, {timeout: 60000, polling: 'raf'});
   const answered = await page.evaluate(() => performance.now());
   const offline = page.evaluate(() => Promise.all([Module.dressupOffline, navigator.serviceWorker.ready]));

@@ -52,6 +52,19 @@ export async function WaitStarted(page) {
                                    dressupDrive('scene').ok, {timeout: 30000, polling: 50});
 }
 
+// Where the game's screen points land on the page: `at` for a point of the whole screen (as the
+// driver's `get` answers), `core` for one of the 1080×1920 layout every scene keeps in the middle.
+export async function ScreenMap(page) {
+  // A build without the driver's `screen` draws the core alone.
+  const asked = await page.evaluate(() => dressupDrive('screen'));
+  const s = asked.ok ? asked : {width: 1080, height: 1920, centre: [540, 960]};
+  const r = await page.$eval('#canvas', (c) => { const b = c.getBoundingClientRect(); return {x: b.x, y: b.y, w: b.width, h: b.height}; });
+  const k = Math.min(r.w / s.width, r.h / s.height);
+  const x0 = r.x + (r.w - s.width * k) / 2, y0 = r.y + (r.h - s.height * k) / 2;
+  const at = (x, y) => [x0 + x * k, y0 + y * k];
+  return {at, core: (x, y) => at(x + s.centre[0] - 540, y + s.centre[1] - 960), screen: s, k};
+}
+
 export async function Run(page, script) {
   return page.evaluate((text) => dressupRunScript(text), script);
 }

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import {kPhone, OpenPage, Run, WaitStarted} from './browser.mjs';
+import {kPhone, OpenPage, Run, ScreenMap, WaitStarted} from './browser.mjs';
 
 const kBroken = 'https://127.0.0.1:1/catalogue.json';
 const kSizes = [{width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true}, kPhone];
@@ -31,8 +31,8 @@ async function Shot(page, name, {wholePage = false} = {}) {
 export async function Touch(page, object) {
   const [got] = await Run(page, `get ${object}`);
   assert.ok(got.ok && got.activeInHierarchy, `${object} is there to touch: ${JSON.stringify(got)}`);
-  const box = await page.$eval('#canvas', (c) => { const r = c.getBoundingClientRect(); return {x: r.x, y: r.y, k: r.width / 1080}; });
-  await page.touchscreen.touchStart(box.x + got.screen[0] * box.k, box.y + got.screen[1] * box.k);
+  const {at} = await ScreenMap(page);
+  await page.touchscreen.touchStart(...at(...got.screen));
   await Run(page, 'frames 2');
   await page.touchscreen.touchEnd();
   await Run(page, 'frames 3');
@@ -52,8 +52,8 @@ const Shown = async (page, object) => (await Run(page, `frames 2\nget ${object}`
 
 // A finger swiping across the canvas from one canvas point by `step` a frame, lifted at once.
 async function SwipeBy(page, from, step, frames) {
-  const box = await page.$eval('#canvas', (c) => { const r = c.getBoundingClientRect(); return {x: r.x, y: r.y, k: r.width / 1080}; });
-  const at = (p) => [box.x + p[0] * box.k, box.y + p[1] * box.k];
+  const map = await ScreenMap(page);
+  const at = (p) => map.at(p[0], p[1]);
   let p = from;
   await page.touchscreen.touchStart(...at(p));
   await Run(page, 'frames 1');

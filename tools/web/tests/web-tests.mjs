@@ -5,8 +5,9 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {kPhone, Launch, OpenPage, Run, Serve, TakeErrors, WaitStarted} from './browser.mjs';
+import {kPhone, Launch, OpenPage, Run, ScreenMap, Serve, TakeErrors, WaitStarted} from './browser.mjs';
 import {PhoneTests} from './phone-tests.mjs';
+import {ScreenTests} from './screen-tests.mjs';
 import {StorageTests} from './storage-tests.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -59,11 +60,11 @@ const tests = {
     AllOk(await Run(page, 'frames 2\ntap CleanBtn\nwait 3.5\ntap taskBtn\ntap /MainMenu/TaskManager/Card/TaskBeds/SpendBtn\nframes 2'),
           'to the beds');
     await Shot(page, '4-room');
-    const box = await page.$eval('#canvas', (c) => { const r = c.getBoundingClientRect(); return {x: r.x, y: r.y, k: r.width / 1080}; });
-    const at = (x, y) => [box.x + x * box.k, box.y + y * box.k];
-    await page.touchscreen.touchStart(...at(290, 1683));  // the first bed's piece
+    const {at, core} = await ScreenMap(page);
+    const [piece] = await Run(page, 'get /MainMenu/BedsPanel/BedsDesign1/Piece');
+    await page.touchscreen.touchStart(...at(piece.screen[0] + 10, piece.screen[1] + 10));  // the first bed's piece
     await Run(page, 'frames 2');
-    await page.touchscreen.touchMove(...at(520, 900));
+    await page.touchscreen.touchMove(...core(520, 900));
     const held = await Run(page, 'frames 2\nget /MainMenu/BedsPanel/BedsDesign1/Piece');
     await Shot(page, '5-room-dragging');
     await page.touchscreen.touchEnd();
@@ -83,18 +84,21 @@ const tests = {
     await page.goto(`${base}?automation=1&ads=scripted&seed=7&catalogue=${kBroken}&scene=IndianWeddingModeOne`);
     await WaitStarted(page);
     AllOk(await Run(page, 'frames 2\ntap-op Indian_Game_StartPlaying\nwait 3.2'), 'styling');
-    const box = await page.$eval('#canvas', (c) => { const r = c.getBoundingClientRect(); return {x: r.x, y: r.y, k: r.width / 1080}; });
-    const touch = async (x, y) => {
-      await page.touchscreen.touchStart(box.x + x * box.k, box.y + y * box.k);
+    const {at} = await ScreenMap(page);
+    const touch = async (object) => {
+      const [got] = await Run(page, `get ${object}`);
+      await page.touchscreen.touchStart(...at(...got.screen));
       await Run(page, 'frames 2');
       await page.touchscreen.touchEnd();
       await Run(page, 'frames 2');
     };
     const dress = async () => (await Run(page, 'get PlayerLongDress'))[0].activeSelf;
-    await touch(100, 1110);  // Surprise me, mirrored to the left
+    const [surprise] = await Run(page, 'get SurpriseButton');
+    assert.ok(surprise.screen[0] < 540, `Surprise me is mirrored to the left: ${JSON.stringify(surprise)}`);
+    await touch('SurpriseButton');
     assert.equal(await dress(), true, `the surprise dresses the model: ${JSON.stringify(await Run(page, 'get SurpriseButton'))}`);
     await Shot(page, '6-left-handed-surprise');
-    await touch(100, 1280);  // Undo, under it
+    await touch('UndoButton');  // under it
     assert.equal(await dress(), false, 'undo takes the surprise back');
     assert.equal((await Run(page, 'get UndoButton'))[0].interactable, false, 'back at the first look');
     await page.close();
@@ -324,8 +328,8 @@ const tests = {
       assert.equal(seen.black, 0, `the picture fills the canvas: ${seen.black} of ${seen.samples} samples black`);
       assert.deepEqual(seen.store, seen.box, 'one pixel a point');
       await Shot(page, '8-consent-without-webgl');
-      const box = await page.$eval('#canvas', (c) => { const r = c.getBoundingClientRect(); return {x: r.x, y: r.y, k: r.width / 1080}; });
-      await page.touchscreen.tap(box.x + 344 * box.k, box.y + 1410 * box.k);  // Accept, where it is drawn
+      const {core} = await ScreenMap(page);
+      await page.touchscreen.tap(...core(344, 1410));  // Accept, where it is drawn
       const answered = await Run(page, 'frames 3\npref IsFirstTime');
       AllOk(answered, 'accepted');
       assert.equal(answered[1].value, 1, 'the touch on Accept answers the dialog');
@@ -412,6 +416,7 @@ const tests = {
 
 Object.assign(tests, StorageTests(base));
 Object.assign(tests, PhoneTests(base));
+Object.assign(tests, ScreenTests(base));
 
 const server = await Serve(site, port);
 const {browser, close} = await Launch();
