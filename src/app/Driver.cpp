@@ -42,6 +42,7 @@ nlohmann::ordered_json Describe(GameObject* o) {
     j["position"] = {p.x, p.y, p.z};
     auto& s = o->transform.localScale;
     j["scale"] = {s.x, s.y, s.z};
+    j["size"] = {o->transform.size.x, o->transform.size.y};
     if (auto* b = o->GetComponent<Button>()) j["interactable"] = b->interactable;
     j["children"] = o->transform.childCount();
     // Where it is drawn, in canvas pixels: where a finger would touch it.

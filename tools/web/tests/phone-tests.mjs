@@ -281,13 +281,13 @@ export function PhoneTests(base) {
         assert.ok(await x() < released - 20, 'and coasts on after it');
         AllOk(await Run(contest, 'wait 2'), 'settled');
         // At rest an item's left edge is at the list's, or the list is at its far end (the content
-        // starts centred at `start` past the view's edge, so its far end is at -start).
-        const first = (await Run(contest, 'get LongDressItem1'))[0];
-        const item = (await Run(contest, 'get LongDressItem2'))[0];
-        const pitch = item.position[0] - first.position[0];
-        const rest = await x(), items = (start - rest) / pitch;
-        assert.ok(Math.abs(items - Math.round(items)) < 0.01 || Math.abs(rest + start) < 0.01,
-                  `it rests on an item or at the end: ${items} items along, at ${rest}`);
+        // starts at its near end, `start`, so its far end is at -start).
+        const view = (await Run(contest, 'get /IndianWeddingModeOne/AllScrollers/LongDressScroller'))[0].size[0];
+        const rest = await x();
+        const items = await Run(contest, [...Array(10).keys()].map((i) => `get LongDressItem${i + 1}`).join('\n'));
+        const gaps = items.filter((r) => r.ok).map((r) => Math.abs(rest + r.position[0] - r.size[0] / 2 + view / 2));
+        assert.ok(Math.min(...gaps) < 0.5 || Math.abs(rest + start) < 0.01,
+                  `it rests on an item or at the end: ${Math.min(...gaps)} from an item's edge, at ${rest}`);
         await Shot(contest, `phone-swiped-list-${viewport.width}`);
         await contest.close();
       };
