@@ -3,6 +3,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/EngineLocal.h"
+
 SaveData::SaveData(int levelsUnlocked, int coins, int star, std::vector<PlayerProps> players,
                    ::IndianWeddingModeOneItems modeOne, ::IndianStylishSareeModeTwoItems modeTwo,
                    ::IndianStreetModeThreeItems modeThree, ::IndianMuslimGirlsModeFourItems modeFour,
@@ -20,8 +22,8 @@ SaveData::SaveData(int levelsUnlocked, int coins, int star, std::vector<PlayerPr
 }
 
 SaveData& SaveData::Instance() {
-    static SaveData instance;  // the save, a process-wide record
-    return instance;
+    static const EngineLocal<SaveData> save;  // the record the engine's context holds
+    return *save;
 }
 
 void SaveData::ResetToDefaults() { *this = SaveData(); }

@@ -6,7 +6,7 @@
 #include "state/LockRecords.h"
 #include "state/PlayerProps.h"
 
-// All progress that outlives the process. One instance for the whole process,
+// All progress that outlives the process. One instance in the engine's context,
 // changed in place by the screens and written by GameSlicing_SaveLoad.
 // Members are in file order.
 class SaveData {
@@ -39,7 +39,7 @@ public:
              ::IndianStreetModeThreeItems modeThree, ::IndianMuslimGirlsModeFourItems modeFour,
              ::IndianRunwayModeFiveItems modeFive);
 
-    // The process-wide record, created on first use and never replaced.
+    // The record the engine's context holds, made on first use; a reset engine has a fresh one.
     static SaveData& Instance();
 
     // Back to the defaults on this same object, so references held elsewhere stay valid.

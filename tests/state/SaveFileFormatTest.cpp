@@ -119,9 +119,9 @@ TEST_F(SaveFileFormat, EveryFieldSurvivesSaveAndLoad) {
     ASSERT_TRUE(GameSlicing_SaveLoad::SaveProgress());
     SaveData saved = data;
 
-    data.ResetToDefaults();
+    NewStart();
     GameSlicing_SaveLoad::LoadProgress();
-    EXPECT_EQ(data, saved);
+    EXPECT_EQ(SaveData::Instance(), saved);
     EXPECT_TRUE(FilesStartingWith("SavedGame.json.corrupt").empty());
 }
 
@@ -129,7 +129,7 @@ TEST_F(SaveFileFormat, EveryFieldSurvivesSaveAndLoad) {
 TEST_F(SaveFileFormat, InvalidUtf8InMemoryStillSaves) {
     SaveData::Instance().ProfileName = "bad\xff";
     ASSERT_TRUE(GameSlicing_SaveLoad::SaveProgress());
-    SaveData::Instance().ResetToDefaults();
+    NewStart();
     GameSlicing_SaveLoad::LoadProgress();
     EXPECT_EQ(SaveData::Instance().ProfileName, "bad\xEF\xBF\xBD");
 }
