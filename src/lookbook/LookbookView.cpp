@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "effects/PhotoCard.h"
 #include "lookbook/Lookbook.h"
+#include "platform/Assets.h"
 #include "platform/AtomicFile.h"
+#include "platform/EngineLocal.h"
 #include "platform/Log.h"
 #include "platform/SceneHelpers.h"
 #include "platform/SceneManager.h"
@@ -17,6 +23,7 @@
 #include "platform/ui/Overlay.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "state/ModeNames.h"
 #include "state/SceneStart.h"
 #include "state/Scenes.h"
 
@@ -24,6 +31,27 @@ namespace {
 // A look's picture is small; anything much larger is not one of ours.
 constexpr size_t kMaxPictureBytes = 4u << 20;
 constexpr std::int64_t kMaxPicturePixels = std::int64_t{1024} * 1024;
+
+// Each mode's lookbook title, from its table; a look kept under the name of the stage a mode
+// also plays on (its table's "stage") shows its mode's title.
+std::map<std::string, std::string> ModeTitles() {
+    std::map<std::string, std::string> found;
+    auto text = [](const nlohmann::json& doc, const char* key) {
+        auto it = doc.find(key);
+        return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    for (std::string_view name : kModeNames) {
+        std::string mode(name);
+        std::optional<std::string> table = Assets::ReadText("modes/" + mode + ".json", 1 << 20);
+        nlohmann::json doc = table ? nlohmann::json::parse(*table, nullptr, false) : nlohmann::json();
+        std::string title = doc.is_object() ? text(doc, "lookbookTitle") : std::string();
+        if (title.empty()) continue;
+        found[mode] = title;
+        if (std::string stage = text(doc, "stage"); !stage.empty()) found[stage] = title;
+    }
+    return found;
+}
+const EngineLocal<std::map<std::string, std::string>> titles;
 
 // "art/wardrobe/hair/wedding_02.svg" reads "Wedding 02".
 std::string ItemTitle(const std::string& path) {
@@ -52,13 +80,10 @@ LookbookView::LookbookView() {
 }
 
 std::string LookbookView::ModeTitle(const std::string& mode) {
-    static const std::map<std::string, std::string> titles = {
-        {"IndianWeddingModeOne", "Wedding"},       {"IndianStylishSareeModeTwo", "Stylish Saree"},
-        {"IndianStreetModeThree", "Street Style"}, {"IndianMuslimGirlsModeFour", "Muslim Girls' Wear"},
-        {"IndianRunwayModeFive", "Runway"},        {"RedCarpetStyle", "Runway"},
-    };
-    auto it = titles.find(mode);
-    return it == titles.end() ? mode : it->second;
+    std::map<std::string, std::string>& known = *titles;
+    if (known.empty()) known = ModeTitles();
+    auto it = known.find(mode);
+    return it == known.end() ? mode : it->second;
 }
 
 void LookbookView::Start() {
