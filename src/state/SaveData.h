@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ public:
     ::IndianStreetModeThreeItems IndianStreetModeThreeItems;
     ::IndianMuslimGirlsModeFourItems IndianMuslimGirlsModeFourItems;
     ::IndianRunwayModeFiveItems IndianRunwayModeFiveItems;
+    // The lock records of the modes listed after these five, in list order (none while there are five).
+    std::deque<LaterModeItems> laterModeItems = LaterModeRecords();
     std::string hashOfSaveData;
 
     SaveData() = default;
@@ -55,8 +58,12 @@ public:
         visit("IndianMuslimGirlsModeFourItems", save.IndianMuslimGirlsModeFourItems);
         visit("IndianRunwayModeFiveItems", save.IndianRunwayModeFiveItems);
     }
+    // Empty lock records of the modes kModeNames lists after the first five.
+    static std::deque<LaterModeItems> LaterModeRecords();
+
     // The list of that name in the lock record of that member name; null when
-    // there is no such record or the record keeps no such list.
+    // there is no such record or the record keeps no such list. A later mode's
+    // record keeps every list asked for, made empty on first asking.
     std::vector<bool>* LockList(std::string_view record, std::string_view list);
 
     bool operator==(const SaveData&) const = default;
