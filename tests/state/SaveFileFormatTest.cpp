@@ -128,7 +128,9 @@ TEST_F(SaveFileFormat, EveryFieldSurvivesSaveAndLoad) {
 // A mode listed after the five has a record without typed lists: the lists its contest asks for are
 // written after the five records (whose text stays as it was), take part in the digest and read back.
 TEST_F(SaveFileFormat, ALaterModesLocksAreWrittenAfterTheFiveInTheDigestAndReadBack) {
-    SaveData later;
+    SaveData five;
+    five.laterModeItems.clear();  // however many modes the list has today
+    SaveData later = five;
     later.laterModeItems.push_back({"TrialModeSixItems", {}});
     const std::string fresh = GameSlicing_SaveLoad::HashGenerator(SaveDataJson::SnapshotText(later));
     std::vector<bool>* hair = later.LockList("TrialModeSixItems", "HairLock");
@@ -140,13 +142,13 @@ TEST_F(SaveFileFormat, ALaterModesLocksAreWrittenAfterTheFiveInTheDigestAndReadB
         << "a later mode's locks are not in the digest";
 
     const std::string text = SaveDataJson::ToText(later);
-    const std::string five = SaveDataJson::ToText(SaveData{});
-    const size_t runwayEnds = five.find("\"hashOfSaveData\"");
-    EXPECT_EQ(text.substr(0, runwayEnds), five.substr(0, runwayEnds)) << "the five records' text changed";
+    const std::string fiveText = SaveDataJson::ToText(five);
+    const size_t runwayEnds = fiveText.find("\"hashOfSaveData\"");
+    EXPECT_EQ(text.substr(0, runwayEnds), fiveText.substr(0, runwayEnds)) << "the five records' text changed";
     EXPECT_NE(text.find("\"TrialModeSixItems\": {\n        \"HairLock\": [\n            true,\n            false"),
               std::string::npos)
         << text;
-    SaveData read;
+    SaveData read = five;
     read.laterModeItems.push_back({"TrialModeSixItems", {}});
     auto parsed = SaveDataJson::Parse(text);
     ASSERT_TRUE(parsed.has_value());
