@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -35,6 +36,7 @@
 #include "platform/services/ScriptedAdverts.h"
 #include "platform/services/WebClient.h"
 #include "scenes/SceneOrder.h"
+#include "state/ModeNames.h"
 
 namespace bench {
 using Clock = std::chrono::steady_clock;
@@ -126,8 +128,7 @@ public:
     ~PlaySession() {
         Engine::Instance().SetCanvas(nullptr);
         Engine::Instance().SetDrawEveryFrame(false);
-        Engine::Reset();
-        Adverts::SetInstance(nullptr);
+        Engine::Reset();  // the scripted adverts go with the engine's context
         canvas_.reset();
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
@@ -255,8 +256,12 @@ inline const char* kFirstSession =
     "until-scene MyLevelSelection 8\n"
     "until-scene IndianWeddingModeOne 20\n";
 
-inline const char* kModes[] = {"IndianWeddingModeOne", "IndianStylishSareeModeTwo", "IndianStreetModeThree",
-                               "IndianMuslimGirlsModeFour", "IndianRunwayModeFive"};
+// Every contest mode's scene, as the game lists them (the names are literals, so each view ends in a nul).
+inline const std::vector<const char*> kModes = [] {
+    std::vector<const char*> names;
+    for (std::string_view name : kModeNames) names.push_back(name.data());
+    return names;
+}();
 
 // The styling of one contest, as the end-to-end tests play it: start, open every
 // category and wear its first item, preview, submit, the judgement, the result.

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "app/DesktopPaths.h"
 #include "app/Driver.h"
@@ -26,6 +27,7 @@
 #include "platform/SceneManager.h"
 #include "platform/WriteBehind.h"
 #include "platform/headless/HeadlessClock.h"
+#include "platform/sdl/SdlAssetSource.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlWindow.h"
@@ -56,6 +58,11 @@ void SetUpProcess(const Options& o) {
     // A second copy on the same folder plays without writing there, its log included.
     if (DataFolderLock::Take(Application::persistentDataPath())) Log::OpenFile(LogFolder(o) + "/dressup.log");
     Assets::ChooseRoot(DesktopPaths::InstalledAssets());
+    Assets::SetSource(std::make_unique<SdlAssetSource>());
+#ifndef __linux__
+    // Linux keeps its own opener (xdg-open, reaped); elsewhere the platform's handler opens links.
+    Application::SetLinkOpener(SdlSystem::OpenUrl);
+#endif
     TextSizeSwitch::ApplySaved();
     ReducedMotionSwitch::ApplySaved();
     Random::InitState(o.seed.value_or(static_cast<uint64_t>(std::time(nullptr))));
@@ -194,10 +201,8 @@ int RunGame(const Options& options) {
     // Saves leave the frame: their flushes to disk are the writer's.
     WriteBehind::Start();
     int code = options.headless ? RunHeadless(options) : RunWindow(options);
-    Engine::Reset();
+    Engine::Reset();      // the services go with the engine's context, before their libraries end
     WriteBehind::Stop();  // every save handed over is on disk before the process ends
-    Adverts::SetInstance(nullptr);
-    WebClient::SetInstance(nullptr);
     Raster::Shutdown();
     Application::ReapLinkOpeners();
     return code;

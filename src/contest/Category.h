@@ -2,8 +2,8 @@
 #include <optional>
 #include <string_view>
 
-// Every wardrobe category any mode has. A mode numbers its own categories in its
-// SelectedItem enumeration; this is the category's identity across modes, which
+// Every wardrobe category any mode has. A mode numbers its own categories by the
+// order of its table's rows, from 1; this is the category's identity across modes, which
 // fixes its member names.
 enum class Category {
     LongDress,

@@ -14,7 +14,7 @@ inline constexpr Vec3 kFullView{50, -50, 300};
 inline constexpr Vec3 kFaceCloseUp{20, -500, -900};
 inline constexpr Vec3 FramingPosition(Framing f) { return f == Framing::FullView ? kFullView : kFaceCloseUp; }
 
-// One category of a mode: its number in the mode's SelectedItem, the category
+// One category of a mode: its number in the mode (its row's place in the table, from 1), the category
 // button that opens it, that button's framing and its step in the wardrobe set-up.
 struct CategoryRow {
     static constexpr int kNoStep = -1;

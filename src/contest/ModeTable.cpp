@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Assets.h"
+#include "platform/EngineLocal.h"
 #include "platform/JsonInt.h"
 #include "platform/Log.h"
 #include "platform/Texts.h"
@@ -66,8 +67,10 @@ OpponentGroup Group(const Json& doc, const char* name, const std::string& source
 
 namespace ModeTable {
 const ModeConfig& Get(const std::string& mode) {
-    // The process's: controllers point into it for their whole life, even through a Reset's teardown.
-    static std::map<std::string, ModeConfig> tables;
+    // The engine's: controllers point into it for their whole life, and Engine::Reset
+    // keeps its records until the teardown is over.
+    static const EngineLocal<std::map<std::string, ModeConfig>> loaded;
+    std::map<std::string, ModeConfig>& tables = *loaded;
     auto known = tables.find(mode);
     if (known != tables.end()) return known->second;
     ModeConfig config;

@@ -7,8 +7,8 @@
 // card art, lock record, categories and opponent wardrobe. The scenes, the picker
 // and the art generator all read the mode from this one table.
 //
-// The categories are listed in the order of the mode's SelectedItem, the first
-// being value 1; each names its button, its framing ("full view" or
+// The categories are listed in the order of the mode's category numbers, the first
+// being number 1; each names its button, its framing ("full view" or
 // "face close-up") and its set-up step (null for none).
 namespace ModeTable {
 // Read on first use and kept for the process. A missing or malformed table, or a

@@ -8,13 +8,13 @@
 
 void BgSoundController::Awake() {
     GameObject* self = gameObject();
-    if (BgSoundController* holder = instance.get(); holder && holder->gameObject() != self) {
+    if (BgSoundController* holder = Instance(); holder && holder->gameObject() != self) {
         // Destroy waits for the end of the frame; hidden now, nothing of this copy plays or runs.
         self->SetActive(false);
         GameObject::Destroy(self);
         return;
     }
-    instance = this;
+    *holder_ = this;
     GameObject::DontDestroyOnLoad(self);
 
     AudioSource* music = GetComponent<AudioSource>();
@@ -30,7 +30,7 @@ void BgSoundController::Awake() {
 void BgSoundController::Cue(const AudioClipPtr& piece) { *cued_ = {piece, SceneManager::LoadCount()}; }
 
 void BgSoundController::Start() {
-    if (instance.get() != this) return;
+    if (Instance() != this) return;
     // A source set to play on its own starts itself; playing it here too would restart it.
     if (AudioSource* music = GetComponent<AudioSource>(); music && !music->playOnAwake && !music->isPlaying())
         music->Play();
@@ -38,7 +38,7 @@ void BgSoundController::Start() {
 
 // One loop at a time: runs after the scene's own sources have started on its first frame.
 void BgSoundController::Update() {
-    if (instance.get() != this) return;
+    if (Instance() != this) return;
     AudioSource* music = GetComponent<AudioSource>();
     if (!music) return;
     const AudioClipPtr& wanted = cued_->piece && cued_->load == SceneManager::LoadCount() ? cued_->piece : ownPiece_;

@@ -12,9 +12,8 @@
 // plays again in the next scene without any. Its piece follows the scene's cue.
 class BgSoundController : public Behaviour {
 public:
-    // A Ref reads null once its holder is gone, and Engine::Reset destroys them all.
-    static inline Ref<BgSoundController> instance;
-    static BgSoundController* Instance() { return instance.get(); }
+    // The holder of this engine; null once it is gone (Engine::Reset destroys them all).
+    static BgSoundController* Instance() { return holder_->get(); }
 
     // The piece the current scene asks for; it lasts until the next scene load.
     static void Cue(const AudioClipPtr& piece);
@@ -36,4 +35,5 @@ private:
         int load = -1;
     };
     static inline const EngineLocal<Cued> cued_;
+    static inline const EngineLocal<Ref<BgSoundController>> holder_;
 };

@@ -16,18 +16,14 @@
 #include "platform/services/Adverts.h"
 #include "platform/ui/Image.h"
 #include "state/LoadOnce.h"
+#include "state/ModeNames.h"
 #include "state/PrefKeys.h"
 #include "state/Scenes.h"
 
 std::string_view IndianGame_LevelSekection::LoadLevelName(LoadLevel level) {
-    switch (level) {
-        case LoadLevel::IndianWeddingModeOne: return "IndianWeddingModeOne";
-        case LoadLevel::IndianStylishSareeModeTwo: return "IndianStylishSareeModeTwo";
-        case LoadLevel::IndianStreetModeThree: return "IndianStreetModeThree";
-        case LoadLevel::IndianMuslimGirlsModeFour: return "IndianMuslimGirlsModeFour";
-        case LoadLevel::IndianRunwayModeFive: return "IndianRunwayModeFive";
-    }
-    return {};
+    // The modes are listed in LoadLevel order, so a new mode's value is its place in the list.
+    const auto value = static_cast<size_t>(level);
+    return value < std::size(kModeNames) ? kModeNames[value] : std::string_view();
 }
 
 IndianGame_LevelSekection::IndianGame_LevelSekection() {

@@ -17,7 +17,8 @@ class ParticleSystem;
 // kept in "LoadMode"; the avatar on show at the end is left in "OpponentAvatar".
 class IndianGame_LevelSekection : public Behaviour {
 public:
-    // Each value's name is the contest scene loaded for it.
+    // Each value's name is the contest scene loaded for it: the mode listed at that place in
+    // kModeNames (a mode added there has its value without a name here).
     enum class LoadLevel : int32_t {
         IndianWeddingModeOne = 0,
         IndianStylishSareeModeTwo = 1,
@@ -25,7 +26,7 @@ public:
         IndianMuslimGirlsModeFour = 3,
         IndianRunwayModeFive = 4,
     };
-    // The scene name of a value; empty outside the enumeration.
+    // The scene name of a value; empty for a value no mode has.
     static std::string_view LoadLevelName(LoadLevel level);
 
     static constexpr float kSearchLength = 4.0f;

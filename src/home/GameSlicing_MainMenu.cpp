@@ -32,8 +32,6 @@ void PlaceModel(GameObject* model, Vec3 at) {
 }
 }  // namespace
 
-Ref<GameSlicing_MainMenu> GameSlicing_MainMenu::instance;
-
 GameSlicing_MainMenu::GameSlicing_MainMenu() {
     Op("check_Star", &GameSlicing_MainMenu::check_Star);
     Op("Clean_Room", &GameSlicing_MainMenu::Clean_Room);
@@ -63,7 +61,7 @@ GameSlicing_MainMenu::GameSlicing_MainMenu() {
 GameSlicing_MainMenu::~GameSlicing_MainMenu() = default;
 
 void GameSlicing_MainMenu::Start() {
-    instance = this;
+    *instance = this;
     Time::SetTimeScale(1);
     AudioListener::SetPause(false);
     AudioListener::SetVolume(1);

@@ -5,6 +5,7 @@
 #include "home/MainMenu_UI.h"
 #include "home/Settings_Props.h"
 #include "platform/Behaviour.h"
+#include "platform/EngineLocal.h"
 
 // The home menu: the room the player cleans once and then furnishes, rebuilt
 // from the preference store on every frame, and the menu around it (tasks paid
@@ -14,8 +15,8 @@ public:
     GameSlicing_MainMenu();
     ~GameSlicing_MainMenu() override;
 
-    // The menu that started last; reads null once that menu is gone (Engine::Reset destroys it).
-    static Ref<GameSlicing_MainMenu> instance;
+    // The menu that started last in this engine; reads null once that menu is gone.
+    static inline const EngineLocal<Ref<GameSlicing_MainMenu>> instance;
 
     Settings_Props settingsProps;
     MainMenu_UI menu_UI;

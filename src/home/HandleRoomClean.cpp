@@ -16,7 +16,7 @@ void HandleRoomClean::RoomCleanDone() {
 }
 
 void HandleRoomClean::ButtonsOn() {
-    GameSlicing_MainMenu* menu = GameSlicing_MainMenu::instance.get();
+    GameSlicing_MainMenu* menu = GameSlicing_MainMenu::instance->get();
     if (!menu) {
         Log::Warning("room cleaned with no home menu to show its buttons");
         return;

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/Application.h"
+#include "platform/EngineLocal.h"
 #include "platform/Log.h"
 #include "platform/PngCodec.h"
 #include "platform/RecoverableFile.h"
@@ -19,9 +20,12 @@
 namespace fs = std::filesystem;
 
 namespace {
-// A process-wide record, kept in the data folder like the save.
-std::unique_ptr<Lookbook> instance;
-bool syncToDisk = true;
+// A record of the engine's context, kept in the data folder like the save.
+struct Held {
+    std::unique_ptr<Lookbook> lookbook;
+    bool syncToDisk = true;
+};
+const EngineLocal<Held> held;
 
 constexpr LookId kMaxId = std::numeric_limits<LookId>::max();
 // How much of a damaged file is searched for the ids it names.
@@ -65,18 +69,19 @@ LookId HighestIdIn(const std::string& path, bool wholeFileOfOurs) {
 }  // namespace
 
 Lookbook& Lookbook::Instance() {
-    if (!instance) {
-        instance.reset(new Lookbook(Application::persistentDataPath()));
-        instance->Load();
+    std::unique_ptr<Lookbook>& lookbook = held->lookbook;
+    if (!lookbook) {
+        lookbook.reset(new Lookbook(Application::persistentDataPath()));
+        lookbook->Load();
     }
-    return *instance;
+    return *lookbook;
 }
 
 void Lookbook::Forget() {
     WriteBehind::Flush();  // a picture the writer hands back finds its lookbook
-    instance.reset();
+    held->lookbook.reset();
 }
-void Lookbook::SetSyncToDisk(bool sync) { syncToDisk = sync; }
+void Lookbook::SetSyncToDisk(bool sync) { held->syncToDisk = sync; }
 
 Lookbook::Lookbook(std::string folder) : folder_(std::move(folder)), pictures_(folder_) {}
 
@@ -131,7 +136,7 @@ void Lookbook::CountIdsBesideTheFile() {
 bool Lookbook::Write() {
     std::string text = LookbookFile::ToText(looks_, highestTaken_ == kMaxId ? kMaxId : highestTaken_ + 1);
     const std::string failure = "lookbook not saved, kept in memory";
-    AtomicFile::Result result = RecoverableFile::Write(FilePath(), text, kMaxFileBytes, failure, syncToDisk);
+    AtomicFile::Result result = RecoverableFile::Write(FilePath(), text, kMaxFileBytes, failure, held->syncToDisk);
     if (!result.ok) Log::Error(failure + ": " + result.error);
     return result.ok;
 }
@@ -163,7 +168,7 @@ bool Lookbook::WriteUnwrittenPictures() {
         LookEntry* look = FindMutable(next.id);
         std::string name = LookbookPictures::NameFor(next.id);
         if (look) {
-            if (!pictures_.Write(name, next.png, syncToDisk, WaitInMemory(next.id)).ok)
+            if (!pictures_.Write(name, next.png, held->syncToDisk, WaitInMemory(next.id)).ok)
                 break;  // still no room: the rest wait too
             look->picture = name;
             wrote = true;
@@ -195,7 +200,7 @@ bool Lookbook::Add(SubmittedLook&& submitted) {
         PngEncodeResult png = PngCodec::Encode(submitted.picture);
         std::string name = LookbookPictures::NameFor(look.id);
         std::string bytes(png.bytes.begin(), png.bytes.end());
-        AtomicFile::Result written = png.ok ? pictures_.Write(name, bytes, syncToDisk, WaitInMemory(look.id))
+        AtomicFile::Result written = png.ok ? pictures_.Write(name, bytes, held->syncToDisk, WaitInMemory(look.id))
                                             : AtomicFile::Result{false, png.error};
         if (written.ok) {
             look.picture = name;

@@ -24,7 +24,7 @@ public:
     static constexpr size_t kMaxUnwrittenBytes = 4u << 20;
 
     static Lookbook& Instance();
-    // Tests and benchmarks: the next Instance() reads the data folder again.
+    // The next Instance() reads the data folder again, as a new start would.
     static void Forget();
     // Benchmarks only: skip the flush to disk (the write stays atomic).
     static void SetSyncToDisk(bool sync);

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "effects/PhotoCard.h"
 #include "lookbook/Lookbook.h"
+#include "platform/Assets.h"
 #include "platform/AtomicFile.h"
+#include "platform/EngineLocal.h"
 #include "platform/Log.h"
 #include "platform/SceneHelpers.h"
 #include "platform/SceneManager.h"
@@ -18,6 +25,7 @@
 #include "platform/ui/Overlay.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "state/ModeNames.h"
 #include "state/SceneStart.h"
 #include "state/Scenes.h"
 #include "state/TextKeys.h"
@@ -26,6 +34,21 @@ namespace {
 // A look's picture is small; anything much larger is not one of ours.
 constexpr size_t kMaxPictureBytes = 4u << 20;
 constexpr std::int64_t kMaxPicturePixels = std::int64_t{1024} * 1024;
+
+// The mode a look names: a mode, or the stage a mode also plays on (its table's "stage").
+std::map<std::string, std::string> ModesByName() {
+    std::map<std::string, std::string> found;
+    for (std::string_view name : kModeNames) {
+        std::string mode(name);
+        found[mode] = mode;
+        std::optional<std::string> table = Assets::ReadText("modes/" + mode + ".json", 1 << 20);
+        nlohmann::json doc = table ? nlohmann::json::parse(*table, nullptr, false) : nlohmann::json();
+        auto stage = doc.is_object() ? doc.find("stage") : doc.end();
+        if (doc.is_object() && stage != doc.end() && stage->is_string()) found[stage->get<std::string>()] = mode;
+    }
+    return found;
+}
+const EngineLocal<std::map<std::string, std::string>> modesByName;
 
 // The same score line as the contest's result panel.
 std::string Scores(const LookEntry& look) {
@@ -46,8 +69,11 @@ LookbookView::LookbookView() {
 }
 
 std::string LookbookView::ModeTitle(const std::string& mode) {
-    // Looks kept before the runway mode took its present name.
-    return Texts::Get(TextKeys::Mode(mode == "RedCarpetStyle" ? "IndianRunwayModeFive" : mode));
+    // The same title as the mode's own screens.
+    std::map<std::string, std::string>& known = *modesByName;
+    if (known.empty()) known = ModesByName();
+    auto it = known.find(mode);
+    return it == known.end() ? mode : Texts::Get(TextKeys::Mode(it->second));
 }
 
 void LookbookView::Start() {

@@ -9,16 +9,14 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/EngineLocal.h"
 #include "platform/Log.h"
 
 extern char** environ;
 
-// The process's own: its data folder, its wish to quit, its screen and the children it started.
+// The process's own: its data folder and the children it started.
 namespace {
 std::string dataPath;
-std::string lastOpened;
-bool quitRequested = false;
-int sleepTimeout = Application::kSleepTimeoutSystem;
 // Openers still to be collected. Only these are ever waited for, so children
 // that other code starts and waits on keep their exits.
 std::vector<pid_t> openers;
@@ -29,7 +27,14 @@ std::string DefaultDataPath() {
     return "./dressup-data";
 }
 
-std::function<bool(const std::string&)> opener = Application::SpawnLinkOpener;
+// The run's: how links open, the last one opened, its wish to quit and its screen, in the engine's context.
+struct Run {
+    std::function<bool(const std::string&)> opener = Application::SpawnLinkOpener;
+    std::string lastOpened;
+    bool quitRequested = false;
+    int sleepTimeout = Application::kSleepTimeoutSystem;
+};
+const EngineLocal<Run> run;
 }  // namespace
 
 namespace Application {
@@ -59,9 +64,9 @@ bool OpenURL(const std::string& url) {
         Log::Warning("refusing to open link that is not http, https or a store link: " + url);
         return false;
     }
-    lastOpened = url;
+    run->lastOpened = url;
     Log::Info("opening link " + url);
-    return opener ? opener(url) : false;
+    return run->opener ? run->opener(url) : false;
 }
 
 bool OpenFolder(const std::string& folder) {
@@ -72,9 +77,9 @@ bool OpenFolder(const std::string& folder) {
         Log::Warning("refusing to open something that is not a folder: " + folder);
         return false;
     }
-    lastOpened = folder;
+    run->lastOpened = folder;
     Log::Info("opening folder " + folder);
-    return opener ? opener(folder) : false;
+    return run->opener ? run->opener(folder) : false;
 }
 
 // xdg-open is started directly with the link as one argument: no shell ever parses it.
@@ -100,13 +105,13 @@ void ReapLinkOpeners() {
     });
 }
 
-void SetLinkOpener(std::function<bool(const std::string&)> o) { opener = std::move(o); }
-const std::string& LastOpenedURL() { return lastOpened; }
+void SetLinkOpener(std::function<bool(const std::string&)> o) { run->opener = std::move(o); }
+const std::string& LastOpenedURL() { return run->lastOpened; }
 
-void Quit() { quitRequested = true; }
-bool QuitRequested() { return quitRequested; }
-void ClearQuit() { quitRequested = false; }
+void Quit() { run->quitRequested = true; }
+bool QuitRequested() { return run->quitRequested; }
+void ClearQuit() { run->quitRequested = false; }
 
-void SetSleepTimeout(int value) { sleepTimeout = value; }
-int SleepTimeout() { return sleepTimeout; }
+void SetSleepTimeout(int value) { run->sleepTimeout = value; }
+int SleepTimeout() { return run->sleepTimeout; }
 }  // namespace Application

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/AtomicFile.h"
+#include "platform/AssetSource.h"
 #include "platform/Engine.h"
 #include "platform/EngineContext.h"
 #include "platform/Log.h"
@@ -24,6 +24,8 @@ namespace {
 std::string root;
 // Folders still on their way, as the page said at start.
 std::set<std::string> later;
+// What reads them, also the process's: the one place asset files are opened.
+std::unique_ptr<AssetSource> source = std::make_unique<FileAssetSource>();
 
 std::map<std::string, std::weak_ptr<Sprite>>& Cache() { return Engine::Instance().context().assets.sprites; }
 
@@ -107,6 +109,10 @@ const std::string& Root() {
 
 void SetRoot(const std::string& folder) { root = folder; }
 
+void SetSource(std::unique_ptr<AssetSource> reader) {
+    source = reader ? std::move(reader) : std::make_unique<FileAssetSource>();
+}
+
 void ChooseRoot(const std::string& installed) {
     std::error_code ec;
     const char* env = std::getenv("DRESSUP_ASSETS");
@@ -122,7 +128,7 @@ void ChooseRoot(const std::string& installed) {
 }
 
 bool Exists(const std::string& relativePath) {
-    return SafeRelative(relativePath) && std::filesystem::exists(Root() + "/" + relativePath);
+    return SafeRelative(relativePath) && source->Exists(Root() + "/" + relativePath);
 }
 
 void ExpectLater(const std::string& folder) { later.insert(folder); }
@@ -139,7 +145,7 @@ std::optional<std::string> ReadText(const std::string& relativePath, size_t maxB
         return std::nullopt;
     }
     std::string error;
-    auto text = AtomicFile::Read(Root() + "/" + relativePath, maxBytes, &error);
+    auto text = source->Read(Root() + "/" + relativePath, maxBytes, &error);
     if (!text) Log::Error("cannot read asset " + relativePath + ": " + error);
     return text;
 }

@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/AssetSource.h"
 #include "platform/Sprite.h"
 
 // The game's files under assets/: pictures (SVG, PNG) and text. Pictures are
@@ -13,6 +15,9 @@ void SetRoot(const std::string& folder);
 // exists, the folder compiled in (the source tree's, or /assets in the browser).
 // One log line says which.
 void ChooseRoot(const std::string& installed);
+// What reads the files under the root: the backend's (SDL's RWops, which an app package
+// can serve); plain files until one is set. Set once at start.
+void SetSource(std::unique_ptr<AssetSource> source);
 
 // A missing or broken picture is logged and gives a visible placeholder, never null.
 SpritePtr LoadSprite(const std::string& relativePath, float rasterScale = 1);

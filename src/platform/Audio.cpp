@@ -2,80 +2,86 @@
 
 #include <algorithm>
 
+#include "platform/EngineLocal.h"
 #include "platform/Time.h"
 
-// The sound card's: the one device, the player's switches and the listener it mirrors.
+// The sound card's: the one device, the player's switches and volumes and the listener it
+// mirrors, in the engine's context.
 namespace {
-AudioDevice* device = nullptr;
-bool soundOn = true, musicOn = true;
-bool listenerPaused = false;
-float listenerVolume = 1;
-int effectsStarted = 0;
-float soundVolume = 1, musicVolume = 1;
-
 // Sounds started without a source of their own, so that a volume change reaches them too.
 struct Loose {
     int channel;
     float volume;  // before the player's
     bool music;
 };
-std::vector<Loose> loose;
+struct Sound {
+    AudioDevice* device = nullptr;
+    bool soundOn = true, musicOn = true;
+    bool listenerPaused = false;
+    float listenerVolume = 1;
+    int effectsStarted = 0;
+    float soundVolume = 1, musicVolume = 1;
+    std::vector<Loose> loose;
+};
+const EngineLocal<Sound> sound;
 
 float Unit(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 // A channel the mixer hands out again belongs to its new sound only.
 void Forget(int channel) {
-    std::erase_if(loose, [channel](const Loose& l) { return l.channel == channel || !device->Playing(l.channel); });
+    std::erase_if(sound->loose,
+                  [channel](const Loose& l) { return l.channel == channel || !sound->device->Playing(l.channel); });
 }
 
 void Track(int channel, float volume, bool music) {
     if (channel < 0) return;
     Forget(channel);
-    loose.push_back({channel, volume, music});
+    sound->loose.push_back({channel, volume, music});
 }
 
 void Retune(bool music) {
-    if (!device) return;
-    for (const Loose& l : loose)
-        if (l.music == music && device->Playing(l.channel))
-            device->SetVolume(l.channel, l.volume * (music ? musicVolume : soundVolume));
+    if (!sound->device) return;
+    for (const Loose& l : sound->loose)
+        if (l.music == music && sound->device->Playing(l.channel))
+            sound->device->SetVolume(l.channel, l.volume * (music ? sound->musicVolume : sound->soundVolume));
 }
 }  // namespace
 
 namespace Audio {
-void SetDevice(AudioDevice* d) { device = d; }
-AudioDevice* Device() { return device; }
-void SetSoundEnabled(bool e) { soundOn = e; }
-void SetMusicEnabled(bool e) { musicOn = e; }
-bool SoundEnabled() { return soundOn; }
-bool MusicEnabled() { return musicOn; }
+void SetDevice(AudioDevice* d) { sound->device = d; }
+AudioDevice* Device() { return sound->device; }
+void SetSoundEnabled(bool e) { sound->soundOn = e; }
+void SetMusicEnabled(bool e) { sound->musicOn = e; }
+bool SoundEnabled() { return sound->soundOn; }
+bool MusicEnabled() { return sound->musicOn; }
 void SetSoundVolume(float v) {
-    soundVolume = Unit(v);
+    sound->soundVolume = Unit(v);
     Retune(false);
 }
 void SetMusicVolume(float v) {
-    musicVolume = Unit(v);
+    sound->musicVolume = Unit(v);
     Retune(true);
 }
-float SoundVolume() { return soundVolume; }
-float MusicVolume() { return musicVolume; }
-int EffectsStarted() { return effectsStarted; }
+float SoundVolume() { return sound->soundVolume; }
+float MusicVolume() { return sound->musicVolume; }
+int EffectsStarted() { return sound->effectsStarted; }
 void PlayEffect(const AudioClipPtr& clip) {
     if (!clip) return;
-    ++effectsStarted;
-    if (device && soundOn && !listenerPaused)
-        Track(device->Play(clip, false, listenerVolume * soundVolume), listenerVolume, false);
+    ++sound->effectsStarted;
+    if (sound->device && sound->soundOn && !sound->listenerPaused)
+        Track(sound->device->Play(clip, false, sound->listenerVolume * sound->soundVolume), sound->listenerVolume,
+              false);
 }
 }  // namespace Audio
 
 namespace AudioListener {
 void SetPause(bool paused) {
-    listenerPaused = paused;
-    if (device) device->SetPaused(paused);
+    sound->listenerPaused = paused;
+    if (sound->device) sound->device->SetPaused(paused);
 }
-bool pause() { return listenerPaused; }
-void SetVolume(float v) { listenerVolume = v < 0 ? 0 : (v > 1 ? 1 : v); }
-float volume() { return listenerVolume; }
+bool pause() { return sound->listenerPaused; }
+void SetVolume(float v) { sound->listenerVolume = v < 0 ? 0 : (v > 1 ? 1 : v); }
+float volume() { return sound->listenerVolume; }
 }  // namespace AudioListener
 
 void AudioSource::Start() {
@@ -86,55 +92,56 @@ void AudioSource::Play() {
     Stop();
     if (!clip) return;
     ++playCount_;
-    if (!isMusic) ++effectsStarted;
+    if (!isMusic) ++sound->effectsStarted;
     logicallyPlaying_ = true;
     startedAt_ = Time::unscaledTime();
     bool allowed = isMusic ? Audio::MusicEnabled() : Audio::SoundEnabled();
     heard_ = HeardVolume();
-    if (device && allowed && !mute) channel_ = device->Play(clip, loop, heard_);
+    if (sound->device && allowed && !mute) channel_ = sound->device->Play(clip, loop, heard_);
     if (channel_ >= 0) Forget(channel_);
 }
 
 float AudioSource::HeardVolume() const {
-    return volume * listenerVolume * (isMusic ? Audio::MusicVolume() : Audio::SoundVolume());
+    return volume * sound->listenerVolume * (isMusic ? Audio::MusicVolume() : Audio::SoundVolume());
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& other) {
     if (!other) return;
     ++playCount_;
-    if (!isMusic) ++effectsStarted;
+    if (!isMusic) ++sound->effectsStarted;
     bool allowed = isMusic ? Audio::MusicEnabled() : Audio::SoundEnabled();
-    if (device && allowed && !mute) Track(device->Play(other, false, HeardVolume()), volume * listenerVolume, isMusic);
+    if (sound->device && allowed && !mute)
+        Track(sound->device->Play(other, false, HeardVolume()), volume * sound->listenerVolume, isMusic);
 }
 
 void AudioSource::Stop() {
-    if (device && channel_ >= 0) device->Stop(channel_);
+    if (sound->device && channel_ >= 0) sound->device->Stop(channel_);
     channel_ = -1;
     logicallyPlaying_ = false;
 }
 
 bool AudioSource::isPlaying() const {
     if (!logicallyPlaying_) return false;
-    if (device && channel_ >= 0) return device->Playing(channel_);
-    // Without a device a sound still "plays" for its length, so game logic reads the same.
+    if (sound->device && channel_ >= 0) return sound->device->Playing(channel_);
+    // Without a sound->device a sound still "plays" for its length, so game logic reads the same.
     return loop || (clip && Time::unscaledTime() - startedAt_ < clip->length());
 }
 
 void AudioSource::Update() {
     // Music follows its switch while playing: silenced at once, resumed when switched back on.
-    if (!logicallyPlaying_ || !device) return;
+    if (!logicallyPlaying_ || !sound->device) return;
     bool allowed = (isMusic ? Audio::MusicEnabled() : Audio::SoundEnabled()) && !mute;
     if (!allowed && channel_ >= 0) {
-        device->Stop(channel_);
+        sound->device->Stop(channel_);
         channel_ = -1;
         if (!loop) logicallyPlaying_ = false;
     } else if (allowed && channel_ < 0 && loop) {
         heard_ = HeardVolume();
-        channel_ = device->Play(clip, loop, heard_);
+        channel_ = sound->device->Play(clip, loop, heard_);
         if (channel_ >= 0) Forget(channel_);
     } else if (channel_ >= 0 && HeardVolume() != heard_) {
         // The player moved a volume slider: what plays follows at once.
         heard_ = HeardVolume();
-        device->SetVolume(channel_, heard_);
+        sound->device->SetVolume(channel_, heard_);
     }
 }

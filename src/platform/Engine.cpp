@@ -29,12 +29,19 @@ void Engine::Reset() {
     Engine& e = Instance();
     // Routines and tweens end before the objects they drive go, so no teardown
     // sees one run; a routine's frame is freed while its owner is still whole.
+    // The records (save, session, catalogue, services) stay through the teardown:
+    // a scene that saves as it ends saves the real progress, never a fresh default.
+    auto old = std::move(e.context_);
     e.context_ = std::make_unique<EngineContext>();
+    e.context_->locals = std::move(old->locals);
+    old.reset();
     for (auto& r : e.roots_) r->dontDestroyOnLoad_ = false;
     e.DestroySceneObjects();
     e.pendingDestroy_.clear();
     e.pumps_.clear();
     e.building_ = 0;
+    // A write that fails hands its text back to its record: every one is answered while the records live.
+    WriteBehind::Flush();
     // Whatever the teardown started belongs to no one: begin from nothing.
     e.context_ = std::make_unique<EngineContext>();
 }

@@ -11,12 +11,14 @@ class Canvas;
 struct EngineContext;
 
 // Owns the loaded objects and the context (clocks, input, routines, tweens,
-// scene, contacts, asset caches) and runs the frame. One instance per process; tests call
-// Reset() between cases.
+// scene, contacts, asset caches, and every record and service the game keeps) and
+// runs the frame. One instance per process; tests call Reset() between cases, and
+// nothing else needs resetting.
 class Engine {
 public:
     static Engine& Instance();
-    // Destroys every object and starts again from a fresh context.
+    // Destroys every object and starts again from a fresh context: no record,
+    // setting or service of the run before survives it.
     static void Reset();
 
     // The subsystems' state; each subsystem reaches its own part through here.

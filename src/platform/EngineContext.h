@@ -136,6 +136,7 @@ struct EngineContext {
     EventState events;
     PhysicsState physics;
     AssetState assets;
-    // The game's own per-engine values (EngineLocal), by the address of their key.
+    // Each subsystem's and the game's own values (EngineLocal: preferences, settings,
+    // services, the save, the session, the catalogue), by the address of their key.
     std::map<const void*, std::shared_ptr<void>> locals;
 };

@@ -5,25 +5,29 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Application.h"
+#include "platform/EngineLocal.h"
 #include "platform/JsonInt.h"
 #include "platform/Log.h"
 #include "platform/RecoverableFile.h"
 
 namespace {
 constexpr size_t kMaxPrefsBytes = 1 << 20;
-// The player's preferences are the data folder's, a process-wide record.
-std::map<std::string, int> values;
-std::string loadedFrom;
+// The player's preferences as read from the data folder, a record of the engine's context.
+struct Loaded {
+    std::map<std::string, int> values;
+    std::string from;
+};
+const EngineLocal<Loaded> prefs;
 
 std::string Path() { return Application::persistentDataPath() + "/prefs.json"; }
 
 void EnsureLoaded() {
-    if (loadedFrom != Path()) PlayerPrefs::Reload();
+    if (prefs->from != Path()) PlayerPrefs::Reload();
 }
 
 void Save() {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    for (auto& [k, v] : values) j[k] = v;
+    for (auto& [k, v] : prefs->values) j[k] = v;
     const std::string failure = "preferences not saved";
     auto result = RecoverableFile::Write(Path(), j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace),
                                          kMaxPrefsBytes, failure);
@@ -37,10 +41,10 @@ RecoverableFile::Taken Take(const std::string& text, std::string& why) {
         why = "it is not valid: not a JSON object";
         return RecoverableFile::Taken::Nothing;
     }
-    values.clear();
+    prefs->values.clear();
     size_t refused = 0;
     for (auto& [k, v] : j.items()) {
-        if (std::optional<int> n = JsonInt32(v)) values[k] = *n;
+        if (std::optional<int> n = JsonInt32(v)) prefs->values[k] = *n;
         else if (++refused <= 20) Log::Warning("preference " + k + " is not a 32-bit integer; ignored");
     }
     return refused ? RecoverableFile::Taken::Partly : RecoverableFile::Taken::Whole;
@@ -51,9 +55,9 @@ namespace PlayerPrefs {
 std::string FilePath() { return Path(); }
 
 void Reload() {
-    values.clear();
-    loadedFrom = Path();
-    auto outcome = RecoverableFile::Load(loadedFrom, kMaxPrefsBytes, "preferences file", Take);
+    prefs->values.clear();
+    prefs->from = Path();
+    auto outcome = RecoverableFile::Load(prefs->from, kMaxPrefsBytes, "preferences file", Take);
     // What was read goes back in place at once, so the next start reads it first.
     if (outcome.source == RecoverableFile::Source::Backup ||
         (outcome.source == RecoverableFile::Source::Main && outcome.refused))
@@ -62,31 +66,31 @@ void Reload() {
 
 int GetInt(const std::string& key, int defaultValue) {
     EnsureLoaded();
-    auto it = values.find(key);
-    return it == values.end() ? defaultValue : it->second;
+    auto it = prefs->values.find(key);
+    return it == prefs->values.end() ? defaultValue : it->second;
 }
 
 void SetInt(const std::string& key, int value) {
     EnsureLoaded();
-    auto it = values.find(key);
-    if (it != values.end() && it->second == value) return;
-    values[key] = value;
+    auto it = prefs->values.find(key);
+    if (it != prefs->values.end() && it->second == value) return;
+    prefs->values[key] = value;
     Save();
 }
 
 bool HasKey(const std::string& key) {
     EnsureLoaded();
-    return values.count(key) > 0;
+    return prefs->values.count(key) > 0;
 }
 
 void DeleteKey(const std::string& key) {
     EnsureLoaded();
-    if (values.erase(key)) Save();
+    if (prefs->values.erase(key)) Save();
 }
 
 void DeleteAll() {
     EnsureLoaded();
-    values.clear();
+    prefs->values.clear();
     Save();
 }
 }  // namespace PlayerPrefs

@@ -113,5 +113,4 @@ void ApplyPending() {
     }
 }
 
-void Reset() { S() = SceneState{}; }
 }  // namespace SceneManager

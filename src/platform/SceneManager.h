@@ -37,5 +37,4 @@ int LoadCount();
 bool Loading();
 
 void ApplyPending();
-void Reset();
 }  // namespace SceneManager

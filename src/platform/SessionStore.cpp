@@ -3,17 +3,17 @@
 #include <map>
 #include <utility>
 
+#include "platform/EngineLocal.h"
+
 namespace {
 struct Store {
     SessionStore::Reader read;
     SessionStore::Writer write;
     std::map<std::string, std::string> memory;
 };
-// Never destroyed: a scene ending as the process ends still writes here.
-Store& S() {
-    static Store* store = new Store();
-    return *store;
-}
+// The engine's context keeps it through Engine::Reset's teardown, so a scene ending then still writes here.
+const EngineLocal<Store> store;
+Store& S() { return *store; }
 }  // namespace
 
 namespace SessionStore {

@@ -2,15 +2,16 @@
 
 #include <utility>
 
+#include "platform/EngineLocal.h"
+
 namespace {
 struct Device {
     std::function<bool()> available;
     std::function<void(int)> pulse;
 };
-Device& D() {
-    static Device device;
-    return device;
-}
+// The page's or phone's vibrator, installed at start, in the engine's context.
+const EngineLocal<Device> device;
+Device& D() { return *device; }
 }  // namespace
 
 namespace Vibration {

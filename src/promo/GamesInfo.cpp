@@ -1,11 +1,8 @@
 #include "promo/GamesInfo.h"
 
-GamesInfo& GamesInfo::Instance() {
-    static GamesInfo instance;  // the catalogue, a process-wide record
-    return instance;
-}
+#include "platform/EngineLocal.h"
 
-void GamesInfo::Clear() {
-    gamesData.clear();
-    adsData = AdsData{};
+GamesInfo& GamesInfo::Instance() {
+    static const EngineLocal<GamesInfo> catalogue;  // the record the engine's context holds
+    return *catalogue;
 }

@@ -5,14 +5,11 @@
 #include "promo/GamesData.h"
 
 // The downloaded catalogue, shared by the icon buttons of every scene. Lives
-// for the whole process, is never saved, and starts empty.
+// in the engine's context, is never saved, and starts empty.
 class GamesInfo {
 public:
     static GamesInfo& Instance();
 
     std::vector<GamesData> gamesData;
     AdsData adsData;
-
-    // Back to the empty start (tests; the game itself never forgets a catalogue).
-    void Clear();
 };

@@ -1,6 +1,8 @@
 #include "state/GameManager.h"
 
+#include "platform/EngineLocal.h"
+
 GameManager& GameManager::Instance() {
-    static GameManager instance;  // the session, a process-wide record
-    return instance;
+    static const EngineLocal<GameManager> session;  // the record the engine's context holds
+    return *session;
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-// Choices carried from one scene to the next; lives as long as the process and
-// is never saved. Everything starts at zero, false or empty.
+// Choices carried from one scene to the next; lives as long as the engine's context
+// and is never saved. Everything starts at zero, false or empty.
 class GameManager {
 public:
     bool Initialized = false;  // the save file has been loaded in this process
@@ -18,6 +18,6 @@ public:
     bool stopPlaying = false;
     bool showStats = false;
 
-    // Created on first use, lasts until the process ends.
+    // The record the engine's context holds, made on first use.
     static GameManager& Instance();
 };

@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/DataFolderLock.h"
 #include "platform/Digest.h"
+#include "platform/EngineLocal.h"
 #include "platform/RecoverableFile.h"
 #include "platform/Log.h"
 #include "state/SaveData.h"
@@ -13,13 +14,15 @@
 
 namespace fs = std::filesystem;
 
-// The save file is the process's, like the record it holds.
-std::string GameSlicing_SaveLoad::filePath;
-
 namespace {
-bool syncToDisk = true;
-// Set by DeleteProgress: the next load starts afresh, not from the backup.
-bool deletedOnPurpose = false;
+// The save file's, held in the engine's context beside the record it writes.
+struct SaveFileState {
+    std::string filePath;
+    bool syncToDisk = true;
+    // Set by DeleteProgress: the next load starts afresh, not from the backup.
+    bool deletedOnPurpose = false;
+};
+const EngineLocal<SaveFileState> saveFile;
 
 bool Exists(const std::string& path) {
     std::error_code ec;
@@ -28,35 +31,31 @@ bool Exists(const std::string& path) {
 }  // namespace
 
 const std::string& GameSlicing_SaveLoad::FilePath() {
+    std::string& filePath = saveFile->filePath;
     if (filePath.empty()) filePath = (fs::path(Application::persistentDataPath()) / kFileName).string();
     return filePath;
 }
 
-void GameSlicing_SaveLoad::ForgetFilePathForTests() {
-    filePath.clear();
-    deletedOnPurpose = false;
-}
-
-void GameSlicing_SaveLoad::SetSyncToDisk(bool sync) { syncToDisk = sync; }
+void GameSlicing_SaveLoad::SetSyncToDisk(bool sync) { saveFile->syncToDisk = sync; }
 
 bool GameSlicing_SaveLoad::SaveProgress() {
     SaveData& live = SaveData::Instance();
     live.hashOfSaveData = HashGenerator(SaveDataJson::SnapshotText(live));
     const std::string failure = "progress not saved, kept in memory";
     AtomicFile::Result result =
-        RecoverableFile::Write(FilePath(), SaveDataJson::ToText(live), kMaxFileBytes, failure, syncToDisk);
+        RecoverableFile::Write(FilePath(), SaveDataJson::ToText(live), kMaxFileBytes, failure, saveFile->syncToDisk);
     if (!result.ok) {
         Log::Error(failure + ": " + result.error);
         return false;
     }
-    deletedOnPurpose = false;
+    saveFile->deletedOnPurpose = false;
     return true;
 }
 
 void GameSlicing_SaveLoad::LoadProgress() {
     const std::string& path = FilePath();
     SaveData& live = SaveData::Instance();
-    if (deletedOnPurpose && !Exists(path)) {
+    if (saveFile->deletedOnPurpose && !Exists(path)) {
         SaveProgress();
         return;
     }
@@ -91,7 +90,7 @@ void GameSlicing_SaveLoad::DeleteProgress() {
     std::error_code ec;
     fs::remove(path, ec);
     if (ec) Log::Error("cannot delete save file " + path + ": " + ec.message());
-    else deletedOnPurpose = true;
+    else saveFile->deletedOnPurpose = true;
 }
 
 bool GameSlicing_SaveLoad::ResetSaveData() {

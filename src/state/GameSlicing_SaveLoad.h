@@ -29,14 +29,9 @@ public:
     // Preference keys are not touched.
     static bool ResetSaveData();
 
-    // The save path, computed from the data folder on first use.
+    // The save path, computed from the data folder on first use by this engine.
     static const std::string& FilePath();
 
-    // Tests only: forget the path so the next use reads the data folder again.
-    static void ForgetFilePathForTests();
     // Benchmarks only: skip the flush to disk (the write stays atomic).
     static void SetSyncToDisk(bool sync);
-
-private:
-    static std::string filePath;
 };

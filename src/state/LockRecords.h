@@ -1,4 +1,6 @@
 #pragma once
+#include <map>
+#include <string>
 #include <vector>
 
 // Item locks of the five contest modes: one list per wardrobe category, element k
@@ -99,4 +101,13 @@ struct IndianRunwayModeFiveItems {
         {"GlassesLock", &Self::GlassesLock},
     };
     bool operator==(const IndianRunwayModeFiveItems&) const = default;
+};
+
+// The lock record of a mode listed after the five above (state/ModeNames.h): the file fixes no
+// names for it, so it is written after theirs as "<Mode>Items", its lists by the names the
+// contest asks for (its categories' lock lists), in name order.
+struct LaterModeItems {
+    std::string member;
+    std::map<std::string, std::vector<bool>> lists;
+    bool operator==(const LaterModeItems&) const = default;
 };

@@ -1,7 +1,11 @@
 #include "state/SaveData.h"
 
+#include <iterator>
 #include <type_traits>
 #include <utility>
+
+#include "platform/EngineLocal.h"
+#include "state/ModeNames.h"
 
 SaveData::SaveData(int levelsUnlocked, int coins, int star, std::vector<PlayerProps> players,
                    ::IndianWeddingModeOneItems modeOne, ::IndianStylishSareeModeTwoItems modeTwo,
@@ -19,12 +23,22 @@ SaveData::SaveData(int levelsUnlocked, int coins, int star, std::vector<PlayerPr
     IndianRunwayModeFiveItems = std::move(modeFive);
 }
 
+// The modes with a typed lock record of their own (LockRecords.h), first in kModeNames.
+constexpr size_t kTypedModes = 5;
+
 SaveData& SaveData::Instance() {
-    static SaveData instance;  // the save, a process-wide record
-    return instance;
+    static const EngineLocal<SaveData> save;  // the record the engine's context holds
+    return *save;
 }
 
 void SaveData::ResetToDefaults() { *this = SaveData(); }
+
+std::deque<LaterModeItems> SaveData::LaterModeRecords() {
+    std::deque<LaterModeItems> records;
+    for (size_t i = kTypedModes; i < std::size(kModeNames); ++i)
+        records.push_back({std::string(kModeNames[i]) + "Items", {}});
+    return records;
+}
 
 std::vector<bool>* SaveData::LockList(std::string_view record, std::string_view list) {
     std::vector<bool>* found = nullptr;
@@ -33,5 +47,7 @@ std::vector<bool>* SaveData::LockList(std::string_view record, std::string_view 
         for (const auto& field : std::remove_reference_t<decltype(locks)>::kLists)
             if (list == field.name) found = &(locks.*(field.list));
     });
+    for (LaterModeItems& later : laterModeItems)
+        if (!found && later.member == record && !list.empty()) found = &later.lists[std::string(list)];
     return found;
 }

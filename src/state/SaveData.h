@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -6,7 +7,7 @@
 #include "state/LockRecords.h"
 #include "state/PlayerProps.h"
 
-// All progress that outlives the process. One instance for the whole process,
+// All progress that outlives the process. One instance in the engine's context,
 // changed in place by the screens and written by GameSlicing_SaveLoad.
 // Members are in file order.
 class SaveData {
@@ -30,6 +31,8 @@ public:
     ::IndianStreetModeThreeItems IndianStreetModeThreeItems;
     ::IndianMuslimGirlsModeFourItems IndianMuslimGirlsModeFourItems;
     ::IndianRunwayModeFiveItems IndianRunwayModeFiveItems;
+    // The lock records of the modes listed after these five, in list order (none while there are five).
+    std::deque<LaterModeItems> laterModeItems = LaterModeRecords();
     std::string hashOfSaveData;
 
     SaveData() = default;
@@ -39,7 +42,7 @@ public:
              ::IndianStreetModeThreeItems modeThree, ::IndianMuslimGirlsModeFourItems modeFour,
              ::IndianRunwayModeFiveItems modeFive);
 
-    // The process-wide record, created on first use and never replaced.
+    // The record the engine's context holds, made on first use; a reset engine has a fresh one.
     static SaveData& Instance();
 
     // Back to the defaults on this same object, so references held elsewhere stay valid.
@@ -55,8 +58,12 @@ public:
         visit("IndianMuslimGirlsModeFourItems", save.IndianMuslimGirlsModeFourItems);
         visit("IndianRunwayModeFiveItems", save.IndianRunwayModeFiveItems);
     }
+    // Empty lock records of the modes kModeNames lists after the first five.
+    static std::deque<LaterModeItems> LaterModeRecords();
+
     // The list of that name in the lock record of that member name; null when
-    // there is no such record or the record keeps no such list.
+    // there is no such record or the record keeps no such list. A later mode's
+    // record keeps every list asked for, made empty on first asking.
     std::vector<bool>* LockList(std::string_view record, std::string_view list);
 
     bool operator==(const SaveData&) const = default;

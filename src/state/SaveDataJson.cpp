@@ -28,6 +28,16 @@ ordered_json LocksToJson(const Record& record) {
     return o;
 }
 
+ordered_json LocksToJson(const LaterModeItems& record) {
+    ordered_json o = ordered_json::object();
+    for (const auto& [name, locks] : record.lists) {
+        ordered_json list = ordered_json::array();
+        for (bool locked : locks) list.push_back(locked);
+        o[name] = std::move(list);
+    }
+    return o;
+}
+
 ordered_json ToJson(const SaveData& r) {
     ordered_json o = ordered_json::object();
     o["LevelsUnlocked"] = r.LevelsUnlocked;
@@ -45,6 +55,7 @@ ordered_json ToJson(const SaveData& r) {
     for (const auto& p : r.Players) players.push_back(PlayerToJson(p));
     o["Players"] = std::move(players);
     SaveData::ForEachLockRecord(r, [&](const char* member, const auto& record) { o[member] = LocksToJson(record); });
+    for (const LaterModeItems& later : r.laterModeItems) o[later.member] = LocksToJson(later);
     o["hashOfSaveData"] = r.hashOfSaveData;
     return o;
 }
@@ -129,6 +140,23 @@ void ApplyLocks(const json& object, const char* key, Record& record, int& refuse
     }
 }
 
+// A later mode's lists are whatever lists of true and false its record names, up to a bound.
+void ApplyLocks(const json& object, LaterModeItems& record, int& refused) {
+    constexpr size_t kMaxLists = 64, kMaxName = 64;
+    auto it = object.find(record.member);
+    if (it == object.end()) return;
+    if (!it->is_object()) return Refused(record.member, "an object of lock lists", kKeptInMemory, refused);
+    size_t taken = 0;
+    for (const auto& [name, list] : it->items()) {
+        const std::string where = record.member + "." + name.substr(0, kMaxName);
+        if (name.empty() || name.size() > kMaxName || ++taken > kMaxLists) {
+            Refused(where, "one of at most 64 named lock lists", "leaving it out", refused);
+            continue;
+        }
+        ReadLockList(list, where, record.lists[name], refused);
+    }
+}
+
 template <class T, class Reader>
 void ApplyMember(const json& object, const char* key, T& field, Reader reader, const char* wanted, int& refused) {
     auto it = object.find(key);
@@ -166,6 +194,7 @@ std::string SnapshotText(const SaveData& live) {
     SaveData snapshot(live.LevelsUnlocked, live.Coins, live.Star, live.Players, live.IndianWeddingModeOneItems,
                       live.indianStylishSareeModeTwoItems, live.IndianStreetModeThreeItems,
                       live.IndianMuslimGirlsModeFourItems, live.IndianRunwayModeFiveItems);
+    snapshot.laterModeItems = live.laterModeItems;  // a mode added later is in the digest too
     return ToText(snapshot);
 }
 
@@ -207,6 +236,7 @@ int Apply(const json& o, SaveData& r) {
     ApplyMember(o, "Star", r.Star, ReadInt, kInt, refused);
     ApplyPlayers(o, r.Players, refused);
     SaveData::ForEachLockRecord(r, [&](const char* member, auto& record) { ApplyLocks(o, member, record, refused); });
+    for (LaterModeItems& later : r.laterModeItems) ApplyLocks(o, later, refused);
     ApplyMember(o, "hashOfSaveData", r.hashOfSaveData, ReadString, kString, refused);
     if (refused > kMaxRefusalsLogged)
         Log::Warning("save file: " + std::to_string(refused - kMaxRefusalsLogged) + " more values refused");

@@ -1,14 +1,13 @@
 #include "state/SubmittedLook.h"
 
+#include "platform/EngineLocal.h"
 #include "platform/Log.h"
 
 namespace SubmittedLooks {
 namespace {
-// Installed once by the program, like a service.
-Keeper& Installed() {
-    static Keeper keeper;
-    return keeper;
-}
+// Installed once by the program, like a service, in the engine's context.
+const EngineLocal<Keeper> keeper;
+Keeper& Installed() { return *keeper; }
 }  // namespace
 
 void SetKeeper(Keeper keeper) { Installed() = std::move(keeper); }

@@ -60,7 +60,7 @@ TEST_F(ContestJudgement, OpponentPointsFollowTheRandomPartsWorn) {
         {{false, true, true}, {5, 10, 10}},
     };
     for (const auto& t : cases) {
-        Engine::Reset();
+        Restart();
         auto* c = BuildScene<IndianWeddingModeOne>();
         Random::InitState(SeedWearing(t.worn));
         c->Indian_Game_DressupOpponent();
@@ -92,7 +92,7 @@ struct JudgementCase {
 
 TEST_F(ContestJudgement, OpponentIsAlwaysFullyDressed) {
     for (uint64_t seed = 1; seed <= 12; ++seed) {  // random parts worn or not
-        Engine::Reset();
+        Restart();
         auto* c = BuildScene<IndianRunwayModeFive>({TestLock::Open, TestLock::Open, TestLock::Open}, true);
         Random::InitState(seed);
         c->Indian_Game_DressupOpponent();
@@ -112,8 +112,7 @@ TEST_F(ContestJudgement, RoundsStarsWinnerAndRewardEvenOnALoss) {
         {false, {true, false, false}, 21, 21, 1, 2, true},  // a tie goes to the player
     };
     for (const auto& t : cases) {
-        Engine::Reset();
-        SaveData::Instance().ResetToDefaults();
+        Restart();
         PlayerPrefs::DeleteKey("Level");
         auto* c = BuildScene<IndianWeddingModeOne>();
         Frames(1);
@@ -184,7 +183,7 @@ TEST_F(ContestJudgement, CountUpStepsByOnesOrTenths) {
         {0, {0}},
     };
     for (const auto& t : cases) {
-        Engine::Reset();
+        Restart();
         auto* c = BuildScene<IndianWeddingModeOne>();
         c->StartCoroutine(c->Indian_Game_AddPlayerScore(t.add));
         std::vector<std::string> expected;

@@ -37,7 +37,7 @@ TEST_F(ContestKeep, AReloadComesBackToTheSameLook) {
     // ended by hand (which forgets it) and the record put back, with a locked and a missing item.
     kept["worn"]["Lips"] = 2;       // locked (coins)
     kept["worn"]["Necklace"] = 99;  // not in the wardrobe
-    Engine::Reset();
+    Restart();
     SessionStore::Write(ContestModeController::kKeptContestKey, kept.dump());
     auto* again = BuildScene<IndianWeddingModeOne>({TestLock::Open, TestLock::Open, TestLock::Coins});
     StartAndSetUp();
@@ -58,9 +58,13 @@ TEST_F(ContestKeep, AContestJudgedOrLeftIsForgotten) {
         c->Indian_Game_StartPlaying();
         Pick(c, Category::Hair, 1);
         ASSERT_TRUE(Kept().is_object());
-        if (judged) c->Indian_Game_Submit();
-        else Engine::Reset();
+        if (judged) {
+            c->Indian_Game_Submit();
+        } else {
+            GameObject::Destroy(c->gameObject());  // its scene ended, the engine still running
+            Frames(1);
+        }
         EXPECT_EQ(SessionStore::Read(ContestModeController::kKeptContestKey), "") << "judged " << judged;
-        Engine::Reset();
+        Restart();
     }
 }

@@ -87,7 +87,7 @@ TEST_F(ContestPhoto, TheSaveFollowUpOnlyClosesAnOpenPhotoView) {
         {"Save, Close, Restyle", false, "Indian_Game_Restyle", true},
     };
     for (const auto& t : cases) {
-        Engine::Reset();
+        Restart();
         auto* c = BuildScene<IndianWeddingModeOne>();
         StartAndSetUp();
         c->Indian_Game_Preview();
@@ -135,7 +135,7 @@ TEST_F(ContestPhoto, SubmitReleasesThePhotoAndShareSendsTheMessage) {
 
 TEST_F(ContestPhoto, BackAndNextLeaveThroughTheBarAndAnInterstitial) {
     for (bool next : {false, true}) {
-        Engine::Reset();
+        Restart();
         auto* c = BuildScene<IndianWeddingModeOne>();
         StartAndSetUp();
         int adsBefore = adverts->interstitialsShown();

@@ -50,7 +50,7 @@ TEST_F(ContestPicker, RotationLoadsTheNextModeFromLoadMode) {
         {-5, 0, "IndianWeddingModeOne"},
     };
     for (const auto& t : cases) {
-        Engine::Reset();
+        Restart();
         PlayerPrefs::DeleteKey("LoadMode");
         if (t.stored) PlayerPrefs::SetInt("LoadMode", *t.stored);
         ASSERT_TRUE(SceneManager::LoadNow("MyLevelSelection"));
@@ -71,7 +71,7 @@ TEST_F(ContestPicker, RotationLoadsTheNextModeFromLoadMode) {
 
 TEST_F(ContestPicker, OpponentSearchWithThreePicturesCyclesOneAndTwo) {
     for (uint64_t seed : {1u, 2u, 3u, 4u}) {
-        Engine::Reset();
+        Restart();
         Random::InitState(seed);
         auto* picker = GameObject::Create("Picker")->AddComponent<Picker>();
         picker->opponentAvatars = Pictures(3);
@@ -102,7 +102,7 @@ TEST_F(ContestPicker, FindOpponentCyclesThroughEveryPicture) {
 
 TEST_F(ContestPicker, MenuAndBackStopTheSearchesSoNoContestLoads) {
     for (const char* press : {"Menu", "BackFun"}) {
-        Engine::Reset();
+        Restart();
         PlayerPrefs::DeleteKey("LoadMode");
         ASSERT_TRUE(SceneManager::LoadNow("MyLevelSelection"));
         auto* picker = Engine::Instance().Find("MyLevelSelection")->GetComponent<Picker>();

@@ -87,9 +87,7 @@ TEST_F(ContestSelection, VideoItemUnlocksOnlyWhenWatchedToTheEnd) {
         {false, AdvertOutcome::Complete, false, true},
     };
     for (const auto& t : cases) {
-        Engine::Reset();
-        Engine::Instance().AddFramePump([] { Adverts::Pump(); });
-        SaveData::Instance().ResetToDefaults();
+        Restart();
         auto* c = BuildScene<IndianWeddingModeOne>({TestLock::Video});
         StartAndSetUp();
         adverts->SetReady(t.ready);
@@ -244,7 +242,7 @@ struct ReadyCase {
 
 TEST_F(ContestSelection, PreviewNeedsTenStylingActions) {
     for (const ReadyCase t : {ReadyCase{9, false}, ReadyCase{10, true}}) {
-        Engine::Reset();
+        Restart();
         auto* c = BuildScene<IndianWeddingModeOne>();
         StartAndSetUp();
         for (int i = 0; i < t.actions; ++i) c->Indian_Game_SelectCategory(i);
@@ -276,8 +274,7 @@ TEST_F(ContestSelection, PicksAndRewardsVibrateAsTheSwitchSays) {
         Pick(c, Category::Hair, 0);  // worn
         Pick(c, Category::Hair, 1);  // its reward paid, then worn
         EXPECT_EQ(pulses, k.pulses) << "switch " << k.switchOn << ", device " << k.canVibrate;
-        Vibration::SetDevice(nullptr, nullptr);
-        Engine::Reset();
+        Restart();
     }
 }
 

@@ -73,7 +73,7 @@ TEST_F(ContestSetup, StartShowsTheStoredAvatarAndKeepsTheSceneOneForABadIndex) {
     auto b = Sprite::Solid("b", 4, 4, Color(0, 1, 0));
     auto scenePicture = Sprite::Solid("scene", 4, 4, Color(0, 0, 1));
     for (int stored : {1, 7, -1}) {
-        Engine::Reset();
+        Restart();
         PlayerPrefs::SetInt("OpponentAvatar", stored);
         auto* c = BuildScene<IndianWeddingModeOne>();
         c->opponentAvatars = {a, b};

@@ -52,12 +52,8 @@ enum class TestLock { Open, Coins, Video, Reward, NoKind };
 // group numbers.
 class ContestFixture : public EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        GameSlicing_SaveLoad::ForgetFilePathForTests();
+    void Install() override {
         GameSlicing_SaveLoad::SetSyncToDisk(false);
-        SaveData::Instance().ResetToDefaults();
-        GameManager::Instance() = GameManager{};
         GameManager::Instance().Initialized = true;  // no file until the contest writes one
         auto ads = std::make_unique<ScriptedAdverts>();
         adverts = ads.get();
@@ -69,14 +65,6 @@ protected:
         shareSheet = share.get();
         ShareSheet::SetInstance(std::move(share));
         Engine::Instance().AddFramePump([] { Adverts::Pump(); });
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Adverts::SetInstance(nullptr);
-        Gallery::SetInstance(nullptr);
-        ShareSheet::SetInstance(nullptr);
-        GameSlicing_SaveLoad::SetSyncToDisk(true);
-        GameSlicing_SaveLoad::ForgetFilePathForTests();
     }
 
     template <class Mode>

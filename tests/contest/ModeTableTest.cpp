@@ -3,9 +3,11 @@
 #include "contest/ModeTable.h"
 #include "contest/modes/ContestModes.h"
 #include "frontend/IndianGame_LevelSekection.h"
+#include "lookbook/LookbookView.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
+#include "state/ModeNames.h"
 #include "state/SaveData.h"
 #include "support/EngineFixture.h"
 
@@ -14,25 +16,30 @@ using LoadLevel = IndianGame_LevelSekection::LoadLevel;
 
 class ModeTableTest : public EngineFixture {};
 
-// Each mode's table agrees with the names the game fixes: the picker value that
-// loads it, its scene and its lock record in the save file.
-TEST_F(ModeTableTest, EveryModesTableMatchesItsTypeSceneAndLockRecord) {
-    int position = 0;
+// Each listed mode's table agrees with the names the game fixes: the picker value that
+// loads it, its scene, its lock record in the save file and its lookbook title.
+TEST_F(ModeTableTest, EveryModesTableMatchesItsSceneLockRecordAndPickerValue) {
     SaveData save;
-    ContestModes::ForEach([&]<class Mode>() {
-        const ModeConfig& config = Mode::Config();
-        EXPECT_EQ(config.modeName, Mode::kName);
-        EXPECT_EQ(config.loadLevel, position);
-        EXPECT_EQ(IndianGame_LevelSekection::LoadLevelName(static_cast<LoadLevel>(position)), Mode::kName);
-        EXPECT_TRUE(SceneManager::Exists(Mode::kName)) << Mode::kName;
+    std::vector<const ModeConfig*> configs = ContestModes::Configs();
+    ASSERT_EQ(configs.size(), std::size(kModeNames));
+    for (size_t position = 0; position < configs.size(); ++position) {
+        const ModeConfig& config = *configs[position];
+        const std::string name(kModeNames[position]);
+        SCOPED_TRACE(name);
+        EXPECT_EQ(config.modeName, name);
+        EXPECT_EQ(config.loadLevel, static_cast<int>(position)) << "the list is in LoadLevel order";
+        EXPECT_EQ(IndianGame_LevelSekection::LoadLevelName(static_cast<LoadLevel>(position)), name);
+        EXPECT_TRUE(SceneManager::Exists(name));
         EXPECT_NE(save.LockList(config.lockRecord, "DressLock"), nullptr) << config.lockRecord;
         EXPECT_TRUE(Assets::ReadText(config.card, 1 << 20).has_value()) << config.card;
-        EXPECT_NE(config.title, ModeConfig{}.title) << Mode::kName;
-        ++position;
-    });
-    EXPECT_EQ(position, 5);
-    std::vector<const ModeConfig*> cards = ContestModes::Configs();
-    for (size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(cards[i]->loadLevel, static_cast<int>(i));
+        EXPECT_NE(config.title, ModeConfig{}.title);
+        EXPECT_NE(LookbookView::ModeTitle(name), name) << "no lookbook title in the table";
+    }
+    EXPECT_EQ(IndianGame_LevelSekection::LoadLevelName(static_cast<LoadLevel>(configs.size())), "");
+    // The game's own controller types are the modes of their names.
+    ContestModes::ForEachTyped([&]<class Mode>() { EXPECT_EQ(&Mode::Config(), &ModeTable::Get(Mode::kName)); });
+    // The stage the runway also plays on shows the runway's title.
+    EXPECT_EQ(LookbookView::ModeTitle("RedCarpetStyle"), LookbookView::ModeTitle("IndianRunwayModeFive"));
 }
 
 TEST_F(ModeTableTest, LockListsAreFoundByRecordAndListName) {

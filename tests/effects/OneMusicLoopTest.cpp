@@ -95,7 +95,7 @@ TEST_F(OneMusicLoopTest, AFreshEngineHearsNoCueOfTheOldOne) {
     Open("IndianWeddingModeOne");
     ASSERT_EQ(BgSoundController::Instance()->GetComponent<AudioSource>()->clip, SoundBank::Get("music_styling"));
 
-    Engine::Reset();
+    Restart();
     ASSERT_TRUE(SceneManager::LoadNow("MyMainMenu"));
     Frames(2);
     Open("MyLevelSelection");

@@ -7,20 +7,12 @@
 #include "support/EngineFixture.h"
 
 namespace {
-class SideControlsTest : public EngineFixture {
-protected:
-    void TearDown() override {
-        EngineFixture::TearDown();
-        SaveData::Instance().ResetToDefaults();
-        GameManager::Instance() = GameManager{};
-    }
-};
+class SideControlsTest : public EngineFixture {};
 
 TEST_F(SideControlsTest, ControlsMirrorOnlyForTheLeftHand) {
     for (bool right : {true, false}) {
         SCOPED_TRACE(right ? "right hand" : "left hand");
-        Engine::Reset();
-        SaveData::Instance().ResetToDefaults();
+        Restart();
         GameManager::Instance().Initialized = true;  // the record is the one in memory
         SaveData::Instance().isRightControls = right;
         GameObject* root = GameObject::Create("Screen");

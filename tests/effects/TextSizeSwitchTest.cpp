@@ -35,11 +35,11 @@ TEST_F(TextSizeSwitchTest, StepsThroughTheSizesKeepsTheChoiceInThePreferencesAnd
 
     // A start with Larger kept applies it before any scene is built.
     PlayerPrefs::SetInt(PrefKeys::kTextSize, 2);
-    Text::SetSizeFactor(1);
+    Restart();
+    EXPECT_FLOAT_EQ(Text::SizeFactor(), 1) << "a fresh engine has the normal size until the saved one is applied";
     TextSizeSwitch::ApplySaved();
     EXPECT_FLOAT_EQ(Text::SizeFactor(), 1.3f);
     // A value the game never wrote reads as the nearest size.
     PlayerPrefs::SetInt(PrefKeys::kTextSize, 9);
     EXPECT_EQ(TextSizeSwitch::Saved(), 2);
-    Text::SetSizeFactor(1);
 }

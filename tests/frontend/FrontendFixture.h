@@ -1,5 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -16,21 +18,15 @@
 #include "state/GameManager.h"
 #include "state/GameSlicing_SaveLoad.h"
 #include "state/SaveData.h"
+#include "state/SaveDataJson.h"
 #include "support/EngineFixture.h"
 
 // A fresh engine, save record, session and scripted adverts for each test; links
 // are recorded instead of opened.
 class FrontendFixture : public EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        GameSlicing_SaveLoad::ForgetFilePathForTests();
+    void Install() override {
         GameSlicing_SaveLoad::SetSyncToDisk(false);
-        SaveData::Instance().ResetToDefaults();
-        GameManager::Instance() = GameManager{};
-        Audio::SetSoundEnabled(true);
-        Audio::SetMusicEnabled(true);
-        Input::SetMultiTouchEnabled(true);
         auto scripted = std::make_unique<ScriptedAdverts>();
         ads = scripted.get();
         Adverts::SetInstance(std::move(scripted));
@@ -39,17 +35,6 @@ protected:
             openedLinks.push_back(url);
             return true;
         });
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Adverts::SetInstance(nullptr);
-        Application::SetLinkOpener([](const std::string&) { return false; });
-        GameSlicing_SaveLoad::SetSyncToDisk(true);
-        GameSlicing_SaveLoad::ForgetFilePathForTests();
-        SaveData::Instance().ResetToDefaults();
-        GameManager::Instance() = GameManager{};
-        Audio::SetSoundEnabled(true);
-        Audio::SetMusicEnabled(true);
     }
 
     GameObject* Find(const std::string& path) {
@@ -80,13 +65,13 @@ protected:
         Image* i = o ? o->GetComponent<Image>() : nullptr;
         return i ? i->fillAmount : -1;
     }
-    // The record as the file holds it, read into the live record after a reset.
+    // The record as the file holds it, read beside the live one.
     SaveData Reloaded() {
-        SaveData kept = SaveData::Instance();
-        SaveData::Instance().ResetToDefaults();
-        GameSlicing_SaveLoad::LoadProgress();
-        SaveData fromFile = SaveData::Instance();
-        SaveData::Instance() = kept;
+        SaveData fromFile;
+        std::ifstream in(GameSlicing_SaveLoad::FilePath(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (auto parsed = SaveDataJson::Parse(text)) SaveDataJson::Apply(*parsed, fromFile);
+        else ADD_FAILURE() << "the save file does not parse";
         return fromFile;
     }
     bool SaveFileExists() { return std::filesystem::exists(GameSlicing_SaveLoad::FilePath()); }

@@ -101,7 +101,7 @@ TEST_F(IndianDressupMenuTest, DailyGiftCountsUpOnceADay) {
     EXPECT_EQ(SaveData::Instance().Coins, start + 500);
 
     // Opening the menu again the same day offers no gift.
-    Engine::Reset();
+    Restart();
     Open();
     EXPECT_FALSE(Active("GiftButton"));
     EXPECT_TRUE(Active("GiftTaken"));

@@ -73,8 +73,8 @@ TEST_F(ModeSelectionTest, CoinUnlockNeedsTheExactPrice) {
     };
     for (Case c : {Case{5000, true}, Case{4999, false}}) {
         SCOPED_TRACE(c.coins);
-        Engine::Reset();
-        SaveData::Instance().ResetToDefaults();
+        Restart();
+        GameManager::Instance().Initialized = true;  // this record, not the last case's file
         SaveData::Instance().Coins = c.coins;
         selection = nullptr;
         Start();
@@ -106,9 +106,8 @@ TEST_F(ModeSelectionTest, VideoStylePaysOnlyForAVideoWatchedToTheEnd) {
                    Case{"closed early", true, AdvertOutcome::Close, false, false},
                    Case{"not ready", false, AdvertOutcome::Complete, false, true}}) {
         SCOPED_TRACE(c.name);
-        Engine::Reset();
-        Engine::Instance().AddFramePump([] { Adverts::Pump(); });
-        SaveData::Instance().ResetToDefaults();
+        Restart();
+        GameManager::Instance().Initialized = true;  // this record, not the last case's file
         selection = nullptr;
         // The game sells every style with coins, as the model of the same entry is sold; a scene may still
         // mark a style as opened by a video.

@@ -42,7 +42,7 @@ TEST_F(SettingsHandlerTest, KnobSlidesToTheOtherSideInAFifthOfASecondAndLogs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        Engine::Reset();
+        Restart();
         Log::ClearRecent();
         knobs.clear();
         SaveData::Instance().isSound = c.savedOn;

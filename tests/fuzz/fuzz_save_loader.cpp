@@ -8,17 +8,12 @@
 #include "state/GameSlicing_SaveLoad.h"
 #include "state/SaveData.h"
 #include "state/SaveDataJson.h"
+#include "platform/Engine.h"
 
 using fuzzfolder::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& folder = fuzzfolder::Folder("dressup-fuzz-save");
-    static bool setUp = [] {
-        GameSlicing_SaveLoad::ForgetFilePathForTests();
-        GameSlicing_SaveLoad::SetSyncToDisk(false);
-        return true;
-    }();
-    (void)setUp;
     std::string text(reinterpret_cast<const char*>(data), size);
 
     // In memory: whatever is accepted writes out and reads back to the same record.
@@ -39,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << text;
     }
-    SaveData::Instance().ResetToDefaults();
+    Engine::Reset();  // a new start: no record in memory
+    GameSlicing_SaveLoad::SetSyncToDisk(false);
     GameSlicing_SaveLoad::LoadProgress();
     std::string why;
     auto after = SaveDataJson::Parse([&] {

@@ -64,7 +64,7 @@ protected:
 TEST_F(DragTest, PickUpMoveAndReleaseHomeInBothModes) {
     for (bool canvasMode : {false, true}) {
         SCOPED_TRACE(canvasMode ? "world mode" : "local-plane mode");
-        Engine::Reset();
+        Restart();
         Build(canvasMode, true);
         Vec3 start = piece->transform.position();
         Vec2 grab = OnScreen(start) + Vec2{20, 10};  // off-centre: the offset must be kept

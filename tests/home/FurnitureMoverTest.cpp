@@ -40,7 +40,7 @@ TEST_F(FurnitureMoverTest, AKeptPlaceIsTakenWithinReach) {
     } cases[] = {{-120, 80, {-120, 80, 0}}, {5000, -5000, {300, -200, 0}}, {-2147483647, 2147483647, {-300, 200, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-        Engine::Reset();
+        Restart();
         PlayerPrefs::SetInt("MoveBedsX", c.x);
         PlayerPrefs::SetInt("MoveBedsY", c.y);
         Build();

@@ -14,7 +14,7 @@ protected:
     void Open() {
         ASSERT_TRUE(SceneManager::LoadNow("MyMainMenu"));
         Frames(2);
-        menu = GameSlicing_MainMenu::instance.get();
+        menu = GameSlicing_MainMenu::instance->get();
         ASSERT_NE(menu, nullptr);
     }
     GameObject* Find(const std::string& name) {

@@ -17,22 +17,9 @@
 // no promotion catalogue to fetch.
 class HomeFixture : public EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        GameManager::Instance() = GameManager{};
-        SaveData::Instance().ResetToDefaults();
-        GameSlicing_SaveLoad::ForgetFilePathForTests();
+    void Install() override {
         Adverts::SetInstance(std::make_unique<ScriptedAdverts>());
-        savedCatalogue_ = Config::Get("promo.catalogueUrl");
         Config::Override("promo.catalogueUrl", "");
-    }
-    void TearDown() override {
-        Config::Override("promo.catalogueUrl", savedCatalogue_);
-        Adverts::SetInstance(nullptr);
-        EngineFixture::TearDown();
-        GameManager::Instance() = GameManager{};
-        SaveData::Instance().ResetToDefaults();
-        GameSlicing_SaveLoad::ForgetFilePathForTests();
     }
 
     static int LogCount(const std::string& fragment) {
@@ -41,9 +28,6 @@ protected:
             if (line.find(fragment) != std::string::npos) ++n;
         return n;
     }
-
-private:
-    std::string savedCatalogue_;
 };
 
 // The smallest room the menu can run: every reference it reads, nothing else.

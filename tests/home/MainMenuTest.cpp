@@ -32,7 +32,7 @@ TEST_F(MainMenuTest, AFirstRunLeavesTheRoomAsTheSceneSetsItUp) {
     EXPECT_FALSE(room.menu->menu_UI.taskBtn->activeSelf());
     EXPECT_FALSE(room.menu->menu_UI.newGameBtn->activeSelf());
     EXPECT_EQ(room.ShownCount(), 0);
-    EXPECT_EQ(GameSlicing_MainMenu::instance.get(), room.menu);
+    EXPECT_EQ(GameSlicing_MainMenu::instance->get(), room.menu);
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_TRUE(GameManager::Instance().Initialized);
 }
@@ -87,7 +87,7 @@ TEST_F(MainMenuTest, EachCategoryShowsItsStoredChoice) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flagOp);
-        Engine::Reset();
+        Restart();
         PlayerPrefs::DeleteAll();
         MiniRoom room;
         Frames(1);
@@ -180,7 +180,6 @@ TEST_F(MainMenuTest, CleaningHandlersRecordTheRoomAndShowTheButtons) {
 TEST_F(MainMenuTest, ButtonsOnWithoutAMenuIsLoggedNotACrash) {
     GameObject* o = GameObject::Create("dirtyRoom");
     auto* handler = o->AddComponent<HandleRoomClean>();
-    GameSlicing_MainMenu::instance = nullptr;
     handler->ButtonsOn();
     EXPECT_TRUE(Log::Contains("no home menu"));
 }
@@ -212,14 +211,12 @@ TEST_F(MainMenuTest, LinksComeFromTheConfiguration) {
     room.menu->RateUs();
     room.menu->MoreFunBtn();
     room.menu->privacy();
-    Application::SetLinkOpener(nullptr);
     ASSERT_EQ(opened.size(), 3u);
     EXPECT_EQ(opened[0], Config::Get("links.storePage"));
     EXPECT_EQ(opened[1], Config::Get("links.developerPage"));
     EXPECT_EQ(opened[2], Config::Get("links.privacyPolicy"));
     room.menu->Exit();
     EXPECT_TRUE(Application::QuitRequested());
-    Application::ClearQuit();
 }
 
 TEST_F(MainMenuTest, PlayLoadsTheLevelsOnTheFirstFrameTheBarIsFull) {

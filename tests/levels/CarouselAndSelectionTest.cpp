@@ -114,8 +114,8 @@ struct PurchaseCase {
 TEST_F(PlayerSelectionTest, PurchaseAtTheExactPriceAndOneCoinShort) {
     const PurchaseCase cases[] = {{5000, true, "0"}, {4999, false, "4999"}};
     for (const auto& c : cases) {
-        Engine::Reset();
-        SaveData::Instance().ResetToDefaults();
+        Restart();
+        GameManager::Instance().Initialized = true;
         SaveData::Instance().Coins = c.coins;
         auto* s = Open();
         s->RightSeletionBtn();  // model 1 costs what style 1 costs

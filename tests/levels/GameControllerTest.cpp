@@ -170,7 +170,7 @@ TEST_F(GameControllerTest, LevelsUnlockedRisesOnlyForTheHighestOpenLevel) {
         {4, 3, 4, 4, true},   // the last level: the game is complete instead
     };
     for (const auto& c : cases) {
-        Engine::Reset();
+        Restart();
         SaveData::Instance().LevelsUnlocked = c.unlockedBefore;
         GameManager::Instance().selectedLevel = c.selected;
         Scene s = Build(c.levels, {});
@@ -187,8 +187,8 @@ TEST_F(GameControllerTest, LevelsUnlockedRisesOnlyForTheHighestOpenLevel) {
 TEST_F(GameControllerTest, AWonLevelEarnsARoomStarSavedAtOnce) {
     for (bool won : {true, false}) {
         SCOPED_TRACE(won ? "won" : "lost");
-        Engine::Reset();
-        SaveData::Instance().ResetToDefaults();
+        Restart();
+        GameManager::Instance().Initialized = true;
         Scene s = Build(2, {});
         Frames(1);
         if (won) s.c->LevelComplete();
@@ -326,8 +326,8 @@ TEST_F(GameControllerTest, ReviveTakesBackAShownLossWithMoreTime) {
 TEST_F(GameControllerTest, SkipOpensTheNextLevelOfAShownLossAndPaysNothing) {
     for (int selected : {0, 1}) {
         SCOPED_TRACE(selected);
-        Engine::Reset();
-        SceneManager::Reset();
+        Restart();
+        GameManager::Instance().Initialized = true;
         SaveData::Instance().LevelsUnlocked = 1;
         GameManager::Instance().selectedLevel = selected;
         Scene s = Build(2, {});
@@ -378,7 +378,7 @@ TEST_F(GameControllerTest, ResultPanelsHaveTheirSounds) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        Engine::Reset();
+        Restart();
         GameManager::Instance().selectedLevel = k.level;
         Scene s = Build(2, {});
         GamePlay_Sounds& sounds = s.c->soundProps;

@@ -121,8 +121,7 @@ TEST_F(LevelContentTest, NoLevelIsWonWithoutThePlayer) {
     for (auto [scene, levels] : scenes)
         for (int level = 0; level < levels; ++level) {
             SCOPED_TRACE(std::string(scene) + " level " + std::to_string(level + 1));
-            Engine::Reset();
-            GameManager::Instance() = GameManager{};
+            Restart();
             GameManager::Instance().Initialized = true;
             auto* c = Play(scene, level);
             ASSERT_TRUE(c);

@@ -10,20 +10,7 @@
 // A fresh engine, save record and session for every level test.
 class LevelsFixture : public EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        GameSlicing_SaveLoad::ForgetFilePathForTests();
-        SaveData::Instance().ResetToDefaults();
-        GameManager::Instance() = GameManager{};
-        GameManager::Instance().Initialized = true;  // the record above is the loaded one
-        SceneManager::Reset();
-        Time::SetTimeScale(1);
-    }
-    void TearDown() override {
-        Adverts::SetInstance(nullptr);
-        EngineFixture::TearDown();
-        GameManager::Instance() = GameManager{};
-        SaveData::Instance().ResetToDefaults();
-        GameSlicing_SaveLoad::ForgetFilePathForTests();
+    void Install() override {
+        GameManager::Instance().Initialized = true;  // the fresh record is the loaded one
     }
 };

@@ -26,13 +26,8 @@ SubmittedLook LookWithPicture(uint8_t seed) {
 
 class LookbookUnwrittenPictures : public EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Lookbook::Forget();
-    }
     void TearDown() override {
-        AtomicFile::SetWriteFaultHook(nullptr);
-        Lookbook::Forget();
+        AtomicFile::SetWriteFaultHook(nullptr);  // the disk's, below any engine
         EngineFixture::TearDown();
     }
     static void DiskFull(bool full) {
@@ -55,7 +50,7 @@ TEST_F(LookbookUnwrittenPictures, IsWrittenOnceThereIsRoomByTheNextLookOrTheLook
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Lookbook::Forget();
+        Restart();
         for (auto& entry : fs::directory_iterator(DataDir())) fs::remove_all(entry.path());
         DiskFull(true);
         Lookbook::Instance().Add(LookWithPicture(1));

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/Engine.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "support/TempFolder.h"
@@ -67,10 +68,10 @@ protected:
         oldPath = path ? path : "";
         setenv("PATH", root.c_str(), 1);
         Log::SetQuiet(true);
-        Application::SetLinkOpener(Application::SpawnLinkOpener);
+        Engine::Reset();  // the desktop's own opener
     }
     void TearDown() override {
-        Application::SetLinkOpener(nullptr);
+        Engine::Reset();
         setenv("PATH", oldPath.c_str(), 1);
         Log::SetQuiet(false);
     }
@@ -155,6 +156,6 @@ TEST(OpenFolder, OnlyAnExistingAbsoluteFolderReachesTheOpener) {
         EXPECT_EQ(Application::OpenFolder(c.folder), c.opens) << c.folder;
         EXPECT_EQ(asked.size(), c.opens ? 1u : 0u) << c.folder;
     }
-    Application::SetLinkOpener(nullptr);
+    Engine::Reset();
     Log::SetQuiet(false);
 }

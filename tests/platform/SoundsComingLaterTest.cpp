@@ -38,7 +38,6 @@ protected:
         Audio::SetDevice(&device_);
     }
     void TearDown() override {
-        Audio::SetDevice(nullptr);
         Assets::Arrived("sound");
         Assets::SetRoot(shipped_);
         EngineFixture::TearDown();

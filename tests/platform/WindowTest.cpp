@@ -123,7 +123,6 @@ TEST_F(WindowTest, InTheBackgroundTheGameStandsStillAndComesBackWhereItWas) {
     Push(SDL_APP_TERMINATING);
     window->Frame();
     EXPECT_TRUE(Application::QuitRequested());
-    Application::ClearQuit();
     Engine::Instance().SetCanvas(nullptr);
 }
 

@@ -104,30 +104,20 @@ protected:
     }
 
     void SetUp() override {
-        EngineFixture::SetUp();
         ASSERT_NE(server, nullptr) << "the local HTTPS server did not start (python3 and openssl needed)";
-        savedCatalogue_ = Config::Get("promo.catalogueUrl");
-        savedIcons_ = Config::Get("promo.iconUrl");
+        EngineFixture::SetUp();
+    }
+    void Install() override {
         auto client = std::make_unique<RecordingWebClient>();
         web = client.get();
         WebClient::SetInstance(std::move(client));
         WebClient::SetExtraCaFile(server->CaFile());
         Engine::Instance().AddFramePump([] { WebClient::PumpInstance(); });
-        GamesInfo::Instance().Clear();
         Application::SetLinkOpener([this](const std::string& url) {
             opened.push_back(url);
             return true;
         });
         UseCatalogue("/files/five.json");
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();  // destroys the managers before their client goes
-        WebClient::SetInstance(nullptr);
-        WebClient::SetExtraCaFile("");
-        Application::SetLinkOpener(nullptr);
-        Config::Override("promo.catalogueUrl", savedCatalogue_);
-        Config::Override("promo.iconUrl", savedIcons_);
-        GamesInfo::Instance().Clear();
     }
 
     void UseCatalogue(const std::string& path, const std::string& iconFolder = "/files/") {
@@ -175,9 +165,6 @@ protected:
     RecordingWebClient* web = nullptr;
     Ref<CrossPromotionManager> manager;
     std::vector<std::string> opened;
-
-private:
-    std::string savedCatalogue_, savedIcons_;
 };
 
 TEST_F(PromoTest, FiveGamesGiveTwoIconRequestsAndOnlyTheFirstTwoShow) {

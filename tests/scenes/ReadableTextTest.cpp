@@ -232,7 +232,6 @@ TEST_F(ReadableTextTest, EveryTextOfEverySceneAndPanelIsLargeEnoughAndClearOfOth
             if (scene == LookbookView::kSceneName) OpenFirstLook();
         }
     }
-    Text::SetSizeFactor(1);
     std::ostringstream all;
     for (const std::string& f : findings) all << f << "\n";
     EXPECT_TRUE(findings.empty()) << findings.size() << " of " << texts << " texts:\n" << all.str();

@@ -103,22 +103,22 @@ TEST_P(UnreadableSave, IsMovedAsideAndTheBackupOrDefaultsLoad) {
     }
     std::string badText = bad.make();
     WriteText(SavePath(), badText);
-    data.ResetToDefaults();
-    data.Coins = 77;  // whatever memory held, it is not what the player had
+    NewStart();
+    SaveData::Instance().Coins = 77;  // whatever memory held, it is not what the player had
 
     GameSlicing_SaveLoad::LoadProgress();
 
     auto aside = FilesStartingWith("SavedGame.json.corrupt-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(ReadText(aside[0]), badText);
-    EXPECT_EQ(data.Coins, withBackup ? 4321 : SaveData::kDefaultCoins);
+    EXPECT_EQ(SaveData::Instance().Coins, withBackup ? 4321 : SaveData::kDefaultCoins);
     EXPECT_TRUE(Log::Contains("cannot be loaded"));
 
     auto reread = SaveDataJson::Parse(ReadText(SavePath()));
     ASSERT_TRUE(reread.has_value());
     SaveData fromFile;
     EXPECT_EQ(SaveDataJson::Apply(*reread, fromFile), 0);
-    EXPECT_EQ(fromFile, data);
+    EXPECT_EQ(fromFile, SaveData::Instance());
 }
 
 INSTANTIATE_TEST_SUITE_P(File, UnreadableSave, ::testing::Combine(::testing::ValuesIn(kBadFiles), ::testing::Bool()),
@@ -182,14 +182,14 @@ TEST_P(MissingMainFile, LoadsTheGoodBackupAndKeepsIt) {
     std::string good = ReadText(SavePath() + ".bak");
     GetParam().lose(SavePath());
     ASSERT_FALSE(std::filesystem::exists(SavePath()));
-    data.ResetToDefaults();  // a new start
+    NewStart();  // a new start
 
     GameSlicing_SaveLoad::LoadProgress();
-    EXPECT_EQ(data.Coins, 4321);
+    EXPECT_EQ(SaveData::Instance().Coins, 4321);
     EXPECT_EQ(ReadText(SavePath()), good);
     EXPECT_EQ(ReadText(SavePath() + ".bak"), good);
 
-    data.Coins = 5;
+    SaveData::Instance().Coins = 5;
     ASSERT_TRUE(GameSlicing_SaveLoad::SaveProgress());
     EXPECT_EQ(ReadText(SavePath() + ".bak"), good);
 }
@@ -262,9 +262,10 @@ TEST_F(SaveFaults, RecordTooLargeToReadBackIsNotWritten) {
 
     data.IndianWeddingModeOneItems.DressLock.assign(GameSlicing_SaveLoad::kMaxFileBytes / 32, true);
     ASSERT_TRUE(GameSlicing_SaveLoad::SaveProgress());
-    SaveData::Instance().ResetToDefaults();
+    NewStart();
     GameSlicing_SaveLoad::LoadProgress();
-    EXPECT_EQ(data.IndianWeddingModeOneItems.DressLock.size(), GameSlicing_SaveLoad::kMaxFileBytes / 32);
+    EXPECT_EQ(SaveData::Instance().IndianWeddingModeOneItems.DressLock.size(),
+              GameSlicing_SaveLoad::kMaxFileBytes / 32);
     EXPECT_TRUE(FilesStartingWith("SavedGame.json.corrupt").empty());
 }
 

@@ -119,17 +119,48 @@ TEST_F(SaveFileFormat, EveryFieldSurvivesSaveAndLoad) {
     ASSERT_TRUE(GameSlicing_SaveLoad::SaveProgress());
     SaveData saved = data;
 
-    data.ResetToDefaults();
+    NewStart();
     GameSlicing_SaveLoad::LoadProgress();
-    EXPECT_EQ(data, saved);
+    EXPECT_EQ(SaveData::Instance(), saved);
     EXPECT_TRUE(FilesStartingWith("SavedGame.json.corrupt").empty());
+}
+
+// A mode listed after the five has a record without typed lists: the lists its contest asks for are
+// written after the five records (whose text stays as it was), take part in the digest and read back.
+TEST_F(SaveFileFormat, ALaterModesLocksAreWrittenAfterTheFiveInTheDigestAndReadBack) {
+    SaveData five;
+    five.laterModeItems.clear();  // however many modes the list has today
+    SaveData later = five;
+    later.laterModeItems.push_back({"TrialModeSixItems", {}});
+    const std::string fresh = GameSlicing_SaveLoad::HashGenerator(SaveDataJson::SnapshotText(later));
+    std::vector<bool>* hair = later.LockList("TrialModeSixItems", "HairLock");
+    ASSERT_NE(hair, nullptr);
+    EXPECT_EQ(later.LockList("TrialModeSixItems", "HairLock"), hair) << "asked again, the same list";
+    EXPECT_EQ(later.LockList("OtherModeItems", "HairLock"), nullptr);
+    hair->assign({true, false});
+    EXPECT_NE(GameSlicing_SaveLoad::HashGenerator(SaveDataJson::SnapshotText(later)), fresh)
+        << "a later mode's locks are not in the digest";
+
+    const std::string text = SaveDataJson::ToText(later);
+    const std::string fiveText = SaveDataJson::ToText(five);
+    const size_t runwayEnds = fiveText.find("\"hashOfSaveData\"");
+    EXPECT_EQ(text.substr(0, runwayEnds), fiveText.substr(0, runwayEnds)) << "the five records' text changed";
+    EXPECT_NE(text.find("\"TrialModeSixItems\": {\n        \"HairLock\": [\n            true,\n            false"),
+              std::string::npos)
+        << text;
+    SaveData read = five;
+    read.laterModeItems.push_back({"TrialModeSixItems", {}});
+    auto parsed = SaveDataJson::Parse(text);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(SaveDataJson::Apply(*parsed, read), 0);
+    EXPECT_EQ(read, later);
 }
 
 // A name that is not valid UTF-8 must not stop the save; it is written replaced.
 TEST_F(SaveFileFormat, InvalidUtf8InMemoryStillSaves) {
     SaveData::Instance().ProfileName = "bad\xff";
     ASSERT_TRUE(GameSlicing_SaveLoad::SaveProgress());
-    SaveData::Instance().ResetToDefaults();
+    NewStart();
     GameSlicing_SaveLoad::LoadProgress();
     EXPECT_EQ(SaveData::Instance().ProfileName, "bad\xEF\xBF\xBD");
 }

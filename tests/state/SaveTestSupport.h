@@ -9,6 +9,7 @@
 
 #include "platform/Application.h"
 #include "platform/AtomicFile.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "state/GameManager.h"
 #include "state/GameSlicing_SaveLoad.h"
@@ -31,20 +32,23 @@ protected:
         ASSERT_TRUE(temp) << "cannot make a data folder";
         folder = temp.str();
         Application::SetPersistentDataPath(folder);
-        GameSlicing_SaveLoad::ForgetFilePathForTests();
+        Engine::Reset();
         // Durability against power loss is not what these tests look at.
         GameSlicing_SaveLoad::SetSyncToDisk(false);
         AtomicFile::SetWriteFaultHook(nullptr);
-        SaveData::Instance().ResetToDefaults();
-        GameManager::Instance() = GameManager{};
         Log::SetQuiet(true);
         Log::ClearRecent();
     }
 
     void TearDown() override {
         AtomicFile::SetWriteFaultHook(nullptr);
-        GameSlicing_SaveLoad::SetSyncToDisk(true);
-        GameSlicing_SaveLoad::ForgetFilePathForTests();
+        Engine::Reset();
+    }
+
+    // A new start of the game on the same folder: a fresh engine with no record in memory.
+    void NewStart() {
+        Engine::Reset();
+        GameSlicing_SaveLoad::SetSyncToDisk(false);
     }
 
     std::string SavePath() const { return GameSlicing_SaveLoad::FilePath(); }

@@ -6,11 +6,11 @@
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "support/TempFolder.h"
 
-// A fresh engine (Engine::Reset gives it a new context) on the fixed 1/60 s clock, with its own data folder.
+// A fresh engine (Engine::Reset gives it a new context, records and services included) on the
+// fixed 1/60 s clock, with its own data folder.
 class EngineFixture : public ::testing::Test {
 protected:
     static constexpr double kStep = 1.0 / 60.0;
@@ -18,13 +18,20 @@ protected:
     void SetUp() override {
         Log::SetQuiet(true);
         Log::ClearRecent();
-        Engine::Reset();
-        Random::InitState(1234);
         ASSERT_TRUE(dataDir_) << "cannot make a data folder";
         Application::SetPersistentDataPath(dataDir_.str());
-        PlayerPrefs::Reload();
+        Restart();
     }
     void TearDown() override { Engine::Reset(); }
+
+    // A fresh engine as a new start has it, with what the fixture installs on it.
+    void Restart() {
+        Engine::Reset();
+        Random::InitState(1234);
+        Install();
+    }
+    // The fakes and settings a fixture gives every fresh engine.
+    virtual void Install() {}
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Engine::Instance().Frame(kStep);

@@ -31,6 +31,7 @@
 #include "platform/SessionStore.h"
 #include "platform/SoundBank.h"
 #include "platform/Sprite.h"
+#include "platform/sdl/SdlAssetSource.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/services/Gallery.h"
@@ -166,6 +167,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* dressup_drive(const char* line) {
 
 int main() {
     page = new Page();
+    Assets::SetSource(std::make_unique<SdlAssetSource>());
     Assets::ExpectLater(kLaterFolder);
     EM_ASM(Module.dressupFetchLater());
     Log::OpenFile("/tmp/dressup.log");  // the log stays in memory and on the console

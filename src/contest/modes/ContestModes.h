@@ -1,26 +1,36 @@
 #pragma once
-#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "contest/ModeTable.h"
 #include "contest/modes/IndianMuslimGirlsModeFour.h"
 #include "contest/modes/IndianRunwayModeFive.h"
 #include "contest/modes/IndianStreetModeThree.h"
 #include "contest/modes/IndianStylishSareeModeTwo.h"
 #include "contest/modes/IndianWeddingModeOne.h"
+#include "platform/GameObject.h"
+#include "state/ModeNames.h"
 
-// Every contest mode's controller type. A new mode is its table under
-// assets/modes, its header here beside the others and its name in this list.
-template <class... Modes>
+// The contest modes: each is its table, named in kModeNames (state/ModeNames.h). The game
+// names a controller type for each of the first five; a mode without one is the one contest
+// controller configured by its table, the same in every other way.
+template <class... Typed>
 struct ModeList {
-    // Calls visit.template operator()<Mode>() for each mode, in list order.
+    // Calls visit.template operator()<Mode>() for each mode with a type of its own.
     template <class Visit>
-    static void ForEach(Visit&& visit) {
-        (visit.template operator()<Modes>(), ...);
+    static void ForEachTyped(Visit&& visit) {
+        (visit.template operator()<Typed>(), ...);
     }
-    // Their tables, in the order of the picker's LoadLevel.
+    // The controller of the mode of that name, added to root: its own type where it has one.
+    static ContestModeController* Attach(GameObject* root, const std::string& name) {
+        ContestModeController* attached = nullptr;
+        ((attached = attached ? attached : (name == Typed::kName ? root->AddComponent<Typed>() : nullptr)), ...);
+        return attached ? attached : root->AddComponent<ContestModeController>(ModeTable::Get(name));
+    }
+    // Every mode's table, in the order of kModeNames: the picker's LoadLevel order.
     static std::vector<const ModeConfig*> Configs() {
-        std::vector<const ModeConfig*> configs{&Modes::Config()...};
-        std::stable_sort(configs.begin(), configs.end(), [](auto* a, auto* b) { return a->loadLevel < b->loadLevel; });
+        std::vector<const ModeConfig*> configs;
+        for (std::string_view name : kModeNames) configs.push_back(&ModeTable::Get(std::string(name)));
         return configs;
     }
 };

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/Log.h"
+
 namespace SdlSystem {
 std::string PrefPath() {
     char* p = SDL_GetPrefPath("dressup-studio", "dressup");
@@ -11,6 +13,12 @@ std::string PrefPath() {
     std::string path = p;
     SDL_free(p);
     return path;
+}
+
+bool OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Error(std::string("cannot open link: ") + SDL_GetError());
+    return false;
 }
 
 bool HasDisplay() {

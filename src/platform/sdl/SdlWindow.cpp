@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,53 +19,14 @@
 #include "platform/Scheduler.h"
 #include "platform/Tweens.h"
 #include "platform/WriteBehind.h"
-#include "platform/sdl/GlChoice.h"
-#include "platform/sdl/SdlAtlasCanvas.h"
-#include "platform/sdl/SdlRenderTarget.h"
 #include "platform/sdl/SurfaceWindowCanvas.h"
+#include "platform/sdl/WindowCanvas.h"
 #include "platform/sdl/WindowPlace.h"
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // The longest a still window waits without a frame (well under the longest step the clock takes).
 constexpr double kLongestStill = 0.1;
-constexpr int kWidth = static_cast<int>(kCanvasWidth), kHeight = static_cast<int>(kCanvasHeight);
-
-// Whether a renderer draws without a graphics card: SDL's software renderer, or its GL
-// renderer on a software rasteriser (Mesa's llvmpipe, softpipe or swrast), which is
-// slower than our own canvas. `why` says what was found.
-bool DrawsInSoftware(SDL_Renderer* r, std::string* why) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(r, &info) != 0) {
-        *why = "unknown renderer";
-        return true;
-    }
-    std::string name = info.name ? info.name : "unknown";
-    if (info.flags & SDL_RENDERER_SOFTWARE) {
-        *why = "SDL's renderer is " + name + ", in software";
-        return true;
-    }
-    *why = "SDL's renderer is " + name;
-#ifndef __EMSCRIPTEN__
-    if (name.rfind("opengl", 0) == 0) {
-        // The renderer's context is current once it is made.
-        using GetString = const unsigned char* (*)(unsigned);
-        constexpr unsigned kGlRenderer = 0x1F01;
-        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-        const unsigned char* gl = getString ? getString(kGlRenderer) : nullptr;
-        std::string glName = gl ? reinterpret_cast<const char*>(gl) : "unknown";
-        *why += " on " + glName;
-        std::string lower = glName;
-        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        for (const char* soft : {"llvmpipe", "softpipe", "swrast"})
-            if (lower.find(soft) != std::string::npos) {
-                *why += ", a software rasteriser";
-                return true;
-            }
-    }
-#endif
-    return false;
-}
 
 // The game's logo in the title bar and the task switcher.
 [[maybe_unused]] void SetIcon(SDL_Window* w) {
@@ -92,37 +52,6 @@ std::optional<WindowPlace> KeptPlaceOnADisplay() {
     }
     return std::nullopt;
 }
-#ifdef __EMSCRIPTEN__
-bool KnownSoftware(const SdlWindow::Options&, std::string*) { return false; }  // the browser's GL is asked
-void RememberSoftware(bool) {}
-#else
-std::string ChoiceFile() {
-    const std::string& folder = Application::persistentDataPath();
-    return folder.empty() ? std::string() : folder + "/window-path";
-}
-
-// A graphics renderer would be software without being made: no graphics card's device,
-// or an earlier probe on these devices found a software GL (the decision is kept).
-bool KnownSoftware(const SdlWindow::Options& options, std::string* why) {
-    if (options.trustSoftwareGl) return false;
-    std::string key = GlChoice::DeviceKey();
-    if (key.empty()) {
-        *why = "no graphics card's device";
-        return true;
-    }
-    std::string file = ChoiceFile();
-    if (!file.empty() && GlChoice::Cached(file, key).value_or(false)) {
-        *why = "an earlier start found the GL here draws in software";
-        return true;
-    }
-    return false;
-}
-
-void RememberSoftware(bool software) {
-    std::string key = GlChoice::DeviceKey(), file = ChoiceFile();
-    if (!key.empty() && !file.empty()) GlChoice::Store(file, key, software);
-}
-#endif
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error, const Options& options) {
@@ -159,46 +88,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error, const Options& op
     window->window_ = w;
     window->rememberPlace_ = options.rememberPlace;
     window->NotePlace();
-    std::string why = "no graphics renderer";
-    SDL_Renderer* r = nullptr;
-    bool software = KnownSoftware(options, &why);
-    if (!software) {
-        r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        software = !r || DrawsInSoftware(r, &why);
-        if (!options.trustSoftwareGl) RememberSoftware(software);
-    }
-    if (software && !options.trustSoftwareGl) {
-        // No graphics card: the game's own canvas, shown through the window's surface.
-        SDL_Surface* surface;
-        SDL_Renderer* offscreen;
-        if (r) SDL_DestroyRenderer(r);
-        r = nullptr;
-        if (SDL_GetWindowSurface(w) && OpenOffscreenSurface(kWidth, kHeight, &surface, &offscreen)) {
-            auto canvas = std::make_unique<SurfaceWindowCanvas>(w, surface, offscreen);
-            window->surfaceCanvas_ = canvas.get();
-            window->canvas_ = std::move(canvas);
-            window->pathName_ = "the game's canvas on the window's surface";
-        } else {
-            Log::Warning(std::string("the window has no surface to draw on: ") + SDL_GetError());
-            r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-            window->pathName_ = "SDL's software renderer";
-        }
-    } else {
-        if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-        window->pathName_ =
-            software ? "SDL's renderer without a graphics card" : "SDL's renderer with the graphics card";
-    }
-    if (!window->canvas_) {
-        if (!r) {
-            if (error) *error = SDL_GetError();
-            return nullptr;
-        }
-        // The logical size letterboxes the canvas and maps mouse positions onto it.
-        SDL_RenderSetLogicalSize(r, kWidth, kHeight);
-        window->canvas_ = std::make_unique<SdlAtlasCanvas>(r);
-        window->renderer_ = r;
-    }
-    Log::Info("window: " + window->pathName_ + " (" + why + ")");
+    std::optional<WindowCanvas> chosen = ChooseWindowCanvas(w, options.trustSoftwareGl, error);
+    if (!chosen) return nullptr;
+    window->canvas_ = std::move(chosen->canvas);
+    window->surfaceCanvas_ = chosen->surface;
+    window->renderer_ = chosen->renderer;
+    window->pathName_ = chosen->pathName;
     if (const char* log = std::getenv("DRESSUP_FRAME_LOG"); log && *log) window->frameLog_ = std::fopen(log, "w");
     window->canvas_->LimitArtPerFrame(Canvas::kInteractiveArtMs);
     return window;

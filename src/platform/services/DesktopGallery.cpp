@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/EngineLocal.h"
 #include "platform/Log.h"
 
 extern char** environ;
@@ -22,8 +23,8 @@ constexpr std::size_t kMaxSegment = 200;  // leaves room for " (n)" under the us
 constexpr int kMaxCopies = 1000;
 constexpr std::size_t kMaxToolOutput = 4096;
 
-// Where photos go is the process's, like the data folder.
-std::string picturesOverride;
+// Where photos go when the command line says, in the engine's context.
+const EngineLocal<std::string> picturesOverride;
 
 GallerySaveResult Failure(const std::string& error) {
     Log::Error("gallery: " + error);
@@ -103,10 +104,10 @@ int WriteNew(const fs::path& path, std::span<const std::uint8_t> bytes) {
 }
 }  // namespace
 
-void DesktopGallery::SetPicturesDirOverride(const std::string& folder) { picturesOverride = folder; }
+void DesktopGallery::SetPicturesDirOverride(const std::string& folder) { *picturesOverride = folder; }
 
 std::string DesktopGallery::PicturesDir() {
-    if (!picturesOverride.empty()) return picturesOverride;
+    if (!picturesOverride->empty()) return *picturesOverride;
     const char* home = std::getenv("HOME");
     const std::string homeDir = home && *home == '/' ? Normal(home) : std::string();
     std::string asked = AskDesktopForPictures();

@@ -1,11 +1,12 @@
 #include "platform/services/Gallery.h"
 
+#include "platform/EngineLocal.h"
 #include "platform/Log.h"
 #include "platform/services/DesktopGallery.h"
 
 namespace {
-// The service the program installed at start.
-std::unique_ptr<IGallery> current;
+// The service the program installed at start, in the engine's context.
+const EngineLocal<std::unique_ptr<IGallery>> installed;
 }  // namespace
 
 GallerySaveResult IGallery::SavePixels(const Pixels& pixels, const std::string& album, const std::string& fileName) {
@@ -29,11 +30,12 @@ GallerySaveResult ScriptedGallery::SavePng(std::span<const std::uint8_t> png, co
 
 namespace Gallery {
 IGallery& Instance() {
+    std::unique_ptr<IGallery>& current = *installed;
     if (!current) current = std::make_unique<DesktopGallery>();
     return *current;
 }
 
 void SetInstance(std::unique_ptr<IGallery> gallery) {
-    current = gallery ? std::move(gallery) : std::make_unique<DesktopGallery>();
+    *installed = gallery ? std::move(gallery) : std::make_unique<DesktopGallery>();
 }
 }  // namespace Gallery

@@ -3,34 +3,42 @@
 #include <filesystem>
 
 #include "platform/Application.h"
+#include "platform/EngineLocal.h"
 #include "platform/Log.h"
 #include "platform/services/Gallery.h"
 #include "platform/Texts.h"
 
-// The service the program installed at start, and the desktop's hooks for it.
+// The service the program installed at start, and the desktop's hooks for it, in the engine's context.
 namespace {
-std::unique_ptr<IShareSheet> current;
 
 void LogClipboard(const std::string& text) {
     Log::Info("share: no clipboard; text of " + std::to_string(text.size()) + " bytes");
 }
 void LogNotice(const std::string& notice) { Log::Info("share: notice: " + notice); }
 
-DesktopShareSheet::Hook clipboardSetter = LogClipboard;
-DesktopShareSheet::Hook noticeHook = LogNotice;
+struct Installed {
+    std::unique_ptr<IShareSheet> sheet;
+    DesktopShareSheet::Hook clipboardSetter = LogClipboard;
+    DesktopShareSheet::Hook noticeHook = LogNotice;
+};
+const EngineLocal<Installed> installed;
 }  // namespace
 
 void DesktopShareSheet::SetClipboardSetter(Hook setter) {
-    clipboardSetter = setter ? std::move(setter) : Hook(LogClipboard);
+    installed->clipboardSetter = setter ? std::move(setter) : Hook(LogClipboard);
 }
 
-void DesktopShareSheet::SetNoticeHook(Hook notice) { noticeHook = notice ? std::move(notice) : Hook(LogNotice); }
+void DesktopShareSheet::SetNoticeHook(Hook notice) {
+    installed->noticeHook = notice ? std::move(notice) : Hook(LogNotice);
+}
 
 void DesktopShareSheet::Share(const std::string& subject, const std::string& text) {
     // A desktop has no share sheet; the clipboard lets the player paste it anywhere.
     Log::Info("share: \"" + subject + "\" copied to the clipboard");
-    clipboardSetter(text.empty() ? subject : text);
-    noticeHook(Texts::Get(kNotice));
+    // Copies: a hook may set another hook.
+    Hook clipboard = installed->clipboardSetter, notice = installed->noticeHook;
+    clipboard(text.empty() ? subject : text);
+    notice(Texts::Get(kNotice));
 }
 
 void DesktopShareSheet::Share(const std::string& subject, const std::string& text, const SharedPicture& picture) {
@@ -60,11 +68,12 @@ void ScriptedShareSheet::Share(const std::string& subject, const std::string& te
 
 namespace ShareSheet {
 IShareSheet& Instance() {
+    std::unique_ptr<IShareSheet>& current = installed->sheet;
     if (!current) current = std::make_unique<DesktopShareSheet>();
     return *current;
 }
 
 void SetInstance(std::unique_ptr<IShareSheet> sheet) {
-    current = sheet ? std::move(sheet) : std::make_unique<DesktopShareSheet>();
+    installed->sheet = sheet ? std::move(sheet) : std::make_unique<DesktopShareSheet>();
 }
 }  // namespace ShareSheet

@@ -5,10 +5,15 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/EngineLocal.h"
+
 namespace {
-// The client the program installed at start, and the test CA it trusts.
-std::shared_ptr<WebClient> current;
-std::string extraCaFile;
+// The client the program installed at start, and the test CA it trusts, in the engine's context.
+struct Installed {
+    std::shared_ptr<WebClient> client;
+    std::string extraCaFile;
+};
+const EngineLocal<Installed> installed;
 
 bool StartsWithHttps(const std::string& url) {
     static constexpr char kScheme[] = "https://";
@@ -28,22 +33,22 @@ bool HasControlCharacters(const std::string& url) {
 }  // namespace
 
 WebClient& WebClient::Instance() {
+    std::shared_ptr<WebClient>& current = installed->client;
     if (!current) current = std::make_shared<WebClient>();
     return *current;
 }
 
 void WebClient::SetInstance(std::unique_ptr<WebClient> client) {
-    current = client ? std::shared_ptr<WebClient>(std::move(client)) : std::make_shared<WebClient>();
+    installed->client = client ? std::shared_ptr<WebClient>(std::move(client)) : std::make_shared<WebClient>();
 }
 
 void WebClient::PumpInstance() {
-    if (!current) return;
-    std::shared_ptr<WebClient> keep = current;  // a completion may replace the instance
-    keep->Pump();
+    std::shared_ptr<WebClient> keep = installed->client;  // a completion may replace the instance
+    if (keep) keep->Pump();
 }
 
-void WebClient::SetExtraCaFile(const std::string& path) { extraCaFile = path; }
-const std::string& WebClient::ExtraCaFile() { return extraCaFile; }
+void WebClient::SetExtraCaFile(const std::string& path) { installed->extraCaFile = path; }
+const std::string& WebClient::ExtraCaFile() { return installed->extraCaFile; }
 
 WebRequestId WebClient::GetText(const std::string& url, WebCallback done, WebRequestOptions options) {
     return Start(url, std::move(done), options, kDefaultTextCap);

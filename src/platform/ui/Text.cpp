@@ -6,10 +6,15 @@
 #include <functional>
 
 #include "platform/DrawList.h"
+#include "platform/EngineLocal.h"
 #include "platform/Raster.h"
 
 namespace {
-float sizeFactor = 1;
+// The player's text size, set from the preferences; the engine's context holds it.
+struct SizeFactor {
+    float factor = 1;
+};
+const EngineLocal<SizeFactor> size;
 // No rectangle: no limit.
 constexpr int kOneLine = 1 << 15;
 }  // namespace
@@ -31,14 +36,14 @@ bool Text::IsSentence(const std::string& text) {
     return words >= 5;
 }
 
-void Text::SetSizeFactor(float factor) { sizeFactor = std::clamp(factor, 0.5f, 2.0f); }
-float Text::SizeFactor() { return sizeFactor; }
+void Text::SetSizeFactor(float factor) { size->factor = std::clamp(factor, 0.5f, 2.0f); }
+float Text::SizeFactor() { return size->factor; }
 
 // Its own size times the player's factor; while that is wider than its box (or, broken into lines,
 // taller) the letters get smaller, down to the floor; at the floor the lines break at the box's width.
 void Text::Fit(float boxScale) const {
     Vec2 box = transform().size;
-    int wanted = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * sizeFactor)));
+    int wanted = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * SizeFactor())));
     float floorPixels = IsSentence(text) ? kBodyPixels : kFloorPixels;
     int floor = boxScale > 0 ? static_cast<int>(std::ceil(floorPixels / boxScale)) : wanted;
     floor = std::clamp(floor, 1, wanted);
@@ -113,7 +118,7 @@ void Text::Draw(DrawList& list, const ScreenBox& box, const Rect* clip) {
 
 float Text::DrawnPixels() const {
     ScreenBox box = Layout::BoxOf(gameObject());
-    if (text.empty()) return static_cast<float>(fontSize) * sizeFactor * box.scale;
+    if (text.empty()) return static_cast<float>(fontSize) * SizeFactor() * box.scale;
     Fit(box.scale);
     return static_cast<float>(fittedSize_) * box.scale;
 }
@@ -141,5 +146,5 @@ Rect Text::DrawnRect() const {
 uint64_t Text::Signature() const {
     return Graphic::Signature() * 31 + std::hash<std::string>{}(text) + static_cast<uint64_t>(fontSize) * 7 +
            (bold ? 1 : 0) + static_cast<uint64_t>(align) * 3 + (wrap ? 1ull << 40 : 0) +
-           static_cast<uint64_t>(sizeFactor * 1000) * 131;
+           static_cast<uint64_t>(SizeFactor() * 1000) * 131;
 }

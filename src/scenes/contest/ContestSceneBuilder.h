@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "contest/ContestModeController.h"
 #include "scenes/contest/WardrobeManifest.h"
@@ -13,11 +14,8 @@ using AttachController = std::function<ContestModeController*(GameObject* root)>
 
 void Build(const ModeConfig& config, const WardrobeManifest& wardrobe, const AttachController& attach);
 
-template <class Mode>
-void Build() {
-    Build(Mode::Config(), WardrobeManifest::Load(Mode::Config().modeName),
-          [](GameObject* root) -> ContestModeController* { return root->AddComponent<Mode>(); });
-}
+// The scene of the mode of that name (kModeNames), from its table and manifest.
+void Build(const std::string& mode);
 
 // Parts of the scene, in drawing order (ContestScenePanels.cpp).
 void BuildJudging(GameObject* root, ContestModeController& c);

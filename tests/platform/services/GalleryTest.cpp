@@ -1,3 +1,4 @@
+#include "platform/Engine.h"
 #include "platform/services/DesktopGallery.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ protected:
         ASSERT_TRUE(temp) << "cannot make a folder";
         root = temp.path();
         pictures = root / "Pictures";
+        Engine::Reset();
         DesktopGallery::SetPicturesDirOverride(pictures.string());
         Log::SetQuiet(true);
         Pixels px{2, 2, std::vector<uint8_t>(16, 200)};
@@ -33,7 +35,7 @@ protected:
         png = encoded.bytes;
     }
     void TearDown() override {
-        DesktopGallery::SetPicturesDirOverride("");
+        Engine::Reset();
         Log::SetQuiet(false);
     }
 
@@ -107,7 +109,7 @@ TEST_F(GalleryTest, RefusesWhatIsNotAPng) {
 }
 
 TEST_F(GalleryTest, PicturesFolderFallsBackToHomePictures) {
-    DesktopGallery::SetPicturesDirOverride("");
+    Engine::Reset();  // no folder given on the command line
     const char* oldHome = getenv("HOME");
     const std::string saved = oldHome ? oldHome : "";
     const char* oldConfig = getenv("XDG_CONFIG_HOME");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Texts.h"
 
@@ -11,11 +12,12 @@ TEST(DesktopShareSheet, PutsTheTextOnTheClipboardAndRaisesANotice) {
     DesktopShareSheet::SetClipboardSetter([&](const std::string& t) { clipboard = t; });
     DesktopShareSheet::SetNoticeHook([&](const std::string& n) { notice = n; });
     DesktopShareSheet().Share("Game Link", "This is My Game");
-    DesktopShareSheet::SetClipboardSetter(nullptr);
-    DesktopShareSheet::SetNoticeHook(nullptr);
     EXPECT_EQ(clipboard, "This is My Game");
     EXPECT_EQ(notice, "Copied to the clipboard");
-    DesktopShareSheet().Share("Game Link", "This is My Game");  // back to logging: no crash
+    Engine::Reset();
+    clipboard.clear();
+    DesktopShareSheet().Share("Game Link", "This is My Game");  // a fresh engine logs instead: no crash
+    EXPECT_EQ(clipboard, "") << "the hooks went with the engine";
     Log::SetQuiet(false);
 }
 
@@ -27,5 +29,5 @@ TEST(ScriptedShareSheet, RecordsTheLastShareThroughTheRegistry) {
     EXPECT_EQ(sheet->shareCount(), 1);
     EXPECT_EQ(sheet->lastSubject(), "Game Link");
     EXPECT_EQ(sheet->lastText(), "This is My Game");
-    ShareSheet::SetInstance(nullptr);
+    Engine::Reset();
 }

@@ -1,3 +1,4 @@
+#include "platform/Engine.h"
 #include "platform/services/WebClient.h"
 
 #include <gtest/gtest.h>
@@ -87,10 +88,11 @@ protected:
     void SetUp() override {
         ASSERT_NE(server, nullptr) << "the local HTTPS server did not start (python3 and openssl needed)";
         Log::SetQuiet(true);
+        Engine::Reset();
         WebClient::SetExtraCaFile((server->dir / "ca.pem").string());
     }
     void TearDown() override {
-        WebClient::SetExtraCaFile("");
+        Engine::Reset();
         Log::SetQuiet(false);
     }
 

@@ -30,11 +30,6 @@ protected:
         EngineFixture::SetUp();
         Audio::SetDevice(&device);
     }
-    void TearDown() override {
-        Audio::SetDevice(nullptr);
-        Audio::SetSoundEnabled(true);
-        EngineFixture::TearDown();
-    }
     static GameObject* Box(const std::string& name, Vec2 size, Vec3 at) {
         GameObject* o = GameObject::Create(name, nullptr);
         o->transform.size = size;

@@ -38,13 +38,7 @@ struct FitCase {
 
 void PrintTo(const FitCase& c, std::ostream* os) { *os << c.what; }
 
-class TextFitTest : public EngineFixture, public ::testing::WithParamInterface<FitCase> {
-protected:
-    void TearDown() override {
-        Text::SetSizeFactor(1);
-        EngineFixture::TearDown();
-    }
-};
+class TextFitTest : public EngineFixture, public ::testing::WithParamInterface<FitCase> {};
 
 TEST_P(TextFitTest, FitsItsRectangleAndNeverGoesBelowTheFloor) {
     const FitCase& c = GetParam();
