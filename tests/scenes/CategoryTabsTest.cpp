@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
-#include "contest/modes/ContestModes.h"
+#include "state/ModeNames.h"
 #include "effects/TextSizeSwitch.h"
 #include "home/HomeTestSupport.h"
 #include "platform/Engine.h"
@@ -33,21 +34,22 @@ TEST_F(CategoryTabsTest, EveryCategoryWordStaysClearOfItsTabsBottomEdgeAtTheLarg
     constexpr float kClearance = 8;  // canvas pixels
     Text::SetSizeFactor(TextSizeSwitch::FactorOf(TextSizeSwitch::kSizes - 1));
     int words = 0;
-    ContestModes::ForEach([&]<class Mode>() {
-        ASSERT_TRUE(SceneManager::LoadNow(Mode::kName));
+    for (std::string_view name : kModeNames) {
+        const std::string mode(name);
+        ASSERT_TRUE(SceneManager::LoadNow(mode));
         Frames(2);
         GameObject* bar = InScene("CategoryBar");
-        ASSERT_NE(bar, nullptr) << Mode::kName;
+        ASSERT_NE(bar, nullptr) << mode;
         for (Text* word : bar->GetComponentsInChildren<Text>(true)) {
             GameObject* tab = word->gameObject()->parent();
             ScreenBox box = Layout::BoxOf(tab);
             float tabBottom = box.center.y + box.size.y / 2;
             Rect letters = word->DrawnRect();
-            EXPECT_LE(letters.y + letters.h, tabBottom - kClearance) << Mode::kName << " " << tab->name;
-            EXPECT_LE(letters.y + letters.h, 1920 - kClearance) << Mode::kName << " " << tab->name;
+            EXPECT_LE(letters.y + letters.h, tabBottom - kClearance) << mode << " " << tab->name;
+            EXPECT_LE(letters.y + letters.h, 1920 - kClearance) << mode << " " << tab->name;
             ++words;
         }
-    });
+    }
     Text::SetSizeFactor(1);
     EXPECT_GT(words, 20);
 }
