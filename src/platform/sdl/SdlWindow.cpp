@@ -6,16 +6,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/Application.h"
-#include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Canvas.h"
 #include "platform/SceneDrawing.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
-#include "platform/Raster.h"
 #include "platform/SceneManager.h"
 #include "platform/Scheduler.h"
 #include "platform/Tweens.h"
@@ -24,6 +23,7 @@
 #include "platform/sdl/SdlAtlasCanvas.h"
 #include "platform/sdl/SdlRenderTarget.h"
 #include "platform/sdl/SurfaceWindowCanvas.h"
+#include "platform/sdl/WindowIcon.h"
 #include "platform/sdl/WindowPlace.h"
 
 namespace {
@@ -66,19 +66,6 @@ bool DrawsInSoftware(SDL_Renderer* r, std::string* why) {
     }
 #endif
     return false;
-}
-
-// The game's logo in the title bar and the task switcher.
-[[maybe_unused]] void SetIcon(SDL_Window* w) {
-    constexpr int kIconPixels = 64;
-    std::optional<std::string> svg = Assets::ReadText("art/frontend/logo.svg");
-    std::optional<Bitmap> logo = svg ? Raster::Svg(*svg, kIconPixels, kIconPixels) : std::nullopt;
-    if (!logo) return;
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(logo->rgba.data(), logo->width, logo->height, 32,
-                                                           logo->width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!icon) return;
-    SDL_SetWindowIcon(w, icon);
-    SDL_FreeSurface(icon);
 }
 
 // The kept place, if enough of it still lies on one of today's displays.
@@ -150,13 +137,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error, const Options& op
         if (error) *error = SDL_GetError();
         return nullptr;
     }
+    auto window = std::unique_ptr<SdlWindow>(new SdlWindow());
+    window->window_ = w;
 #ifndef __EMSCRIPTEN__
     // A page has no window icon (its icon is the manifest's): drawing one took tens of
     // milliseconds of a phone's start.
-    SetIcon(w);
+    window->icon_ = std::make_unique<WindowIcon>();
 #endif
-    auto window = std::unique_ptr<SdlWindow>(new SdlWindow());
-    window->window_ = w;
     window->rememberPlace_ = options.rememberPlace;
     window->NotePlace();
     std::string why = "no graphics renderer";
@@ -339,6 +326,8 @@ bool SdlWindow::Frame(bool advance) {
         exposed_ = false;
         ++framesShown_;
     }
+    if (icon_ && icon_->PutOnWhenMade(window_)) icon_.reset();
+    if (framesShown_ > 0 && afterFirstFrame_) std::exchange(afterFirstFrame_, nullptr)();
     if (frameLog_) LogFrame(began, shown);
     // Nothing moved and nothing tweens: the loop may wait for an event or the next due routine.
     still_ = !changed && Tweens::Count() == 0;
