@@ -24,7 +24,7 @@
 #include "platform/Raster.h"
 #include "platform/SceneManager.h"
 #include "platform/WriteBehind.h"
-#include "platform/desktop/CurlLibrary.h"
+#include "platform/desktop/LateLibrary.h"
 #include "platform/headless/HeadlessClock.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlSystem.h"
@@ -180,7 +180,7 @@ int RunWindow(const Options& o) {
     }
     // The web client's library is loaded beside the game once the first frame is up, so that
     // neither the start nor the first request waits for it.
-    window->AfterFirstFrame([] { CurlLibrary::LoadAhead(); });
+    window->AfterFirstFrame([] { LateLibrary::LoadWebAhead(); });
     int code = 0;
     if (o.script.empty()) window->Run();
     else code = PlayScriptInWindow(*window, o, std::move(adsHook));
@@ -191,6 +191,8 @@ int RunWindow(const Options& o) {
 }  // namespace
 
 int RunGame(const Options& options) {
+    // The first scene's pictures need the SVG library: it is opened beside the set-up.
+    LateLibrary::LoadSvgAhead();
     SetUpProcess(options);
     // Saves leave the frame: their flushes to disk are the writer's.
     WriteBehind::Start();

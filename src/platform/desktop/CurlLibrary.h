@@ -21,6 +21,4 @@ struct CurlLibrary {
     // Loaded and initialised by the first caller on any thread (others wait for it); nullptr,
     // with one log line, when it cannot be: the web client then fails its requests.
     static const CurlLibrary* Get();
-    // Loads it on a thread of its own, so that the first request does not wait for it.
-    static void LoadAhead();
 };
