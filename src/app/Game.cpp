@@ -191,8 +191,6 @@ int RunWindow(const Options& o) {
 }  // namespace
 
 int RunGame(const Options& options) {
-    // The first scene's pictures need the SVG library: it is opened beside the set-up.
-    LateLibrary::LoadSvgAhead();
     SetUpProcess(options);
     // Saves leave the frame: their flushes to disk are the writer's.
     WriteBehind::Start();

@@ -28,7 +28,6 @@ const Table* Once(const Table* (*load)()) {
 // Runs `load` on a thread of its own (joined at exit), so that the first use waits less or not at all.
 void LoadAhead(std::function<void()> load);
 
-// The desktop's late libraries, each opened ahead of its first use (no curl or GLib header needed here).
-void LoadSvgAhead();  // librsvg (RsvgLibrary.cpp)
-void LoadWebAhead();  // libcurl (CurlLibrary.cpp)
+// Opens libcurl ahead of the first request (CurlLibrary.cpp; no curl header needed here).
+void LoadWebAhead();
 }  // namespace LateLibrary

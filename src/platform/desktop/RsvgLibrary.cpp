@@ -26,7 +26,3 @@ const RsvgLibrary* Load() {
 }  // namespace
 
 const RsvgLibrary* RsvgLibrary::Get() { return LateLibrary::Once(Load); }
-
-void LateLibrary::LoadSvgAhead() {
-    LoadAhead([] { RsvgLibrary::Get(); });
-}

@@ -2,9 +2,9 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
-// librsvg with cairo and GLib, opened when the first picture is drawn (or beside start-up)
-// instead of before main: with pango, harfbuzz, GIO and the rest it was 45 of the libraries
-// loaded before main, about 7 ms spent before the first picture could even begin.
+// librsvg with cairo and GLib, opened when the first picture is drawn (on the worker, while
+// the window opens) instead of before main: with pango, harfbuzz, GIO and the rest it was 45
+// of the libraries loaded before main, about 7 ms of every start.
 struct RsvgLibrary {
     decltype(rsvg_handle_new_from_data)* handleNewFromData = nullptr;
     decltype(rsvg_handle_render_document)* handleRenderDocument = nullptr;
