@@ -139,11 +139,6 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error, const Options& op
     }
     auto window = std::unique_ptr<SdlWindow>(new SdlWindow());
     window->window_ = w;
-#ifndef __EMSCRIPTEN__
-    // A page has no window icon (its icon is the manifest's): drawing one took tens of
-    // milliseconds of a phone's start.
-    window->icon_ = std::make_unique<WindowIcon>();
-#endif
     window->rememberPlace_ = options.rememberPlace;
     window->NotePlace();
     std::string why = "no graphics renderer";
@@ -326,6 +321,12 @@ bool SdlWindow::Frame(bool advance) {
         exposed_ = false;
         ++framesShown_;
     }
+#ifndef __EMSCRIPTEN__
+    // The icon is begun once the first frame is up, so it never holds up that frame's pictures.
+    // A page has no window icon (its icon is the manifest's): drawing one took tens of
+    // milliseconds of a phone's start.
+    if (shown && framesShown_ == 1) icon_ = std::make_unique<WindowIcon>();
+#endif
     if (icon_ && icon_->PutOnWhenMade(window_)) icon_.reset();
     if (framesShown_ > 0 && afterFirstFrame_) std::exchange(afterFirstFrame_, nullptr)();
     if (frameLog_) LogFrame(began, shown);
