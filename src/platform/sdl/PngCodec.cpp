@@ -1,6 +1,7 @@
 #include "platform/PngCodec.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <csetjmp>
 #include <cstring>
@@ -98,9 +99,10 @@ struct PngWriter {
     ~PngWriter() { png_destroy_write_struct(&png, &info); }
 };
 
-// zlib's level 3 with the row filters that suit gradients and flat fills: the judged look's
-// picture took 4.7 ms at the default level with every filter tried, on the judgement's frame
-// (already a contest's longest), and takes about 1.3 ms, its file some 8 % larger.
+// zlib's level 3, matching runs only, with the row filters that suit gradients and flat
+// fills: the judged look's picture took 4.7 ms at the default level with every filter tried,
+// on the judgement's frame (already a contest's longest), and takes about 1.6 ms; its file is
+// some 8 % larger, a flat picture's smaller, a whole-screen shot's about 45 % larger.
 constexpr int kCompressionLevel = 3;
 constexpr int kRowFilters = PNG_FILTER_SUB | PNG_FILTER_UP;
 
@@ -110,6 +112,7 @@ bool WriteRows(png_structp png, png_infop info, PngOutput* output, int width, in
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, kCompressionLevel);
+    png_set_compression_strategy(png, Z_RLE);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, kRowFilters);
     png_write_info(png, info);
     png_write_image(png, rows);
