@@ -9,7 +9,7 @@
 #include "platform/Log.h"
 
 namespace {
-// The loading threads, joined at exit so that none outlives the statics it uses.
+// The loading threads, joined at exit so that none outlives the objects it uses.
 struct AheadThreads {
     std::mutex mutex;
     std::vector<std::thread> threads;
