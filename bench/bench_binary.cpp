@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
         Run b = game.Bare();
         // A script's frames come as fast as they are made, and those waiting for the first
         // pictures take no time: enough of them for the pictures to come under any load.
-        Run c = game.Play("frames 3000\nquit\n", {}, sound);
+        Run c = game.Play("frames 10000\nquit\n", {}, sound);
         Run s = game.Play("frames 1\ntap-op Indian_Game_StartPlaying\nframes 60\nquit\n",
                           {"--scene", "IndianRunwayModeFive"}, sound);
         if (failed("consent", c) || failed("styling view", s) || b.frames.empty()) return 1;
