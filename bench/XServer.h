@@ -23,7 +23,8 @@ inline pid_t StartXServer() {
         int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
         dup2(null, 2);
-        execl("/usr/bin/Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1200x2000x24", "-nolisten", "tcp", nullptr);
+        execl("/usr/bin/Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1200x2000x24", "-nolisten", "tcp", "-noreset",
+              nullptr);
         _exit(127);
     }
     std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);

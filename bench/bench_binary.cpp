@@ -13,7 +13,6 @@
 //    mode) on the window's own path: under 120 MB; on SDL's GL renderer with Mesa's GL:
 //    under 150 MB.
 // Without DISPLAY it starts its own X server (XServer.h).
-#include <SDL.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -99,12 +98,13 @@ public:
         folder_ = (std::filesystem::temp_directory_path() / "dressup-bench-binary-XXXXXX").string();
         if (!mkdtemp(folder_.data())) folder_ = std::filesystem::temp_directory_path() / "dressup-bench-binary";
         binary_ = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "dressup";
+        bare_ = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bare_window";
     }
     ~Game() {
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
     }
-    bool Exists() const { return access(binary_.c_str(), X_OK) == 0; }
+    bool Exists() const { return access(binary_.c_str(), X_OK) == 0 && access(bare_.c_str(), X_OK) == 0; }
     // A fresh data folder each run: a new player's start.
     Run Play(const std::string& script, std::vector<std::string> args = {}, const std::vector<std::string>& env = {}) {
         std::string data = folder_ + "/data", scriptFile = folder_ + "/script.txt";
@@ -116,28 +116,12 @@ public:
         all.insert(all.end(), args.begin(), args.end());
         return Spawn(binary_, all, env, folder_ + "/frames.log");
     }
-    Run Bare() { return Spawn("/proc/self/exe", {"--bare"}, {}, folder_ + "/frames.log"); }
+    // The bare SDL window beside this benchmark (bench/bare), linked with SDL alone.
+    Run Bare() { return Spawn(bare_, {}, {}, folder_ + "/frames.log"); }
 
 private:
-    std::string folder_, binary_;
+    std::string folder_, binary_, bare_;
 };
-
-// The bare program: a window of the size the game opens, its surface filled and shown once.
-int Bare() {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_DisplayMode mode;
-    int height = SDL_GetDesktopDisplayMode(0, &mode) == 0 ? std::max(640, std::min(1100, mode.h - 120)) : 960;
-    SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16, height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Surface* s = w ? SDL_GetWindowSurface(w) : nullptr;
-    if (!s) return 1;
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 40, 30, 60));
-    SDL_UpdateWindowSurface(w);
-    if (const char* log = std::getenv("DRESSUP_FRAME_LOG"))
-        std::ofstream(log) << std::fixed << NowMs() << " 0 1 bare\n";
-    _exit(0);
-}
 
 double Median(std::vector<double> v) { return bench::Percentile(std::move(v), 50); }
 
@@ -155,11 +139,10 @@ double LongestPlayed(const Run& run, size_t* at) {
 std::string Contest(const std::string& mode) { return "load " + mode + "\nframes 2\n" + bench::ContestScript(10); }
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc == 2 && std::string(argv[1]) == "--bare") return Bare();
+int main() {
     Game game;
     if (!game.Exists()) {
-        std::printf("the game's binary is not beside this benchmark: skipped\n");
+        std::printf("the game's binary or the bare window is not beside this benchmark: skipped\n");
         return 0;
     }
     pid_t server = 0;
@@ -179,7 +162,9 @@ int main(int argc, char** argv) {
     std::vector<double> consent, bare, styling;
     for (int i = 0; i < kRuns; ++i) {
         Run b = game.Bare();
-        Run c = game.Play("frames 30\nquit\n", {}, sound);
+        // A script's frames come as fast as they are made, and those waiting for the first
+        // pictures take no time: enough of them for the pictures to come under any load.
+        Run c = game.Play("frames 10000\nquit\n", {}, sound);
         Run s = game.Play("frames 1\ntap-op Indian_Game_StartPlaying\nframes 60\nquit\n",
                           {"--scene", "IndianRunwayModeFive"}, sound);
         if (failed("consent", c) || failed("styling view", s) || b.frames.empty()) return 1;

@@ -26,6 +26,7 @@
 #include "platform/Raster.h"
 #include "platform/SceneManager.h"
 #include "platform/WriteBehind.h"
+#include "platform/desktop/LateLibrary.h"
 #include "platform/headless/HeadlessClock.h"
 #include "platform/sdl/SdlAssetSource.h"
 #include "platform/sdl/SdlAudio.h"
@@ -187,6 +188,9 @@ int RunWindow(const Options& o) {
         Audio::SetDevice(nullptr);
         return 1;
     }
+    // The web client's library is loaded beside the game once the first frame is up, so that
+    // neither the start nor the first request waits for it.
+    window->AfterFirstFrame([] { LateLibrary::LoadWebAhead(); });
     int code = 0;
     if (o.script.empty()) window->Run();
     else code = PlayScriptInWindow(*window, o, std::move(adsHook));

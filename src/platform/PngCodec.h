@@ -28,7 +28,7 @@ struct PngSize {
     std::string error;
 };
 
-// PNG coding for the game; the backend implements it (SDL_image on both builds).
+// PNG coding for the game; the backend implements it (libpng on both builds).
 namespace PngCodec {
 // Enough for a full portrait screen and then some; downloaded icons are far smaller.
 inline constexpr std::int64_t kDefaultMaxPixels = 4096LL * 4096LL;

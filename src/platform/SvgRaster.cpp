@@ -1,14 +1,12 @@
 // SVG into pixels, on librsvg and cairo: several times faster than a scanline
 // rasteriser for the large gradient fills of backdrops and the model.
-#include <cairo.h>
-#include <librsvg/rsvg.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <mutex>
 
 #include "platform/Raster.h"
+#include "platform/desktop/RsvgLibrary.h"
 
 namespace {
 // Cairo keeps premultiplied, native-endian ARGB; pictures here are straight RGBA bytes.
@@ -51,30 +49,35 @@ std::mutex& LibraryLock() {
 
 // Draws into b (width × height, zeroed); false with the reason on failure.
 bool Draw(const std::string& svgText, Bitmap& b, std::string* error) {
+    const RsvgLibrary* rsvg = RsvgLibrary::Get();
+    if (!rsvg) {
+        if (error) *error = "the SVG library is missing";
+        return false;
+    }
     std::lock_guard<std::mutex> hold(LibraryLock());
     GError* gerror = nullptr;
     RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svgText.data()), svgText.size(), &gerror);
+        rsvg->handleNewFromData(reinterpret_cast<const guint8*>(svgText.data()), svgText.size(), &gerror);
     auto fail = [&](const char* what) {
         if (error) *error = gerror ? gerror->message : what;
-        if (gerror) g_error_free(gerror);
-        if (handle) g_object_unref(handle);
+        if (gerror) rsvg->errorFree(gerror);
+        if (handle) rsvg->objectUnref(handle);
         return false;
     };
     if (!handle) return fail("not an SVG document");
 
     cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(b.rgba.data(), CAIRO_FORMAT_ARGB32, b.width, b.height, b.width * 4);
-    cairo_t* cr = cairo_create(surface);
+        rsvg->imageSurfaceCreateForData(b.rgba.data(), CAIRO_FORMAT_ARGB32, b.width, b.height, b.width * 4);
+    cairo_t* cr = rsvg->create(surface);
     RsvgRectangle viewport{0, 0, static_cast<double>(b.width), static_cast<double>(b.height)};
-    bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &gerror);
-    cairo_status_t status = cairo_status(cr);
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    cairo_surface_destroy(surface);
+    bool drawn = rsvg->handleRenderDocument(handle, cr, &viewport, &gerror);
+    cairo_status_t status = rsvg->status(cr);
+    rsvg->destroy(cr);
+    rsvg->surfaceFinish(surface);
+    rsvg->surfaceDestroy(surface);
     if (!drawn) return fail("cannot draw the document");
-    if (status != CAIRO_STATUS_SUCCESS) return fail(cairo_status_to_string(status));
-    g_object_unref(handle);
+    if (status != CAIRO_STATUS_SUCCESS) return fail(rsvg->statusToString(status));
+    rsvg->objectUnref(handle);
     return true;
 }
 }  // namespace

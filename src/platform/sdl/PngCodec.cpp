@@ -1,8 +1,7 @@
 #include "platform/PngCodec.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <csetjmp>
 #include <cstring>
@@ -14,46 +13,6 @@ constexpr std::size_t kHeaderBytes = 33;  // signature, IHDR length, type, 13 da
 
 uint32_t BigEndian32(const uint8_t* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
-}
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-// An SDL stream that appends to a growing byte vector (SDL's memory streams are fixed-size).
-struct VectorStream {
-    std::vector<uint8_t>* out;
-    std::size_t position = 0;
-};
-
-Sint64 StreamSize(SDL_RWops* rw) {
-    return static_cast<Sint64>(static_cast<VectorStream*>(rw->hidden.unknown.data1)->out->size());
-}
-
-Sint64 StreamSeek(SDL_RWops* rw, Sint64 offset, int whence) {
-    auto* s = static_cast<VectorStream*>(rw->hidden.unknown.data1);
-    Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Sint64(s->position) : Sint64(s->out->size());
-    Sint64 target = base + offset;
-    if (target < 0) return SDL_SetError("seek before the start");
-    s->position = static_cast<std::size_t>(target);
-    return target;
-}
-
-size_t StreamRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
-
-size_t StreamWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
-    auto* s = static_cast<VectorStream*>(rw->hidden.unknown.data1);
-    const std::size_t n = size * count;
-    if (s->position + n > s->out->size()) s->out->resize(s->position + n);
-    std::memcpy(s->out->data() + s->position, data, n);
-    s->position += n;
-    return count;
-}
-
-int StreamClose(SDL_RWops* rw) {
-    SDL_FreeRW(rw);
-    return 0;
 }
 
 // Decoding untrusted bytes must end for every input. libpng only reads through
@@ -113,6 +72,53 @@ bool ReadRows(png_structp png, png_bytepp rows) {
     png_read_end(png, nullptr);
     return true;
 }
+
+// The encoder appends to a growing byte vector.
+struct PngOutput {
+    std::vector<uint8_t>* bytes = nullptr;
+    std::string error;
+};
+
+void Append(png_structp png, png_bytep data, std::size_t n) {
+    auto* out = static_cast<PngOutput*>(png_get_io_ptr(png));
+    out->bytes->insert(out->bytes->end(), data, data + n);
+}
+
+void NoFlush(png_structp) {}
+
+void KeepWriteError(png_structp png, png_const_charp message) {
+    auto* out = static_cast<PngOutput*>(png_get_error_ptr(png));
+    if (out->error.empty()) out->error = message;
+    png_longjmp(png, 1);
+}
+
+struct PngWriter {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    PngOutput output;
+    ~PngWriter() { png_destroy_write_struct(&png, &info); }
+};
+
+// zlib's level 3, matching runs only, with the row filters that suit gradients and flat
+// fills: the judged look's picture took 4.7 ms at the default level with every filter tried,
+// on the judgement's frame (already a contest's longest), and takes about 1.6 ms; its file is
+// some 8 % larger, a flat picture's smaller, a whole-screen shot's about 45 % larger.
+constexpr int kCompressionLevel = 3;
+constexpr int kRowFilters = PNG_FILTER_SUB | PNG_FILTER_UP;
+
+bool WriteRows(png_structp png, png_infop info, PngOutput* output, int width, int height, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_write_fn(png, output, Append, NoFlush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, kCompressionLevel);
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, kRowFilters);
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, nullptr);
+    return true;
+}
 }  // namespace
 
 namespace PngCodec {
@@ -128,29 +134,21 @@ PngEncodeResult Encode(const Pixels& pixels) {
         result.error = "pixel data does not match the picture size";
         return result;
     }
-    // SDL only reads from the pixels here, despite the non-const pointer it asks for.
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.rgba.data()), pixels.width,
-                                                          pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) {
-        result.error = std::string("cannot wrap the pixels: ") + SDL_GetError();
-        return result;
-    }
-    VectorStream stream{&result.bytes};
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) {
+    std::vector<png_bytep> rows(static_cast<std::size_t>(pixels.height));
+    for (int y = 0; y < pixels.height; ++y)  // libpng only reads the rows it is given to write
+        rows[static_cast<std::size_t>(y)] =
+            const_cast<png_bytep>(pixels.rgba.data() + std::size_t(y) * std::size_t(pixels.width) * 4);
+    PngWriter writer;
+    writer.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &writer.output, KeepWriteError, IgnoreWarning);
+    writer.info = writer.png ? png_create_info_struct(writer.png) : nullptr;
+    if (!writer.info) {
         result.error = "out of memory";
         return result;
     }
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->size = StreamSize;
-    rw->seek = StreamSeek;
-    rw->read = StreamRead;
-    rw->write = StreamWrite;
-    rw->close = StreamClose;
-    rw->hidden.unknown.data1 = &stream;
-    if (IMG_SavePNG_RW(surface.get(), rw, 1) != 0) {
+    writer.output.bytes = &result.bytes;
+    if (!WriteRows(writer.png, writer.info, &writer.output, pixels.width, pixels.height, rows.data())) {
         result.bytes.clear();
-        result.error = std::string("PNG encoding failed: ") + IMG_GetError();
+        result.error = "PNG encoding failed: " + writer.output.error;
         return result;
     }
     result.ok = true;

@@ -1,15 +1,16 @@
-// Raster files and text into pixels, on SDL_image and SDL_ttf.
+// Raster files and text into pixels, on libpng and SDL_ttf.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstring>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
+#include "platform/PngCodec.h"
 #include "platform/Raster.h"
 
 namespace {
@@ -80,14 +81,15 @@ TTF_Font* Font(int size, bool bold) {
 }  // namespace
 
 namespace Raster {
+// Through libpng, as every PNG the game reads: the desktop then loads no SDL_image (and its
+// JPEG, TIFF and WebP libraries) at start for pictures it never has.
 std::optional<Bitmap> Decode(const std::string& bytes, std::string* error) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!s) {
-        if (error) *error = IMG_GetError();
+    PngDecodeResult png = PngCodec::Decode(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    if (!png.ok) {
+        if (error) *error = png.error;
         return std::nullopt;
     }
-    return FromSurface(s);
+    return std::move(png.pixels);
 }
 
 bool FontAvailable() { return Font(32, false) != nullptr; }

@@ -5,41 +5,28 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/Application.h"
-#include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Canvas.h"
 #include "platform/SceneDrawing.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
-#include "platform/Raster.h"
 #include "platform/SceneManager.h"
 #include "platform/Scheduler.h"
 #include "platform/Tweens.h"
 #include "platform/WriteBehind.h"
 #include "platform/sdl/SurfaceWindowCanvas.h"
 #include "platform/sdl/WindowCanvas.h"
+#include "platform/sdl/WindowIcon.h"
 #include "platform/sdl/WindowPlace.h"
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // The longest a still window waits without a frame (well under the longest step the clock takes).
 constexpr double kLongestStill = 0.1;
-
-// The game's logo in the title bar and the task switcher.
-[[maybe_unused]] void SetIcon(SDL_Window* w) {
-    constexpr int kIconPixels = 64;
-    std::optional<std::string> svg = Assets::ReadText("art/frontend/logo.svg");
-    std::optional<Bitmap> logo = svg ? Raster::Svg(*svg, kIconPixels, kIconPixels) : std::nullopt;
-    if (!logo) return;
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(logo->rgba.data(), logo->width, logo->height, 32,
-                                                           logo->width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!icon) return;
-    SDL_SetWindowIcon(w, icon);
-    SDL_FreeSurface(icon);
-}
 
 // The kept place, if enough of it still lies on one of today's displays.
 std::optional<WindowPlace> KeptPlaceOnADisplay() {
@@ -79,11 +66,6 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error, const Options& op
         if (error) *error = SDL_GetError();
         return nullptr;
     }
-#ifndef __EMSCRIPTEN__
-    // A page has no window icon (its icon is the manifest's): drawing one took tens of
-    // milliseconds of a phone's start.
-    SetIcon(w);
-#endif
     auto window = std::unique_ptr<SdlWindow>(new SdlWindow());
     window->window_ = w;
     window->rememberPlace_ = options.rememberPlace;
@@ -257,6 +239,14 @@ bool SdlWindow::Frame(bool advance) {
         exposed_ = false;
         ++framesShown_;
     }
+#ifndef __EMSCRIPTEN__
+    // The icon is begun once the first frame is up, so it never holds up that frame's pictures.
+    // A page has no window icon (its icon is the manifest's): drawing one took tens of
+    // milliseconds of a phone's start.
+    if (shown && framesShown_ == 1) icon_ = std::make_unique<WindowIcon>();
+#endif
+    if (icon_ && icon_->PutOnWhenMade(window_)) icon_.reset();
+    if (framesShown_ > 0 && afterFirstFrame_) std::exchange(afterFirstFrame_, nullptr)();
     if (frameLog_) LogFrame(began, shown);
     // Nothing moved and nothing tweens: the loop may wait for an event or the next due routine.
     still_ = !changed && Tweens::Count() == 0;

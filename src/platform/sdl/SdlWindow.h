@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 
 class Canvas;
 class SurfaceWindowCanvas;
+class WindowIcon;
 
 // The desktop window: portrait, resizable, letterboxing the screen (the 1080×1920 core unless
 // told another); the mouse acts as a finger. A page in the browser fills itself (SetScreen).
@@ -32,6 +34,8 @@ public:
     // something else steps the game), and drawing if the picture changed. False once
     // the window is closed. A loop owned by someone else (the browser's) calls this.
     bool Frame(bool advance = true);
+    // Runs `work` once, after the first frame is on screen: what start-up puts off until then.
+    void AfterFirstFrame(std::function<void()> work) { afterFirstFrame_ = std::move(work); }
     // The next step is timed from now (after the loop was paused).
     void ResetClock();
     // Every step this long instead of the time since the last (a script's frames); 0: real time.
@@ -82,6 +86,8 @@ private:
     bool loggedShown_ = false;
     std::unique_ptr<Canvas> canvas_;
     SurfaceWindowCanvas* surfaceCanvas_ = nullptr;  // the canvas, when it is shown through the window's surface
+    std::unique_ptr<WindowIcon> icon_;              // until it is made and put on the window
+    std::function<void()> afterFirstFrame_;
 };
 
 // The clipboard of the desktop session (share sheet).

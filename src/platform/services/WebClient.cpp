@@ -2,25 +2,13 @@
 // https only (redirects too), time-outs and a size cap.
 #include "platform/services/WebClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/desktop/CurlLibrary.h"
 
 namespace {
-void EnsureCurlGlobal() {
-    static const bool ready = [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-            Log::Error("web: libcurl failed to initialise");
-            return false;
-        }
-        return true;
-    }();
-    (void)ready;
-}
-
 WebError KindOf(CURLcode code) {
     switch (code) {
         case CURLE_OPERATION_TIMEDOUT: return WebError::Timeout;
@@ -47,7 +35,7 @@ struct WebClient::Transfer {
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
+        if (easy) CurlLibrary::Get()->easyCleanup(easy);
     }
 
     static std::size_t Write(char* data, std::size_t size, std::size_t count, void* self) {
@@ -62,19 +50,22 @@ struct WebClient::Transfer {
     }
 };
 
-WebClient::WebClient() {
-    EnsureCurlGlobal();
-    multi_ = curl_multi_init();
-    if (!multi_) Log::Error("web: cannot create the transfer handle; downloads are off");
-}
+// The transfer handle is made with the first request: libcurl is loaded only then.
+WebClient::WebClient() = default;
 
 WebClient::~WebClient() {
     AbandonAll();  // easy handles leave the multi handle before either is cleaned up
-    if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (multi_) CurlLibrary::Get()->multiCleanup(static_cast<CURLM*>(multi_));
 }
 
 void WebClient::Launch(WebRequestId id, const std::string& url, WebCallback done, const WebRequestOptions& options,
                        std::size_t maxBytes) {
+    const CurlLibrary* curl = CurlLibrary::Get();
+    if (curl && !multi_ && !multiFailed_) {
+        multi_ = curl->multiInit();
+        multiFailed_ = !multi_;
+        if (multiFailed_) Log::Error("web: cannot create the transfer handle; downloads are off");
+    }
     if (!multi_) {
         Fail(id, std::move(done), WebError::Network, "downloads are unavailable");
         return;
@@ -83,34 +74,34 @@ void WebClient::Launch(WebRequestId id, const std::string& url, WebCallback done
     t->id = id;
     t->done = std::move(done);
     t->maxBytes = maxBytes;
-    t->easy = curl_easy_init();
+    t->easy = curl->easyInit();
     if (!t->easy) {
         Fail(id, std::move(t->done), WebError::Network, "cannot create a transfer");
         return;
     }
     CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, options.maxRedirects)));
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!ExtraCaFile().empty()) curl_easy_setopt(e, CURLOPT_CAINFO, ExtraCaFile().c_str());
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, std::max(1L, options.connectTimeoutMs));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, std::max(1L, options.totalTimeoutMs));
+    curl->easySetopt(e, CURLOPT_URL, url.c_str());
+    curl->easySetopt(e, CURLOPT_PROTOCOLS_STR, "https");
+    curl->easySetopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl->easySetopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl->easySetopt(e, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, options.maxRedirects)));
+    curl->easySetopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl->easySetopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!ExtraCaFile().empty()) curl->easySetopt(e, CURLOPT_CAINFO, ExtraCaFile().c_str());
+    curl->easySetopt(e, CURLOPT_CONNECTTIMEOUT_MS, std::max(1L, options.connectTimeoutMs));
+    curl->easySetopt(e, CURLOPT_TIMEOUT_MS, std::max(1L, options.totalTimeoutMs));
     // Refuses early when the server announces a larger body; the write callback
     // catches bodies that do not announce their size.
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBytes));
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "dressup/1.0");
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::Write);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    curl->easySetopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBytes));
+    curl->easySetopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl->easySetopt(e, CURLOPT_HTTPGET, 1L);
+    curl->easySetopt(e, CURLOPT_USERAGENT, "dressup/1.0");
+    curl->easySetopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
+    curl->easySetopt(e, CURLOPT_WRITEFUNCTION, &Transfer::Write);
+    curl->easySetopt(e, CURLOPT_WRITEDATA, t.get());
+    curl->easySetopt(e, CURLOPT_PRIVATE, t.get());
 
-    if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) {
+    if (curl->multiAddHandle(static_cast<CURLM*>(multi_), e) != CURLM_OK) {
         Fail(id, std::move(t->done), WebError::Network, "cannot start the transfer");
         return;
     }
@@ -120,29 +111,30 @@ void WebClient::Launch(WebRequestId id, const std::string& url, WebCallback done
 bool WebClient::Abandon(WebRequestId id) {
     auto it = active_.find(id);
     if (it == active_.end()) return false;
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), it->second->easy);
+    CurlLibrary::Get()->multiRemoveHandle(static_cast<CURLM*>(multi_), it->second->easy);
     active_.erase(it);
     return true;
 }
 
 void WebClient::AbandonAll() {
-    for (auto& [id, t] : active_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
+    for (auto& [id, t] : active_) CurlLibrary::Get()->multiRemoveHandle(static_cast<CURLM*>(multi_), t->easy);
     active_.clear();
 }
 
 void WebClient::Collect() {
     if (!multi_ || active_.empty()) return;
     auto* multi = static_cast<CURLM*>(multi_);
+    const CurlLibrary* curl = CurlLibrary::Get();
     int running = 0;
-    curl_multi_perform(multi, &running);
+    curl->multiPerform(multi, &running);
     std::vector<std::pair<CURL*, CURLcode>> done;
     int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &queued))
+    while (CURLMsg* msg = curl->multiInfoRead(multi, &queued))
         if (msg->msg == CURLMSG_DONE) done.emplace_back(msg->easy_handle, msg->data.result);
 
     for (auto [easy, code] : done) {
         Transfer* raw = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&raw));
+        curl->easyGetinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&raw));
         if (!raw) continue;
         auto it = active_.find(raw->id);
         if (it == active_.end()) continue;
@@ -150,7 +142,7 @@ void WebClient::Collect() {
         active_.erase(it);
 
         WebResult result;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
+        curl->easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
         if (code == CURLE_OK && result.status >= 200 && result.status < 300) {
             result.ok = true;
             result.body = std::move(t->body);
@@ -162,9 +154,9 @@ void WebClient::Collect() {
             result.error = "response larger than " + std::to_string(t->maxBytes) + " bytes";
         } else {
             result.kind = KindOf(code);
-            result.error = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(code);
+            result.error = t->errorBuffer[0] ? t->errorBuffer : curl->easyStrerror(code);
         }
-        curl_multi_remove_handle(multi, easy);
+        curl->multiRemoveHandle(multi, easy);
         ready_.push_back({t->id, std::move(t->done), std::move(result)});
     }
 }

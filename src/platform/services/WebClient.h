@@ -102,6 +102,7 @@ private:
     void Collect();
 
     void* multi_ = nullptr;  // CURLM* on the desktop; kept opaque so callers need no curl header
+    bool multiFailed_ = false;
     std::map<WebRequestId, std::unique_ptr<Transfer>> active_;
     std::deque<Finished> ready_;       // delivered by the next Pump
     std::deque<Finished> delivering_;  // being delivered by this Pump
