@@ -175,7 +175,6 @@ TEST_F(ContestSelection, WithReducedMotionTheFramingCutsAndTheModelFadesIn) {
     EXPECT_LT(shown->color.a, opacity);                  // fading in instead
     Seconds(Motion::kFadeSeconds + 0.05);
     EXPECT_EQ(shown->color.a, opacity);
-    Motion::SetReduced(false);
 }
 
 TEST_F(ContestSelection, OnlyTheDressLipsEarringsAndNecklaceSetARank) {

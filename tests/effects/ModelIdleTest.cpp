@@ -20,7 +20,6 @@ class ModelIdleTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        ModelIdle::SetMotion(true);
         GameObject* character = GameObject::Create("Character");
         body = GameObject::Create("Model", character);
         body->transform.localPosition = kRestPosition;
@@ -37,10 +36,6 @@ protected:
         idle->brows = brows;
         idle->lids = lids;
         idle->sway.emplace_back(skirt);
-    }
-    void TearDown() override {
-        ModelIdle::SetMotion(true);
-        EngineFixture::TearDown();
     }
 
     // The spans of game time (first and last frame, in frames) during which the lids are closed.

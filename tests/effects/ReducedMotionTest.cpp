@@ -14,8 +14,7 @@ namespace {
 class ReducedMotionTest : public EngineFixture {
 protected:
     void TearDown() override {
-        Motion::SetReduced(false);
-        Motion::SetSystemPrefersReduced(false);
+        Motion::SetSystemPrefersReduced(false);  // the device's wish, not the run's
         EngineFixture::TearDown();
     }
     // What the shine of a lit picture draws this frame.
