@@ -28,13 +28,15 @@ struct PngSize {
     std::string error;
 };
 
-// PNG coding for the game; the backend implements it (SDL_image on both builds).
+// PNG coding for the game: decoding on libpng; encoding on SDL_image on the desktop, on libpng in the browser.
 namespace PngCodec {
 // Enough for a full portrait screen and then some; downloaded icons are far smaller.
 inline constexpr std::int64_t kDefaultMaxPixels = 4096LL * 4096LL;
 inline constexpr int kMaxSide = 16384;
 
 PngEncodeResult Encode(const Pixels& pixels);
+// Why these pixels cannot be encoded (a size out of range, or data not matching it); empty when they can.
+std::string Unencodable(const Pixels& pixels);
 
 // Reads the dimensions from the signature and IHDR chunk (the first 33 bytes)
 // without decoding anything.

@@ -14,7 +14,7 @@ std::optional<Bitmap> Svg(const std::string& svgText, int width, int height, std
 // The same in parts, for a picture too slow for one frame: librsvg makes it whole at the
 // first step; the browser's nanosvg a band of rows a step.
 std::unique_ptr<PictureJob> SvgInParts(std::string svgText, int width, int height);
-// Decodes PNG (or another raster format SDL_image knows) from memory.
+// Decodes PNG from memory (on the desktop also another raster format SDL_image knows).
 std::optional<Bitmap> Decode(const std::string& bytes, std::string* error = nullptr);
 
 struct TextStyle {

@@ -12,12 +12,11 @@ set(FREETYPE_INCLUDE_DIRS ${DRESSUP_WEB_DEPS}/include/freetype2)
 set(FREETYPE_LIBRARY ${DRESSUP_WEB_DEPS}/lib/libfreetype.a)
 find_package(SDL2 REQUIRED CONFIG)
 find_package(Freetype REQUIRED)
-# The game decodes PNG through libpng (built with zlib by deps.sh). SDL_image uses its
-# bundled stb code, but its config still asks for libjpeg: nothing stands in for it.
+# PNG is coded on libpng (built with zlib by deps.sh) alone: SDL_image is not linked, as its
+# other formats and its own SVG copy were download for nothing (the pictures are SVG, drawn
+# by platform/web/NanoSvgRaster.cpp on the nanosvg headers deps.sh installs).
 set(ZLIB_ROOT ${DRESSUP_WEB_DEPS})
 find_package(PNG REQUIRED)
-add_library(JPEG::JPEG INTERFACE IMPORTED)
-find_package(SDL2_image REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)
 
@@ -39,7 +38,7 @@ add_link_options(-fwasm-exceptions)
 add_library(web_json INTERFACE)
 target_include_directories(web_json SYSTEM INTERFACE ${WEB_JSON_INCLUDE})
 set(DRESSUP_JSON web_json)
-set(WEB_SDL SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static
+set(WEB_SDL SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static
   SDL2::SDL2-static ${FREETYPE_LIBRARY} PNG::PNG)
 set(DRESSUP_SDL ${WEB_SDL})
 set(DRESSUP_ASSETS_AT /assets)

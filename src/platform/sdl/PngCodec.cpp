@@ -1,12 +1,9 @@
 #include "platform/PngCodec.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <png.h>
 
 #include <csetjmp>
 #include <cstring>
-#include <memory>
 
 namespace {
 constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -14,46 +11,6 @@ constexpr std::size_t kHeaderBytes = 33;  // signature, IHDR length, type, 13 da
 
 uint32_t BigEndian32(const uint8_t* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
-}
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-// An SDL stream that appends to a growing byte vector (SDL's memory streams are fixed-size).
-struct VectorStream {
-    std::vector<uint8_t>* out;
-    std::size_t position = 0;
-};
-
-Sint64 StreamSize(SDL_RWops* rw) {
-    return static_cast<Sint64>(static_cast<VectorStream*>(rw->hidden.unknown.data1)->out->size());
-}
-
-Sint64 StreamSeek(SDL_RWops* rw, Sint64 offset, int whence) {
-    auto* s = static_cast<VectorStream*>(rw->hidden.unknown.data1);
-    Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Sint64(s->position) : Sint64(s->out->size());
-    Sint64 target = base + offset;
-    if (target < 0) return SDL_SetError("seek before the start");
-    s->position = static_cast<std::size_t>(target);
-    return target;
-}
-
-size_t StreamRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
-
-size_t StreamWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
-    auto* s = static_cast<VectorStream*>(rw->hidden.unknown.data1);
-    const std::size_t n = size * count;
-    if (s->position + n > s->out->size()) s->out->resize(s->position + n);
-    std::memcpy(s->out->data() + s->position, data, n);
-    s->position += n;
-    return count;
-}
-
-int StreamClose(SDL_RWops* rw) {
-    SDL_FreeRW(rw);
-    return 0;
 }
 
 // Decoding untrusted bytes must end for every input. libpng only reads through
@@ -116,45 +73,13 @@ bool ReadRows(png_structp png, png_bytepp rows) {
 }  // namespace
 
 namespace PngCodec {
-PngEncodeResult Encode(const Pixels& pixels) {
-    PngEncodeResult result;
-    if (pixels.width <= 0 || pixels.height <= 0 || pixels.width > kMaxSide || pixels.height > kMaxSide) {
-        result.error = "cannot encode a picture of " + std::to_string(pixels.width) + "x" +
-                       std::to_string(pixels.height) + " pixels";
-        return result;
-    }
-    const std::size_t expected = std::size_t(pixels.width) * std::size_t(pixels.height) * 4;
-    if (pixels.rgba.size() != expected) {
-        result.error = "pixel data does not match the picture size";
-        return result;
-    }
-    // SDL only reads from the pixels here, despite the non-const pointer it asks for.
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.rgba.data()), pixels.width,
-                                                          pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) {
-        result.error = std::string("cannot wrap the pixels: ") + SDL_GetError();
-        return result;
-    }
-    VectorStream stream{&result.bytes};
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) {
-        result.error = "out of memory";
-        return result;
-    }
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->size = StreamSize;
-    rw->seek = StreamSeek;
-    rw->read = StreamRead;
-    rw->write = StreamWrite;
-    rw->close = StreamClose;
-    rw->hidden.unknown.data1 = &stream;
-    if (IMG_SavePNG_RW(surface.get(), rw, 1) != 0) {
-        result.bytes.clear();
-        result.error = std::string("PNG encoding failed: ") + IMG_GetError();
-        return result;
-    }
-    result.ok = true;
-    return result;
+std::string Unencodable(const Pixels& pixels) {
+    if (pixels.width <= 0 || pixels.height <= 0 || pixels.width > kMaxSide || pixels.height > kMaxSide)
+        return "cannot encode a picture of " + std::to_string(pixels.width) + "x" + std::to_string(pixels.height) +
+               " pixels";
+    if (pixels.rgba.size() != std::size_t(pixels.width) * std::size_t(pixels.height) * 4)
+        return "pixel data does not match the picture size";
+    return {};
 }
 
 PngSize ReadSize(std::span<const uint8_t> png) {

@@ -1,9 +1,7 @@
-// Raster files and text into pixels, on SDL_image and SDL_ttf.
+// Text into pixels, on SDL_ttf.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <cstring>
 #include <map>
 #include <sstream>
 #include <string>
@@ -11,32 +9,13 @@
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/Raster.h"
+#include "platform/sdl/SurfaceBitmap.h"
 
 namespace {
 // The game's own font, from its assets (never a system folder, which a phone or a browser lacks).
 constexpr const char* kFontRegular = "fonts/NotoSans-Regular.ttf";
 constexpr const char* kFontBold = "fonts/NotoSans-Bold.ttf";
 constexpr size_t kMaxFontBytes = 8 << 20;
-
-std::optional<Bitmap> FromSurface(SDL_Surface* surface) {
-    if (!surface) return std::nullopt;
-    // Rasterised pictures usually come in the right format already: copied once, not twice.
-    SDL_Surface* rgba = surface;
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(surface);
-        if (!rgba) return std::nullopt;
-    }
-    if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
-    Bitmap b{rgba->w, rgba->h, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&b.rgba[static_cast<size_t>(y) * rgba->w * 4],
-                    static_cast<uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
-    if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return b;
-}
 
 // The font library and its open fonts are the process's, closed by Raster::Shutdown,
 // or at exit by whatever never called it (a test that only measured text).
@@ -80,16 +59,6 @@ TTF_Font* Font(int size, bool bold) {
 }  // namespace
 
 namespace Raster {
-std::optional<Bitmap> Decode(const std::string& bytes, std::string* error) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!s) {
-        if (error) *error = IMG_GetError();
-        return std::nullopt;
-    }
-    return FromSurface(s);
-}
-
 bool FontAvailable() { return Font(32, false) != nullptr; }
 
 void Shutdown() {
@@ -114,7 +83,7 @@ Bitmap Text(const std::string& utf8, const TextStyle& style) {
     } else {
         s = TTF_RenderUTF8_Blended(font, utf8.c_str(), c);
     }
-    auto b = FromSurface(s);
+    auto b = BitmapFromSurface(s);
     return b ? std::move(*b) : Bitmap{};
 }
 
