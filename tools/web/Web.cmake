@@ -75,9 +75,9 @@ target_link_options(dressup PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"FS\",\"UTF8ToString\"]"
   # SDL 2.26 calls these JavaScript helpers, which this emscripten leaves out (a black page).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json
-  # The sounds come later, behind the first screen (tools/web/later-pack.py).
-  "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/assets/sound"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
+  # The assets are packed by tools/web/pack.py and put in place by the page: emcc's own
+  # package made every file in one long task before the game could start.
+  -sFORCE_FILESYSTEM=1)
 
 # Our own page (emcc's minifier fails on its shell), the manifest, the service worker
 # with the list of files it keeps, the icon, and each file's compressed copies.
@@ -92,7 +92,11 @@ add_custom_target(site ALL DEPENDS dressup
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${WEB_DIR}/screenshots ${WEB_SITE}/screenshots
   # Every notice in full of what this build carries; the Credits panel names the file.
   COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/credits/notices.py --full ${WEB_SITE}/third-party-notices.txt --for web
-  COMMAND python3 ${WEB_DIR}/later-pack.py ${CMAKE_SOURCE_DIR}/assets/sound /assets/sound ${WEB_SITE}/sounds.data
+  # The first data (every asset but the sounds) and, behind the first screen, the sounds.
+  COMMAND python3 ${WEB_DIR}/pack.py ${CMAKE_SOURCE_DIR}/assets /assets ${WEB_SITE}/dressup.data
+    ${CMAKE_BINARY_DIR}/first-index.json --except sound
+  COMMAND python3 ${WEB_DIR}/pack.py ${CMAKE_SOURCE_DIR}/assets/sound /assets/sound ${WEB_SITE}/sounds.data
     ${CMAKE_BINARY_DIR}/sounds-index.json
-  COMMAND sh ${WEB_DIR}/stamp-site.sh ${WEB_DIR} ${WEB_SITE} ${CMAKE_BINARY_DIR}/sounds-index.json
+  COMMAND sh ${WEB_DIR}/stamp-site.sh ${WEB_DIR} ${WEB_SITE} ${CMAKE_BINARY_DIR}/first-index.json
+    ${CMAKE_BINARY_DIR}/sounds-index.json
   VERBATIM)
