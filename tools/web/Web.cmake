@@ -7,6 +7,9 @@ endif()
 list(PREPEND CMAKE_FIND_ROOT_PATH ${DRESSUP_WEB_DEPS})
 list(PREPEND CMAKE_PREFIX_PATH ${DRESSUP_WEB_DEPS})
 set(SDL2_DIR ${DRESSUP_WEB_DEPS}/lib/cmake/SDL2)
+# Named here, not left in the cache: a new build of the libraries (a new prefix) is always the one linked.
+set(SDL2_ttf_DIR ${DRESSUP_WEB_DEPS}/lib/cmake/SDL2_ttf)
+set(SDL2_mixer_DIR ${DRESSUP_WEB_DEPS}/lib/cmake/SDL2_mixer)
 set(freetype_DIR ${DRESSUP_WEB_DEPS}/lib/cmake/freetype)
 set(FREETYPE_INCLUDE_DIRS ${DRESSUP_WEB_DEPS}/include/freetype2)
 set(FREETYPE_LIBRARY ${DRESSUP_WEB_DEPS}/lib/libfreetype.a)
@@ -35,7 +38,7 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_compile_options(-Wno-unused-private-field)
 add_link_options(-fwasm-exceptions)
 # The game's own code built for size: the first visit is download-bound, and -Os made the
-# WebAssembly 184 KB (brotli) smaller. The code that makes pixels a frame stays at -O3
+# WebAssembly 171 KB (brotli) smaller. The code that makes pixels a frame stays at -O3
 # (set below, once the sources are known); the libraries of deps.sh are -O3 as well.
 add_compile_options(-Os)
 
