@@ -38,7 +38,7 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_compile_options(-Wno-unused-private-field)
 add_link_options(-fwasm-exceptions)
 # The game's own code built for size: the first visit is download-bound, and -Os made the
-# WebAssembly 171 KB (brotli) smaller. The code that makes pixels a frame stays at -O3
+# WebAssembly 61 KB (brotli) smaller. The code that makes pixels a frame stays at -O3
 # (set below, once the sources are known); the libraries of deps.sh are -O3 as well.
 add_compile_options(-Os)
 
