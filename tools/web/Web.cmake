@@ -37,10 +37,6 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 # Fields kept by the names the game fixes, unused on purpose; only clang says so.
 add_compile_options(-Wno-unused-private-field)
 add_link_options(-fwasm-exceptions)
-# The game's own code built for size: the first visit is download-bound, and -Os made the
-# WebAssembly 61 KB (brotli) smaller. The code that makes pixels a frame stays at -O3
-# (set below, once the sources are known); the libraries of deps.sh are -O3 as well.
-add_compile_options(-Os)
 
 add_library(web_json INTERFACE)
 target_include_directories(web_json SYSTEM INTERFACE ${WEB_JSON_INCLUDE})
@@ -62,14 +58,6 @@ list(FILTER app_sources EXCLUDE REGEX "/app/(main\\.cpp|Game\\.cpp|DesktopPaths\
 dressup_layer(dressup_app all ${app_sources})
 target_link_libraries(dressup_app PRIVATE ${WEB_SDL})
 get_property(DRESSUP_LAYERS GLOBAL PROPERTY DRESSUP_LAYERS)
-# Pictures rasterised, frames recorded, compared and painted: these run every frame or pixel by pixel.
-set_source_files_properties(
-  ${DRESSUP_SRC}/platform/web/NanoSvgRaster.cpp ${DRESSUP_SRC}/platform/DrawList.cpp
-  ${DRESSUP_SRC}/platform/SceneDrawing.cpp ${DRESSUP_SRC}/platform/Sprite.cpp
-  ${DRESSUP_SRC}/platform/sdl/SdlCanvas.cpp ${DRESSUP_SRC}/platform/sdl/SoftCompositor.cpp
-  ${DRESSUP_SRC}/platform/sdl/SurfaceWindowCanvas.cpp ${DRESSUP_SRC}/platform/sdl/SdlAtlasCanvas.cpp
-  ${DRESSUP_SRC}/platform/AtlasCanvas.cpp
-  PROPERTIES COMPILE_OPTIONS -O3)
 
 set(WEB_SITE ${CMAKE_BINARY_DIR}/site)
 file(WRITE ${CMAKE_BINARY_DIR}/library-funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
