@@ -7,17 +7,19 @@ endif()
 list(PREPEND CMAKE_FIND_ROOT_PATH ${DRESSUP_WEB_DEPS})
 list(PREPEND CMAKE_PREFIX_PATH ${DRESSUP_WEB_DEPS})
 set(SDL2_DIR ${DRESSUP_WEB_DEPS}/lib/cmake/SDL2)
+# Named here, not left in the cache: a new build of the libraries (a new prefix) is always the one linked.
+set(SDL2_ttf_DIR ${DRESSUP_WEB_DEPS}/lib/cmake/SDL2_ttf)
+set(SDL2_mixer_DIR ${DRESSUP_WEB_DEPS}/lib/cmake/SDL2_mixer)
 set(freetype_DIR ${DRESSUP_WEB_DEPS}/lib/cmake/freetype)
 set(FREETYPE_INCLUDE_DIRS ${DRESSUP_WEB_DEPS}/include/freetype2)
 set(FREETYPE_LIBRARY ${DRESSUP_WEB_DEPS}/lib/libfreetype.a)
 find_package(SDL2 REQUIRED CONFIG)
 find_package(Freetype REQUIRED)
-# The game decodes PNG through libpng (built with zlib by deps.sh). SDL_image uses its
-# bundled stb code, but its config still asks for libjpeg: nothing stands in for it.
+# PNG is coded on libpng (built with zlib by deps.sh) alone: SDL_image is not linked, as its
+# other formats and its own SVG copy were download for nothing (the pictures are SVG, drawn
+# by platform/web/NanoSvgRaster.cpp on the nanosvg headers deps.sh installs).
 set(ZLIB_ROOT ${DRESSUP_WEB_DEPS})
 find_package(PNG REQUIRED)
-add_library(JPEG::JPEG INTERFACE IMPORTED)
-find_package(SDL2_image REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)
 
@@ -39,7 +41,7 @@ add_link_options(-fwasm-exceptions)
 add_library(web_json INTERFACE)
 target_include_directories(web_json SYSTEM INTERFACE ${WEB_JSON_INCLUDE})
 set(DRESSUP_JSON web_json)
-set(WEB_SDL SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static
+set(WEB_SDL SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static
   SDL2::SDL2-static ${FREETYPE_LIBRARY} PNG::PNG)
 set(DRESSUP_SDL ${WEB_SDL})
 set(DRESSUP_ASSETS_AT /assets)
@@ -76,9 +78,9 @@ target_link_options(dressup PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"FS\",\"UTF8ToString\"]"
   # SDL 2.26 calls these JavaScript helpers, which this emscripten leaves out (a black page).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json
-  # The sounds come later, behind the first screen (tools/web/later-pack.py).
-  "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/assets/sound"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
+  # The assets are packed by tools/web/pack.py and put in place by the page: emcc's own
+  # package made every file in one long task before the game could start.
+  -sFORCE_FILESYSTEM=1)
 
 # Our own page (emcc's minifier fails on its shell), the manifest, the service worker
 # with the list of files it keeps, the icon, and each file's compressed copies.
@@ -93,7 +95,11 @@ add_custom_target(site ALL DEPENDS dressup
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${WEB_DIR}/screenshots ${WEB_SITE}/screenshots
   # Every notice in full of what this build carries; the Credits panel names the file.
   COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/credits/notices.py --full ${WEB_SITE}/third-party-notices.txt --for web
-  COMMAND python3 ${WEB_DIR}/later-pack.py ${CMAKE_SOURCE_DIR}/assets/sound /assets/sound ${WEB_SITE}/sounds.data
+  # The first data (every asset but the sounds) and, behind the first screen, the sounds.
+  COMMAND python3 ${WEB_DIR}/pack.py ${CMAKE_SOURCE_DIR}/assets /assets ${WEB_SITE}/dressup.data
+    ${CMAKE_BINARY_DIR}/first-index.json --except sound
+  COMMAND python3 ${WEB_DIR}/pack.py ${CMAKE_SOURCE_DIR}/assets/sound /assets/sound ${WEB_SITE}/sounds.data
     ${CMAKE_BINARY_DIR}/sounds-index.json
-  COMMAND sh ${WEB_DIR}/stamp-site.sh ${WEB_DIR} ${WEB_SITE} ${CMAKE_BINARY_DIR}/sounds-index.json
+  COMMAND sh ${WEB_DIR}/stamp-site.sh ${WEB_DIR} ${WEB_SITE} ${CMAKE_BINARY_DIR}/first-index.json
+    ${CMAKE_BINARY_DIR}/sounds-index.json
   VERBATIM)

@@ -96,7 +96,17 @@ build() {  # source folder, then cmake options
 build libpng1.6/src -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
     -DZLIB_ROOT="$prefix" -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
 build libsdl2/src -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-# Freetype's own copy of zlib would clash with the real one that libpng needs.
+# Freetype's own copy of zlib would clash with the real one that libpng needs. Only the
+# modules a TrueType font needs are registered: the other font formats' drivers (CFF, Type 1,
+# bitmap fonts) and the SDF and SVG renderers were download for nothing.
+cat > freetype/src/include/freetype/config/ftmodule.h <<'EOF_MODULES'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
+EOF_MODULES
 build freetype/src -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 build libsdl2-image/src -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
@@ -106,10 +116,11 @@ build libsdl2-image/src -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2I
 install -d "$prefix/include/nanosvg"
 install -m 644 libsdl2-image/src/nanosvg.h libsdl2-image/src/nanosvgrast.h "$prefix/include/nanosvg/"
 build libsdl2-ttf/src -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
-# Plain samples and the shipped Ogg Vorbis music, decoded by the bundled stb_vorbis.
+# Plain samples and the shipped Ogg Vorbis music, decoded by the bundled stb_vorbis. No WAV
+# music: its tag reader brought the C library's character-set tables (about 100 KB compressed).
 build libsdl2-mixer/src -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
     -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
-    -DSDL2MIXER_MP3=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVPACK=OFF
+    -DSDL2MIXER_MP3=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_WAVE=OFF
 
 printf '%s\n' "$versions" > "$prefix/.done"
 echo "$prefix"

@@ -4,10 +4,10 @@
 // and the automation driver's entry for scripts handed to the page.
 'use strict';
 // Written in by the build: the version of the whole site, every file it serves, the sizes of the
-// big files that the bar counts, and where each of the later pack's files lies in it.
+// big files that the bar counts, and where each file of the first and of the later pack lies in it.
 const kSite = {version: '@VERSION@', files: [@FILES@],
                sizes: {'dressup.wasm': @WASM_SIZE@, 'dressup.data': @DATA_SIZE@, 'sounds.data': @LATER_SIZE@},
-               later: @LATER_INDEX@};
+               first: @FIRST_INDEX@, later: @LATER_INDEX@};
 const kLater = 'sounds.data';
 const kSlowMs = 6000;  // this long without a byte, the player is told to check the connection
 
@@ -94,6 +94,32 @@ async function KeepOffline(big) {
   }));
 }
 
+// A pack's files put in place for the game, a few milliseconds of them a task: hundreds of files
+// in one go were a task long enough to keep the page from answering on a slow phone.
+const kFilesMsPerTask = 8;
+function PutFiles(bytes, index) {
+  const made = new Set();
+  let next = 0;
+  return new Promise((resolve) => {
+    const step = () => {
+      const until = performance.now() + kFilesMsPerTask;
+      while (next < index.length && performance.now() < until) {
+        const [file, start, end] = index[next++];
+        const folder = file.slice(0, file.lastIndexOf('/'));
+        if (!made.has(folder)) {
+          FS.mkdirTree(folder);
+          made.add(folder);
+        }
+        // The file keeps its piece of the pack: no copy.
+        FS.createDataFile(folder, file.slice(folder.length + 1), new Uint8Array(bytes, start, end - start), true, true, true);
+      }
+      if (next < index.length) setTimeout(step, 0);
+      else resolve();
+    };
+    step();
+  });
+}
+
 function CannotRun(why) {
   console.warn('the game cannot start: ' + why);
   Stop("This browser can't run the game. Please open it in an up-to-date browser.");
@@ -135,8 +161,14 @@ function Start() {
       .catch((e) => CannotRun(String(e)));
     return {};
   };
-  // The runtime takes the data as it starts, so it starts once the data is here.
-  Module.getPreloadedPackage = () => { const bytes = Module.dressupData; Module.dressupData = null; return bytes; };
+  // The runtime is fetched once the data is here; the game starts once its files are in place,
+  // made once the WebAssembly is ready (the file system's writes look at its memory).
+  Module.preRun = [() => {
+    addRunDependency('first files');
+    const bytes = Module.dressupData;
+    Module.dressupData = null;
+    setTimeout(() => PutFiles(bytes, kSite.first).then(() => removeRunDependency('first files')), 0);
+  }];
   const dataBytes = data.then(({stream}) => new Response(stream).arrayBuffer());
   const failed = (e) => {
     console.warn('download failed: ' + e);
@@ -157,11 +189,7 @@ function Start() {
   laterBytes.catch(() => {});
   Module.dressupFetchLater = () => Fetch(kLater)
     .then(async ({stream: body, kept}) => {
-      const whole = await new Response(body).arrayBuffer();
-      for (const [file, start, end] of kSite.later) {
-        FS.mkdirTree(file.slice(0, file.lastIndexOf('/')));
-        FS.writeFile(file, new Uint8Array(whole, start, end - start));
-      }
+      await PutFiles(await new Response(body).arrayBuffer(), kSite.later);
       later.resolve(kept);
     })
     .catch((e) => { console.warn(`${kLater} did not come: ${e}`); later.reject(e); })

@@ -1,11 +1,11 @@
 #!/bin/sh
 # Writes into the site's page and service worker one version made from every file the site
 # serves (so a new build replaces the whole offline copy), the list of those files, the sizes the
-# loading bar counts, the index of the later pack, and the page's security policy; then the
-# compressed copies the server sends.
-#   stamp-site.sh TOOLS_WEB_DIR SITE LATER_INDEX
+# loading bar counts, the indexes of the first and the later pack, and the page's security policy;
+# then the compressed copies the server sends.
+#   stamp-site.sh TOOLS_WEB_DIR SITE FIRST_INDEX LATER_INDEX
 set -eu
-web="$1" site="$2" later="$(cat "$3")"
+web="$1" site="$2" first="$(cat "$3")" later="$(cat "$4")"
 cd "$site"
 rm -f ./*.gz ./*.br
 policy="$(sed 's/[&|]/\\&/g' "$web/policy.txt")"
@@ -21,7 +21,7 @@ for f in $files page.js; do list="$list, '$f'"; done
 stamp() {
     sed -e "s/@VERSION@/$version/" -e "s|@FILES@|$list|" -e "s/@WASM_SIZE@/$(wc -c < dressup.wasm)/" \
         -e "s/@DATA_SIZE@/$(wc -c < dressup.data)/" -e "s/@LATER_SIZE@/$(wc -c < sounds.data)/" \
-        -e "s|@LATER_INDEX@|$later|" "$1" > "$2"
+        -e "s|@FIRST_INDEX@|$first|" -e "s|@LATER_INDEX@|$later|" "$1" > "$2"
 }
 stamp "$web/sw.js" sw.js
 stamp "$web/page.js" page.js

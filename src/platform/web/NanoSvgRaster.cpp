@@ -1,4 +1,4 @@
-// SVG into pixels in the browser build, on the nanosvg that SDL_image bundles: no librsvg
+// SVG into pixels in the browser build, on the nanosvg headers deps.sh installs: no librsvg
 // stack to build for the browser, and each picture is still drawn at the size it is
 // shown, so close-ups stay sharp. nanosvg is several times slower than librsvg, so a
 // large picture is drawn a band of rows at a time over several frames.

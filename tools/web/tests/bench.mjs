@@ -1,7 +1,8 @@
 // The web build's figures beside their budgets (a benchmark, not a test): download size,
 // time to the consent dialog and to the busiest contest's first styling frame, frames
 // while styling, the longest task during item taps, and memory; at a phone's device pixel
-// ratio of 3 and at 1, the desktop's figure beside them. Then a first and a repeat visit on
+// ratio of 3 and at 1, the desktop's figure beside them (the taps at ratio 3 again on a 4× slower
+// processor). Then a first and a repeat visit on
 // an emulated mid-range phone (what goes over the wire, the consent dialog drawn and answering,
 // total blocking time) and Lighthouse's mobile scores.
 //   node bench.mjs [SITE] [--self-check] [--trace DIR] [--no-lighthouse]
@@ -25,6 +26,7 @@ const traceDir = argv.includes('--trace') ? path.resolve(argv[argv.indexOf('--tr
 const site = path.resolve(argv.find((a, i) => !a.startsWith('--') && argv[i - 1] !== '--trace') ||
                           path.join(here, '../../../build-web/site'));
 const kRatios = [3, 1];
+const kSlowRatio = 3;  // the ratio whose taps are measured again on a 4× slower processor
 const kBusy = {frame: 120, timer: 80};  // the self-check's tasks, ms
 const port = Number(process.env.DRESSUP_WEB_TEST_PORT || 18712);
 const base = `http://127.0.0.1:${port}/`;
@@ -101,6 +103,52 @@ function TimeFrameCallbacks() {
   });
 }
 
+// Item taps while styling: each category and its first two items, a few frames apart; the frames
+// a second, the long tasks, the art each frame rasterised and the page's share of each frame.
+// Runs in the page.
+const TapItems = async (kinds, selfCheck, busyMs) => {
+  const long = [];
+  const seen = (entries) => entries.forEach((e) => long.push(e.duration));
+  const observer = new PerformanceObserver((l) => seen(l.getEntries()));
+  observer.observe({type: 'longtask', buffered: false});
+  const art = () => JSON.parse(Module.UTF8ToString(Module.ccall('dressup_drive', 'number', ['string'], ['art']))).ms;
+  const busy = (ms) => { const end = performance.now() + ms; while (performance.now() < end); };
+  const frame = () => new Promise((r) => requestAnimationFrame(() => r()));
+  let frames = 0, artFrame = 0, lastArt = art(), lastTime = performance.now(), slowest = 0;
+  const begin = performance.now();
+  const watch = async (n) => {
+    for (let i = 0; i < n; i++) {
+      await frame();
+      frames++;
+      const now = performance.now(), a = art();
+      artFrame = Math.max(artFrame, a - lastArt);
+      slowest = Math.max(slowest, now - lastTime);
+      lastArt = a; lastTime = now;
+    }
+  };
+  await watch(60);
+  let tapped = 0;
+  for (const k of kinds)
+    for (const what of [k + 'Button', k + 'Item1', k + 'Item2']) {
+      dressupDrive('tap ' + what);
+      if (selfCheck && ++tapped === 20) {
+        requestAnimationFrame(() => busy(busyMs.frame));
+        setTimeout(() => busy(busyMs.timer), 200);
+      }
+      await watch(8);
+    }
+  const seconds = (performance.now() - begin) / 1000;
+  // Entries reach the observer a little later: take what is still queued.
+  await new Promise((r) => setTimeout(r, 100));
+  seen(observer.takeRecords());
+  observer.disconnect();
+  const spent = [...window.dressupFrameMs.entries()].filter(([t]) => t >= begin).map(([, ms]) => ms);
+  const heap = performance.memory ? performance.memory.usedJSHeapSize : 0;
+  return {fps: frames / seconds, longest: long.length ? Math.max(...long) : 0, long, artFrame, slowest,
+          callbackMean: spent.reduce((a, b) => a + b, 0) / Math.max(1, spent.length), callbackMax: Math.max(0, ...spent),
+          heap, wasm: HEAPU8.length};
+};
+
 // The busiest contest (the runway) opened straight away, as the mode picker opens it; its
 // intro (3.2 s of game time) is stepped at once, then the page runs in real time until a
 // frame has drawn every picture: no rasterising for a while. Then item taps: each category
@@ -137,55 +185,22 @@ async function MeasureWeb(browser, ratio) {
     await page2.tracing.start({path: path.join(traceDir, `taps-ratio-${ratio}.json`),
                                categories: ['toplevel', 'devtools.timeline', 'gpu', 'viz', 'cc', 'blink']});
   }
-  const taps = await page2.evaluate(async (kinds, selfCheck, busyMs) => {
-    const long = [];
-    const seen = (entries) => entries.forEach((e) => long.push(e.duration));
-    const observer = new PerformanceObserver((l) => seen(l.getEntries()));
-    observer.observe({type: 'longtask', buffered: false});
-    const art = () => JSON.parse(Module.UTF8ToString(Module.ccall('dressup_drive', 'number', ['string'], ['art']))).ms;
-    const busy = (ms) => { const end = performance.now() + ms; while (performance.now() < end); };
-    const frame = () => new Promise((r) => requestAnimationFrame(() => r()));
-    let frames = 0, artFrame = 0, lastArt = art(), lastTime = performance.now(), slowest = 0;
-    const begin = performance.now();
-    const watch = async (n) => {
-      for (let i = 0; i < n; i++) {
-        await frame();
-        frames++;
-        const now = performance.now(), a = art();
-        artFrame = Math.max(artFrame, a - lastArt);
-        slowest = Math.max(slowest, now - lastTime);
-        lastArt = a; lastTime = now;
-      }
-    };
-    await watch(60);
-    let tapped = 0;
-    for (const k of kinds)
-      for (const what of [k + 'Button', k + 'Item1', k + 'Item2']) {
-        dressupDrive('tap ' + what);
-        if (selfCheck && ++tapped === 20) {
-          requestAnimationFrame(() => busy(busyMs.frame));
-          setTimeout(() => busy(busyMs.timer), 200);
-        }
-        await watch(8);
-      }
-    const seconds = (performance.now() - begin) / 1000;
-    // Entries reach the observer a little later: take what is still queued.
-    await new Promise((r) => setTimeout(r, 100));
-    seen(observer.takeRecords());
-    observer.disconnect();
-    const spent = [...window.dressupFrameMs.entries()].filter(([t]) => t >= begin).map(([, ms]) => ms);
-    const heap = performance.memory ? performance.memory.usedJSHeapSize : 0;
-    return {fps: frames / seconds, longest: long.length ? Math.max(...long) : 0, long, artFrame, slowest,
-            callbackMean: spent.reduce((a, b) => a + b, 0) / Math.max(1, spent.length), callbackMax: Math.max(0, ...spent),
-            heap, wasm: HEAPU8.length};
-  }, kinds, selfCheck, kBusy);
+  const taps = await page2.evaluate(TapItems, kinds, selfCheck, kBusy);
   let threads = '';
   if (traceDir) {
     await page2.tracing.stop();
     threads = Threads(path.join(traceDir, `taps-ratio-${ratio}.json`), taps.fps);
   }
+  // At the phone's ratio, the same taps again with the processor 4× slower, as on a mid-range phone.
+  let slowTaps = null;
+  if (ratio === kSlowRatio && !selfCheck) {
+    const cdp = await page2.createCDPSession();
+    await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+    slowTaps = await page2.evaluate(TapItems, kinds, false, kBusy);
+    await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
+  }
   await page2.close();
-  return {nav, nav2, styled, taps, canvas, threads};
+  return {nav, nav2, styled, taps, slowTaps, canvas, threads};
 }
 
 // Where the traced time went: each thread's busy time a frame (its top-level tasks), busiest first.
@@ -297,6 +312,9 @@ show('  tasks over 50 ms', each((w) => String(w.taps.long.length)), '0');
 show('  most art rasterised in one frame', each((w) => w.taps.artFrame.toFixed(0) + ' ms'), '');
 show('  longest frame interval', each((w) => w.taps.slowest.toFixed(0) + ' ms'), '');
 show('  the page\'s frame callbacks, mean / most', each((w) => `${w.taps.callbackMean.toFixed(1)}/${w.taps.callbackMax.toFixed(0)} ms`), '');
+show('  at ratio 3, 4× slower processor: frames a second', each((w) => w.slowTaps ? w.slowTaps.fps.toFixed(1) : '-'), '60');
+show('  at ratio 3, 4× slower processor: longest task', each((w) => w.slowTaps ? w.slowTaps.longest.toFixed(0) + ' ms' : '-'),
+     '< 200 ms');
 show('memory (JS heap + WebAssembly)', each((w) => ((w.taps.heap + w.taps.wasm) / 1048576).toFixed(0) + ' MB'), '< 256 MB', 'memory');
 if (phone) {
   const twice = [...phone.asked].filter(([, n]) => n > 1).map(([f, n]) => `${f} ${n}×`);

@@ -29,7 +29,8 @@ function StubShare(filesAllowed) {
   };
 }
 
-// What the stand-in was handed: the text, and each file's name, type and PNG size.
+// What the stand-in was handed: the text, and each file's name, type, PNG size and the size the
+// browser decodes it to (null when it does not decode: a header alone says nothing of the rest).
 const Shared = (page) => page.evaluate(async () => Promise.all(window.dressupShared.map(async (d) => ({
   title: d.title, text: d.text,
   files: await Promise.all((d.files || []).map(async (f) => {
@@ -37,7 +38,8 @@ const Shared = (page) => page.evaluate(async () => Promise.all(window.dressupSha
     const be32 = (at) => ((bytes[at] << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3]) >>> 0;
     let binary = '';
     for (let i = 0; i < bytes.length; i += 0x8000) binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
-    return {name: f.name, type: f.type, width: be32(16), height: be32(20), base64: btoa(binary)};
+    const decoded = await createImageBitmap(f).then((b) => [b.width, b.height], () => null);
+    return {name: f.name, type: f.type, width: be32(16), height: be32(20), decoded, base64: btoa(binary)};
   })),
 }))));
 
@@ -62,6 +64,7 @@ const tests = {
     assert.equal(file.type, 'image/png');
     assert.match(file.name, /^ScreenShot_\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d\.png$/);
     assert.deepEqual([file.width, file.height], [1080, 1920], 'the card, at the size of a portrait screen');
+    assert.deepEqual(file.decoded, [1080, 1920], 'the picture decodes whole');
     if (shots) {
       fs.writeFileSync(path.join(shots, 'web-shared-card.png'), Buffer.from(file.base64, 'base64'));
       AllOk(await Run(page, 'tap CameraButton\nuntil-active SS_Panel 2\nframes 2'));
