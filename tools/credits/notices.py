@@ -17,7 +17,7 @@ import sys
 # name, what the game uses it for, Debian package, which builds carry it
 COMPONENTS = [
     ("SDL2", "window, input and sound", "libsdl2-2.0-0", "desktop web"),
-    ("SDL2_image", "pictures", "libsdl2-image-2.0-0", "desktop web"),
+    ("nanosvg, from SDL2_image", "drawing the art in a browser", "libsdl2-image-2.0-0", "web"),
     ("SDL2_ttf", "text", "libsdl2-ttf-2.0-0", "desktop web"),
     ("SDL2_mixer", "sound and music", "libsdl2-mixer-2.0-0", "desktop web"),
     ("FreeType", "letters", "libfreetype6", "desktop web"),
