@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import {OpenPage, Run, ScreenMap} from './browser.mjs';
+import {Touch} from './phone-tests.mjs';
 
 const kBroken = 'https://127.0.0.1:1/catalogue.json';
 const phone = (width, height, deviceScaleFactor = 3) => ({width, height, deviceScaleFactor, isMobile: true, hasTouch: true});
@@ -79,17 +80,6 @@ function Filled(edges, what) {
     assert.ok(s.colours > 1 || s.continues, `${what}: the ${edge} edge is a band of one colour`);
     assert.ok(s.black < 0.5, `${what}: the ${edge} edge is black (${Math.round(s.black * 100)} %)`);
   }
-}
-
-// A finger on the object where it is drawn.
-async function Touch(page, object) {
-  const [got] = await Run(page, `get ${object}`);
-  assert.ok(got.ok && got.activeInHierarchy, `${object} is there to touch: ${JSON.stringify(got)}`);
-  const {at} = await ScreenMap(page);
-  await page.touchscreen.touchStart(...at(...got.screen));
-  await Run(page, 'frames 2');
-  await page.touchscreen.touchEnd();
-  await Run(page, 'frames 3');
 }
 
 export function ScreenTests(base) {
