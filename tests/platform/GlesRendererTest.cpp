@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -55,7 +56,9 @@ std::string StartXServer(pid_t* pid) {
     }
     ::close(fds[1]);
     char number[16] = {};
-    ssize_t n = *pid > 0 ? ::read(fds[0], number, sizeof number - 1) : -1;
+    ssize_t n = -1;
+    // A signal (another child ending) may interrupt the wait; the server must still find us reading.
+    while (*pid > 0 && (n = ::read(fds[0], number, sizeof number - 1)) < 0 && errno == EINTR) {}
     ::close(fds[0]);
     if (n <= 0) return {};
     return ":" + std::to_string(std::atoi(number));
