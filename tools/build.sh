@@ -115,6 +115,9 @@ case "${1:-}" in
             -DDRESSUP_WERROR="$([ "${DRESSUP_WERROR:-0}" = 1 ] && echo ON || echo OFF)"
         cmake --build build-test -j"$jobs"
         cd build-test
+        # What a crashed or killed test left behind (some of it made read-only on purpose).
+        chmod -R u+rwx test-tmp 2>/dev/null || true
+        find test-tmp -mindepth 1 -delete 2>/dev/null || true
         export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
         ctest --output-on-failure -j"$jobs" "$@"
         ;;
