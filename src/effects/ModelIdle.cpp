@@ -34,7 +34,6 @@ ModelIdle::ModelIdle() {
 }
 
 // The player's Reduced motion setting is the one switch.
-void ModelIdle::SetMotion(bool on) { Motion::SetReduced(!on); }
 bool ModelIdle::MotionOn() { return !Motion::Reduced(); }
 
 void ModelIdle::Start() {

@@ -44,7 +44,6 @@ public:
     bool blinking() const;
 
     // All idle motion follows Reduced motion: with it, every model stands at rest.
-    static void SetMotion(bool on);
     static bool MotionOn();
 
 private:

@@ -7,6 +7,7 @@
 #include "effects/ModelIdle.h"
 #include "platform/Shine.h"
 #include "platform/Time.h"
+#include "platform/Motion.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -171,7 +172,7 @@ TEST_F(ModelIdleTest, RestIsExactWhateverTheMotion) {
 // The one switch (reduced motion): she stands exactly at rest and never blinks.
 TEST_F(ModelIdleTest, WithMotionOffSheStandsAtRest) {
     Seconds(1);
-    ModelIdle::SetMotion(false);
+    Motion::SetReduced(true);
     idle->Worn();
     for (int f = 0; f < 60 * 8; ++f) {
         Frames(1);
