@@ -90,7 +90,7 @@ dressup_layer(dressup_scenes scenes ${scene_sources})
 
 # The SDL backend, on both builds: window, renderer, text, sound, PNG coding, and
 # the headless clock.
-dressup_sources(sdl_sources platform/sdl/*.cpp platform/headless/*.cpp)
+dressup_sources(sdl_sources platform/backends/sdl/*.cpp platform/backends/headless/*.cpp)
 dressup_layer(dressup_sdl all ${sdl_sources})
 target_link_libraries(dressup_sdl PRIVATE ${DRESSUP_SDL})
 

@@ -3,23 +3,23 @@
 # be found at all.
 set(cases
   # root      header                                  builds
-  "game       platform/sdl/SdlWindow.h                no"
-  "game       platform/web/WebPage.h                  no"
-  "game       platform/headless/HeadlessClock.h       no"
+  "game       platform/backends/sdl/SdlWindow.h                no"
+  "game       platform/backends/web/WebPage.h                  no"
+  "game       platform/backends/headless/HeadlessClock.h       no"
   "game       platform/services/DesktopGallery.h      no"
   "game       SDL.h                                   no"
   "game       scenes/SceneOrder.h                     no"
-  "scenes     platform/sdl/SdlAudio.h                 no"
+  "scenes     platform/backends/sdl/SdlAudio.h                 no"
   "scenes     platform/services/DesktopAdverts.h      no"
-  "state      platform/sdl/SdlSystem.h                no"
+  "state      platform/backends/sdl/SdlSystem.h                no"
   "state      contest/ItemInfo.h                      no"
-  "platform   platform/sdl/SdlRenderTarget.h          no"
+  "platform   platform/backends/sdl/SdlRenderTarget.h          no"
   "platform   state/SaveData.h                        no"
-  "game       platform/PngCodec.h                     yes"
-  "game       platform/ScreenCapture.h                yes"
+  "game       platform/io/PngCodec.h                     yes"
+  "game       platform/ui/ScreenCapture.h                yes"
   "game       platform/services/Gallery.h             yes"
   "scenes     contest/ItemInfo.h                      yes"
-  "state      platform/Digest.h                       yes"
+  "state      platform/io/Digest.h                       yes"
   "platform   platform/services/DesktopGallery.h      yes")
 
 string(RANDOM LENGTH 8 tag)
