@@ -8,6 +8,8 @@
 
 // One log for the whole game: stderr plus a file in the data folder.
 // Recent lines are kept in memory so the automation driver can read them.
+// Every part logs, so this is the core's; its file moves aside what stands at its path
+// (RecoverableFile), so the code is io's: platform/io/Log.cpp.
 namespace Log {
 void Info(const std::string& line);
 void Warning(const std::string& line);

@@ -13,6 +13,8 @@ struct AsyncOperation {
 };
 
 // Scenes are built by code: a builder per name, registered statically beside it.
+// The engine's context holds the loaded scene, so this is the core's; a load starts its
+// pictures (SceneArt), so the code is the widgets': platform/ui/SceneManager.cpp.
 namespace SceneManager {
 using Builder = std::function<void()>;
 

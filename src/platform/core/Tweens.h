@@ -15,6 +15,8 @@ enum class Ease { Default, Linear };  // Default is out-quad: fast start, gentle
 // target is destroyed. A new move, scale or fill of an object replaces that
 // object's earlier one of the same kind, which also ends quietly; MoveLocalX is a
 // move of the position like MoveLocal, so each replaces the other.
+// Every part's objects are tweened, so this is the core's; a fill drives an image, so the
+// code is the widgets': platform/ui/Tweens.cpp.
 namespace Tweens {
 using TweenId = uint64_t;
 using Callback = std::function<void()>;
