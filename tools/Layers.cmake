@@ -108,8 +108,9 @@ dressup_sources(sdl_sources platform/backends/sdl/*.cpp platform/backends/headle
 dressup_layer(dressup_sdl all ${sdl_sources})
 target_link_libraries(dressup_sdl PRIVATE ${DRESSUP_SDL})
 
-# The compile-time proof of the rule: a file of each layer, compiled against that
-# layer's root, builds with a header of its own layers and fails on a backend's.
+# The compile-time proof of the rule: a file on each layer's, part's or game folder's
+# root builds with a header it may see and fails on a backend's, a later part's or
+# another game folder's.
 function(dressup_layer_test)
   if(NOT DRESSUP_TESTS)
     return()

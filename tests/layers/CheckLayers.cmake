@@ -1,6 +1,6 @@
 # Compiles one-line files against each layer's and part's include root (cmake -P, from ctest):
-# a header the layer may use must build, a backend's or a higher layer's must not
-# be found at all.
+# a header the root may use must build; a backend's, a higher layer's, a later platform
+# part's or another game folder's must not be found at all.
 set(cases
   # root                header                                  builds
   # The layers: no backend header, no layer above.
