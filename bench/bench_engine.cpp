@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "Budget.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Raster.h"
-#include "platform/Time.h"
-#include "platform/OffscreenCanvas.h"
+#include "platform/draw/Canvas.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/draw/Raster.h"
+#include "platform/core/Time.h"
+#include "platform/draw/OffscreenCanvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

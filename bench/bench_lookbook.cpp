@@ -16,8 +16,8 @@
 #include "contest/ContestModeController.h"
 #include "lookbook/Lookbook.h"
 #include "lookbook/LookbookView.h"
-#include "platform/PngCodec.h"
-#include "platform/ScreenCapture.h"
+#include "platform/io/PngCodec.h"
+#include "platform/ui/ScreenCapture.h"
 #include "platform/ui/ScrollView.h"
 
 namespace fs = std::filesystem;

@@ -23,7 +23,7 @@
 
 #include "PlayHarness.h"
 #include "XServer.h"
-#include "platform/sdl/SdlWindow.h"
+#include "platform/backends/sdl/SdlWindow.h"
 #include "scenes/SceneOrder.h"
 
 namespace {

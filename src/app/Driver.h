@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Screen.h"
+#include "platform/core/Screen.h"
 
 // Plays the game from a script, one command a line, each answered by one JSON
 // line. Frames advance only when a command asks for time to pass.

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 // One line of an automation script, read but not run: which command, its words
 // and its numbers checked. Reading touches no game, so any line can be tried.

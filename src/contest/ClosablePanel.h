@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 // A panel that a button of the scene closes: the contest's notices (too few
 // coins, no video ready, look not finished) and the preview once it is submitted.

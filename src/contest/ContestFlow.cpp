@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "contest/ContestModeController.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
-#include "platform/Tweens.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/core/Tweens.h"
 #include "platform/services/Adverts.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -6,8 +6,8 @@
 
 #include "contest/ContestModeController.h"
 #include "contest/ItemInfo.h"
-#include "platform/Log.h"
-#include "platform/SessionStore.h"
+#include "platform/core/Log.h"
+#include "platform/io/SessionStore.h"
 #include "platform/ui/Image.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "contest/ContestModeController.h"
 #include "effects/ModelIdle.h"
-#include "platform/ScreenCapture.h"
+#include "platform/ui/ScreenCapture.h"
 #include "platform/ui/Image.h"
 #include "state/SubmittedLook.h"
 

@@ -9,9 +9,9 @@
 
 #include "contest/ContestModeUI.h"
 #include "contest/ModeConfig.h"
-#include "platform/Behaviour.h"
-#include "platform/Sprite.h"
-#include "platform/Texts.h"
+#include "platform/core/Behaviour.h"
+#include "platform/draw/Sprite.h"
+#include "platform/io/Texts.h"
 
 class AudioSource;
 struct Bitmap;

@@ -1,6 +1,6 @@
 #include "contest/ContestModeUI.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 
 GameObject* ContestModeUI::Scroller(Category c) const {

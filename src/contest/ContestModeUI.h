@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "contest/Category.h"
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 
 class Button;
 class GameObject;

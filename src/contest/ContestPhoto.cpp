@@ -4,15 +4,15 @@
 #include "contest/ContestModeController.h"
 #include "effects/ModelIdle.h"
 #include "effects/PhotoCard.h"
-#include "platform/Log.h"
-#include "platform/SceneHelpers.h"
-#include "platform/Tweens.h"
-#include "platform/PngCodec.h"
+#include "platform/core/Log.h"
+#include "platform/ui/SceneHelpers.h"
+#include "platform/core/Tweens.h"
+#include "platform/io/PngCodec.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Overlay.h"
-#include "platform/Texts.h"
+#include "platform/io/Texts.h"
 
 namespace {
 std::string LocalStamp(std::time_t when) {

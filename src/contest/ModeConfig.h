@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "contest/Category.h"
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 class SaveData;
 

@@ -3,11 +3,11 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "platform/Assets.h"
-#include "platform/EngineLocal.h"
-#include "platform/JsonInt.h"
-#include "platform/Log.h"
-#include "platform/Texts.h"
+#include "platform/io/Assets.h"
+#include "platform/core/EngineLocal.h"
+#include "platform/io/JsonInt.h"
+#include "platform/core/Log.h"
+#include "platform/io/Texts.h"
 
 namespace {
 using Json = nlohmann::json;

@@ -1,10 +1,10 @@
 #include "effects/BgSoundController.h"
 
-#include "platform/Audio.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
-#include "platform/SoundBank.h"
+#include "platform/services/Audio.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/services/SoundBank.h"
 
 void BgSoundController::Awake() {
     GameObject* self = gameObject();

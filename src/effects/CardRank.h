@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Object.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
 
 // A row of rank stars.
 class CardRank : public Behaviour {

@@ -1,8 +1,8 @@
 #include "effects/GameTutorial.h"
 
-#include "platform/GameObject.h"
-#include "platform/SceneHelpers.h"
-#include "platform/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/SceneHelpers.h"
+#include "platform/core/Time.h"
 
 GameTutorial::GameTutorial() { Op("ShowInstruction", &GameTutorial::ShowInstruction); }
 

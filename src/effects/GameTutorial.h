@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Object.h"
-#include "platform/Routine.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 
 // Step-by-step tutorial messages: each waits for the player's step, then the
 // next one comes a little later.

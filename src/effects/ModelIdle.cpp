@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Motion.h"
-#include "platform/Shine.h"
-#include "platform/Time.h"
+#include "platform/core/Motion.h"
+#include "platform/ui/Shine.h"
+#include "platform/core/Time.h"
 
 namespace {
 constexpr double kTau = 6.283185307179586;

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
 
 // A model who lives on stage: she breathes, blinks every few seconds and her
 // skirt and dupatta sway; an item just worn turns her a little, and the winner

@@ -1,6 +1,6 @@
 #include "effects/Mover.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 // Tweens are owned by this helper, not by its object, so they end with it and
 // one kind of motion can be replaced without touching the others.

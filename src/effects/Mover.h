@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
-#include "platform/Tweens.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Tweens.h"
 
 // The move, rotate and scale helper that cards and panels carry. Every motion
 // is linear, in game time, and plays once; a new motion of the same kind

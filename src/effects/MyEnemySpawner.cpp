@@ -1,6 +1,6 @@
 #include "effects/MyEnemySpawner.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 void MyEnemySpawner::Spawn(int totalRobots, int totalVehicles, int totalAnimals) {
     SpawnRun(Robots, true, totalRobots);

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Object.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
 
 // Copies template objects, kind by kind, onto a rotating set of spawn points.
 class MyEnemySpawner : public Behaviour {

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "platform/ui/Graphic.h"
 
 // Pops a panel or notice in whenever it is shown: it grows from `fromScale` of

@@ -1,8 +1,8 @@
 #include "effects/PausePanel.h"
 
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 
 PausePanel::PausePanel() {
     Op("Resume", &PausePanel::Resume);

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 // The small pause panel that back opens wherever leaving makes sense. While it
 // shows, game time stands still (tweens, routines and delayed calls in game time

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/Assets.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/ScreenCapture.h"
+#include "platform/io/Assets.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/ui/ScreenCapture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/Texts.h"
+#include "platform/io/Texts.h"
 
 namespace {
 // The frame's window (tools/art/photo_card.py).

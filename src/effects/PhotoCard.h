@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Bitmap.h"
-#include "platform/Sprite.h"
-#include "platform/Texts.h"
+#include "platform/core/Bitmap.h"
+#include "platform/draw/Sprite.h"
+#include "platform/io/Texts.h"
 
 // What a photo card shows: the model's layers back to front (each over the whole
 // model frame), the mode's title, the date and, once judged, the score.

@@ -1,9 +1,9 @@
 #include "effects/ReducedMotionSwitch.h"
 
-#include "platform/Log.h"
-#include "platform/Motion.h"
-#include "platform/Prefs.h"
-#include "platform/Texts.h"
+#include "platform/core/Log.h"
+#include "platform/core/Motion.h"
+#include "platform/io/Prefs.h"
+#include "platform/io/Texts.h"
 #include "platform/ui/Text.h"
 #include "state/PrefKeys.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 class Text;
 

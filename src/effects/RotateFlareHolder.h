@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 // Spins a flare about all three of its own axes, each in the negative sense.
 class RotateFlareHolder : public Behaviour {

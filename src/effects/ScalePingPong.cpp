@@ -1,7 +1,7 @@
 #include "effects/ScalePingPong.h"
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 
 namespace {
 constexpr float kSameScale = 1e-10f;  // squared distance

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
-#include "platform/Routine.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Routine.h"
 
 // A pulse that draws the eye: shrinks to 90 % and grows back, over and over,
 // optionally resting at full size between pulses.

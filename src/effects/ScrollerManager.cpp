@@ -1,6 +1,6 @@
 #include "effects/ScrollerManager.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 void ScrollerManager::Start() { initialPosition = transform().position(); }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
 
 // Brings a scroller back to its first position whenever it is shown again.
 class ScrollerManager : public Behaviour {

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 // Keeps a screen's side controls under the player's thumb. They are laid out
 // for the right hand; for a left-handed player (the save record's

@@ -1,6 +1,6 @@
 #include "effects/SoundSwitches.h"
 
-#include "platform/SceneHelpers.h"
+#include "platform/ui/SceneHelpers.h"
 #include "state/AudioSettings.h"
 #include "state/SaveData.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 // The pause panel's sound and music switches: each shows its on or off picture as the save
 // record says (isSound, isMusic, the same the settings panel shows) and SwitchSound or

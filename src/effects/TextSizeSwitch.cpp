@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Prefs.h"
+#include "platform/io/Prefs.h"
 #include "platform/ui/Text.h"
-#include "platform/Texts.h"
+#include "platform/io/Texts.h"
 #include "state/PrefKeys.h"
 
 TextSizeSwitch::TextSizeSwitch() { Op("NextTextSize", &TextSizeSwitch::NextTextSize); }

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/Object.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
 
 class AudioSource;
 class Text;

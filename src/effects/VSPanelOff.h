@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 // Hides its object at the end of an animation.
 class VSPanelOff : public Behaviour {

@@ -1,6 +1,6 @@
 #include "effects/VolumeSliders.h"
 
-#include "platform/Audio.h"
+#include "platform/services/Audio.h"
 #include "platform/ui/Slider.h"
 #include "state/AudioSettings.h"
 

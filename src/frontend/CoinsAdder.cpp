@@ -1,6 +1,6 @@
 #include "frontend/CoinsAdder.h"
 
-#include "platform/Audio.h"
+#include "platform/services/Audio.h"
 #include "platform/ui/Text.h"
 #include "state/GameSlicing_SaveLoad.h"
 #include "state/LoadOnce.h"

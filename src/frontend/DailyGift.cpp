@@ -3,8 +3,8 @@
 #include <ctime>
 
 #include "frontend/CoinsAdder.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
+#include "platform/core/Log.h"
+#include "platform/io/Prefs.h"
 
 DailyGift::DailyGift() { Op("ClaimGift", &DailyGift::ClaimGift); }
 

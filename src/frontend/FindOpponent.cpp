@@ -1,7 +1,7 @@
 #include "frontend/FindOpponent.h"
 
-#include "platform/Random.h"
-#include "platform/Time.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 
 FindOpponent::FindOpponent() { Op("FindingOpponent", &FindOpponent::FindingOpponent); }

@@ -1,10 +1,10 @@
 #include "frontend/GSF_ConsentScript.h"
 
 #include "state/SceneStart.h"
-#include "platform/Application.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/SceneManager.h"
+#include "platform/io/Application.h"
+#include "platform/core/Log.h"
+#include "platform/io/Prefs.h"
+#include "platform/core/SceneManager.h"
 #include "state/PrefKeys.h"
 
 GSF_ConsentScript::GSF_ConsentScript() {

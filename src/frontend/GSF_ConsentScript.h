@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 // Asks once for consent to the privacy policy and the terms. An acceptance is
 // remembered in the preference store; a refusal lets the game go on but asks

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 // Marks the splash screen's logo; the logo's motion is scene content.
 class GSF_Logo : public Behaviour {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Sprite.h"
+#include "platform/core/Behaviour.h"
+#include "platform/draw/Sprite.h"
 
 class AudioSource;
 class Image;

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "frontend/ItemValues.h"
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 // The styles' buttons and lock settings, held by the style selection's panel.
 class ItemList : public Behaviour {

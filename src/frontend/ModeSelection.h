@@ -1,6 +1,6 @@
 #pragma once
 #include "frontend/RewardType.h"
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 class AudioSource;
 class Image;

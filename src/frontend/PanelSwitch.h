@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 // Opens and closes one panel from buttons (settings, notices, confirmations).
 class PanelSwitch : public Behaviour {

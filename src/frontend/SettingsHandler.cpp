@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "state/AudioSettings.h"
-#include "platform/Log.h"
-#include "platform/Tweens.h"
+#include "platform/core/Log.h"
+#include "platform/core/Tweens.h"
 #include "state/GameSlicing_SaveLoad.h"
 #include "state/LoadOnce.h"
 #include "state/SaveData.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 // The sound, music, vibration and controls switches. Pressing one flips its
 // state in the save record, slides its knob to that side's full travel and logs

@@ -1,6 +1,6 @@
 #include "home/Animationoff.h"
 
-#include "platform/Animator.h"
+#include "platform/ui/Animator.h"
 
 Animationoff::Animationoff() { Op("animationOFF", &Animationoff::animationOFF); }
 

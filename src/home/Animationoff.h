@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 // End of an animation that should stay on its last frame: its animator stops.
 class Animationoff : public Behaviour {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 #include "platform/ui/Image.h"
 
 // Furniture once placed can be moved again: a finger pressed on the piece on

@@ -4,8 +4,8 @@
 
 #include "home/MainMenu_UI.h"
 #include "home/Settings_Props.h"
-#include "platform/Behaviour.h"
-#include "platform/EngineLocal.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/EngineLocal.h"
 
 // The home menu: the room the player cleans once and then furnishes, rebuilt
 // from the preference store on every frame, and the menu around it (tasks paid

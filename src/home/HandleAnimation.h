@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 // End of a coin or star animation: the animated object goes away.
 class HandleAnimation : public Behaviour {

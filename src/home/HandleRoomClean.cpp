@@ -1,8 +1,8 @@
 #include "home/HandleRoomClean.h"
 
 #include "home/GameSlicing_MainMenu.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
+#include "platform/core/Log.h"
+#include "platform/io/Prefs.h"
 #include "state/PrefKeys.h"
 
 HandleRoomClean::HandleRoomClean() {

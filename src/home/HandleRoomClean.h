@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 // Called by the room-cleaning animation at its end: records the clean room and
 // the model's arrival, then brings up the menu's new buttons.

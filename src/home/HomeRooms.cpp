@@ -1,8 +1,8 @@
 #include "home/HomeRooms.h"
 
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/SceneHelpers.h"
+#include "platform/core/Log.h"
+#include "platform/io/Prefs.h"
+#include "platform/ui/SceneHelpers.h"
 
 namespace {
 constexpr const char* kShownRoom = "HomeRoomShown";

@@ -1,6 +1,6 @@
 #pragma once
 #include "home/RoomTasks.h"
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 // The home's two rooms: the first, and a second that opens once every task of
 // the first is done. Which room is on show is a preference key; the task button

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 // Shows one count of the save record (coins or stars) on its object's text,
 // so the top bar follows spends and rewards without anyone telling it.

@@ -1,7 +1,7 @@
 #include "home/RoomCategory.h"
 
-#include "platform/Log.h"
-#include "platform/Prefs.h"
+#include "platform/core/Log.h"
+#include "platform/io/Prefs.h"
 
 RoomCategory::RoomCategory() { Op("Choose", &RoomCategory::Choose); }
 

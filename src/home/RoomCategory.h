@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 #include "platform/ui/Image.h"
 
 // One decoration category of a room beyond the first: choosing a design keeps

@@ -1,9 +1,9 @@
 #include "home/RoomTasks.h"
 
 #include "home/GameSlicing_MainMenu.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/SceneHelpers.h"
+#include "platform/core/Log.h"
+#include "platform/io/Prefs.h"
+#include "platform/ui/SceneHelpers.h"
 #include "state/SaveData.h"
 
 namespace {

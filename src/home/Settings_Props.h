@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 // The on and off pictures of the home menu's five switches, set by the scene.
 struct Settings_Props {

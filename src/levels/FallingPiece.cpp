@@ -1,7 +1,7 @@
 #include "levels/FallingPiece.h"
 
 #include "levels/TrendCatchLevel.h"
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 
 void FallingPiece::Start() {

@@ -2,9 +2,9 @@
 
 #include "levels/LevelMath.h"
 #include "levels/LevelUi.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "state/GameManager.h"
 #include "state/GameSlicing_SaveLoad.h"
 #include "state/Helper.h"

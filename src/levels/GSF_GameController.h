@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "levels/GameplayRecords.h"
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 #include "state/Scenes.h"
 
 // Runs one level of a gameplay scene: picks the level and model chosen earlier,

@@ -2,8 +2,8 @@
 
 #include "levels/GSF_GameController.h"
 #include "levels/LevelUi.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/services/Adverts.h"
 
 GSF_OfferWall::GSF_OfferWall() {

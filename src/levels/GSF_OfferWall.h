@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "levels/GameplayRecords.h"
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 class GSF_GameController;
 

@@ -1,9 +1,9 @@
 #include "levels/GSF_PlayerSelection.h"
 
 #include "levels/LevelUi.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "state/GameManager.h"
 #include "state/GameSlicing_SaveLoad.h"
 #include "state/LoadOnce.h"

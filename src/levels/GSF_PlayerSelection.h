@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "levels/PlayerSelectionRecords.h"
-#include "platform/Behaviour.h"
-#include "platform/Sprite.h"
+#include "platform/core/Behaviour.h"
+#include "platform/draw/Sprite.h"
 #include "state/Scenes.h"
 
 // The player carousel: step through the models, see their stats, buy a locked

@@ -2,9 +2,9 @@
 
 #include "effects/Mover.h"
 #include "levels/LevelUi.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "state/GameManager.h"
 #include "state/LoadOnce.h"
 #include "state/Scenes.h"

@@ -2,9 +2,9 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/Audio.h"
-#include "platform/Object.h"
-#include "platform/SceneHelpers.h"
+#include "platform/services/Audio.h"
+#include "platform/core/Object.h"
+#include "platform/ui/SceneHelpers.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

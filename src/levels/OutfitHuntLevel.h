@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Sprite.h"
+#include "platform/core/Behaviour.h"
+#include "platform/draw/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

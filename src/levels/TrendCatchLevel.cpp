@@ -6,8 +6,8 @@
 #include "effects/MyEnemySpawner.h"
 #include "levels/FallingPiece.h"
 #include "levels/GSF_GameController.h"
-#include "platform/Random.h"
-#include "platform/Texts.h"
+#include "platform/core/Random.h"
+#include "platform/io/Texts.h"
 #include "state/GameManager.h"
 #include "state/SafeMath.h"
 

@@ -10,12 +10,12 @@
 #include <memory>
 #include <system_error>
 
-#include "platform/Application.h"
-#include "platform/EngineLocal.h"
-#include "platform/Log.h"
-#include "platform/PngCodec.h"
-#include "platform/RecoverableFile.h"
-#include "platform/WriteBehind.h"
+#include "platform/io/Application.h"
+#include "platform/core/EngineLocal.h"
+#include "platform/core/Log.h"
+#include "platform/io/PngCodec.h"
+#include "platform/io/RecoverableFile.h"
+#include "platform/io/WriteBehind.h"
 
 namespace fs = std::filesystem;
 

@@ -11,10 +11,10 @@
 #include <limits>
 #include <system_error>
 
-#include "platform/DataFolderLock.h"
-#include "platform/Log.h"
-#include "platform/RecoverableFile.h"
-#include "platform/WriteBehind.h"
+#include "platform/io/DataFolderLock.h"
+#include "platform/core/Log.h"
+#include "platform/io/RecoverableFile.h"
+#include "platform/io/WriteBehind.h"
 
 namespace fs = std::filesystem;
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "lookbook/LookbookFile.h"
-#include "platform/AtomicFile.h"
-#include "platform/WriteBehind.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/WriteBehind.h"
 
 // The lookbook's pictures folder in the data folder, "LookbookPictures". It is
 // never followed out of the data folder: a link (or anything but a folder) in

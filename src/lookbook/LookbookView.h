@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "lookbook/LookbookFile.h"
-#include "platform/Behaviour.h"
-#include "platform/Sprite.h"
-#include "platform/Texts.h"
+#include "platform/core/Behaviour.h"
+#include "platform/draw/Sprite.h"
+#include "platform/io/Texts.h"
 
 class Button;
 class Image;

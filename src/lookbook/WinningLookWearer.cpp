@@ -1,7 +1,7 @@
 #include "lookbook/WinningLookWearer.h"
 
 #include "lookbook/Lookbook.h"
-#include "platform/Assets.h"
+#include "platform/io/Assets.h"
 #include "platform/ui/Image.h"
 
 void WinningLookWearer::Start() {

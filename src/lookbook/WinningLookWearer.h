@@ -2,7 +2,7 @@
 #include <string>
 
 #include "lookbook/LookbookFile.h"
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 // On a model made of paper-doll layers: when she starts, she takes off the
 // layers named `outfitName` and wears the player's last winning look instead.

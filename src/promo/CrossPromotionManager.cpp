@@ -1,9 +1,9 @@
 #include "promo/CrossPromotionManager.h"
 
-#include "platform/Config.h"
-#include "platform/Log.h"
-#include "platform/Sprite.h"
-#include "platform/PngCodec.h"
+#include "platform/io/Config.h"
+#include "platform/core/Log.h"
+#include "platform/draw/Sprite.h"
+#include "platform/io/PngCodec.h"
 #include "promo/CatalogueJson.h"
 #include "promo/GamesInfo.h"
 #include "promo/IconAddress.h"

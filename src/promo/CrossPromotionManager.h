@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 #include "platform/services/WebClient.h"
 
 // Downloads the catalogue when it starts, then the icons of its first

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/Sprite.h"
+#include "platform/draw/Sprite.h"
 
 // One promoted game from the catalogue.
 struct GamesData {

@@ -1,6 +1,6 @@
 #include "promo/GamesInfo.h"
 
-#include "platform/EngineLocal.h"
+#include "platform/core/EngineLocal.h"
 
 GamesInfo& GamesInfo::Instance() {
     static const EngineLocal<GamesInfo> catalogue;  // the record the engine's context holds

@@ -11,7 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/Texts.h"
+#include "platform/io/Texts.h"
 #include "scenes/SceneKit.h"
 
 using namespace SceneKit;

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 class Button;
 

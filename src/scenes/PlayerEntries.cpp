@@ -1,5 +1,5 @@
 #include "scenes/PlayerEntries.h"
-#include "platform/Texts.h"
+#include "platform/io/Texts.h"
 
 namespace PlayerEntries {
 const std::vector<Entry>& All() {

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include "platform/Texts.h"
+#include "platform/io/Texts.h"
 
 // The save record's Players list is shared by two screens: entry i is style i
 // on the style selection and model i on the player carousel, so one unlock

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Sprite.h"
+#include "platform/core/Behaviour.h"
+#include "platform/draw/Sprite.h"
 
 class BackKey;
 class Button;

@@ -1,6 +1,6 @@
 #include "scenes/SceneOrder.h"
 
-#include "platform/SceneManager.h"
+#include "platform/core/SceneManager.h"
 #include "state/Scenes.h"
 
 #include <iterator>

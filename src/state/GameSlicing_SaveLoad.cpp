@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/Application.h"
-#include "platform/DataFolderLock.h"
-#include "platform/Digest.h"
-#include "platform/EngineLocal.h"
-#include "platform/RecoverableFile.h"
-#include "platform/Log.h"
+#include "platform/io/Application.h"
+#include "platform/io/DataFolderLock.h"
+#include "platform/io/Digest.h"
+#include "platform/core/EngineLocal.h"
+#include "platform/io/RecoverableFile.h"
+#include "platform/core/Log.h"
 #include "state/SaveData.h"
 #include "state/SaveDataJson.h"
 

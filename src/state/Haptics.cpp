@@ -1,6 +1,6 @@
 #include "state/Haptics.h"
 
-#include "platform/Vibration.h"
+#include "platform/services/Vibration.h"
 #include "state/SaveData.h"
 
 namespace Haptics {

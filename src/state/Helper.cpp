@@ -1,7 +1,7 @@
 #include "state/Helper.h"
 
-#include "platform/GameObject.h"
-#include "platform/Renderers.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Renderers.h"
 
 namespace {
 template <class R>

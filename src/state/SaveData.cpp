@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/EngineLocal.h"
+#include "platform/core/EngineLocal.h"
 #include "state/ModeNames.h"
 
 SaveData::SaveData(int levelsUnlocked, int coins, int star, std::vector<PlayerProps> players,

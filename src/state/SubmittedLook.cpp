@@ -1,7 +1,7 @@
 #include "state/SubmittedLook.h"
 
-#include "platform/EngineLocal.h"
-#include "platform/Log.h"
+#include "platform/core/EngineLocal.h"
+#include "platform/core/Log.h"
 
 namespace SubmittedLooks {
 namespace {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Bitmap.h"
+#include "platform/core/Bitmap.h"
 
 // A look the judges have scored, as the contest hands it on. The contest knows
 // nothing of who keeps it: whoever installed the keeper does.

@@ -1,6 +1,6 @@
 #include "state/WornItems.h"
 
-#include "platform/Prefs.h"
+#include "platform/io/Prefs.h"
 
 namespace WornItems {
 bool Worn(const std::string& sprite) { return PlayerPrefs::GetInt(kKeyPrefix + sprite) != 0; }

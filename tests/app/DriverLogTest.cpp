@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Driver.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 // Runs one `log` command and returns its answer.

@@ -4,7 +4,7 @@
 
 #include "contest/ContestTestSupport.h"
 #include "contest/modes/IndianWeddingModeOne.h"
-#include "platform/SessionStore.h"
+#include "platform/io/SessionStore.h"
 
 namespace {
 class ContestKeep : public ContestFixture {

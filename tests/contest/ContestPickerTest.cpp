@@ -4,9 +4,9 @@
 
 #include "frontend/FindOpponent.h"
 #include "frontend/IndianGame_LevelSekection.h"
-#include "platform/Prefs.h"
-#include "platform/SceneManager.h"
-#include "platform/Random.h"
+#include "platform/io/Prefs.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Random.h"
 #include "contest/ContestTestSupport.h"
 
 using Picker = IndianGame_LevelSekection;

@@ -5,9 +5,9 @@
 #include "contest/modes/IndianRunwayModeFive.h"
 #include "contest/modes/IndianStylishSareeModeTwo.h"
 #include "contest/modes/IndianWeddingModeOne.h"
-#include "platform/Motion.h"
-#include "platform/Tweens.h"
-#include "platform/Vibration.h"
+#include "platform/core/Motion.h"
+#include "platform/core/Tweens.h"
+#include "platform/services/Vibration.h"
 #include "platform/ui/Graphic.h"
 #include "contest/ContestTestSupport.h"
 

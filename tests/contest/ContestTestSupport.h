@@ -6,9 +6,9 @@
 
 #include "contest/ContestModeController.h"
 #include "contest/ItemInfo.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Shine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Shine.h"
 #include "platform/services/Adverts.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/ScriptedAdverts.h"

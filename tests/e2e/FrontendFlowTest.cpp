@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/SceneManager.h"
+#include "platform/core/SceneManager.h"
 #include "support/GameProcess.h"
 
 namespace {

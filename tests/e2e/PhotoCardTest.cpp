@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "e2e/ContestScript.h"
-#include "platform/PngCodec.h"
+#include "platform/io/PngCodec.h"
 #include "support/GameProcess.h"
 
 namespace fs = std::filesystem;

@@ -2,8 +2,8 @@
 
 #include "effects/Mover.h"
 #include "effects/PanelAppear.h"
-#include "platform/Engine.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
 

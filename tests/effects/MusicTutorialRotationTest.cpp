@@ -7,10 +7,10 @@
 #include "effects/ObjectRotator.h"
 #include "effects/RotateFlareHolder.h"
 #include "effects/ScrollerManager.h"
-#include "platform/Audio.h"
-#include "platform/Engine.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/services/Audio.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "support/EngineFixture.h"
 
 namespace {

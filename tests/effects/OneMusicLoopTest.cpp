@@ -2,9 +2,9 @@
 
 #include "effects/BgSoundController.h"
 #include "home/HomeTestSupport.h"
-#include "platform/Audio.h"
-#include "platform/SceneManager.h"
-#include "platform/SoundBank.h"
+#include "platform/services/Audio.h"
+#include "platform/core/SceneManager.h"
+#include "platform/services/SoundBank.h"
 
 // The real scenes, walked from the home menu, whose music holder survives every load.
 class OneMusicLoopTest : public HomeFixture {

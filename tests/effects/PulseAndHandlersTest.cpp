@@ -5,10 +5,10 @@
 #include "effects/MyEnemySpawner.h"
 #include "effects/ScalePingPong.h"
 #include "effects/VSPanelOff.h"
-#include "platform/Audio.h"
-#include "platform/Engine.h"
-#include "platform/SoundBank.h"
-#include "platform/Time.h"
+#include "platform/services/Audio.h"
+#include "platform/core/Engine.h"
+#include "platform/services/SoundBank.h"
+#include "platform/core/Time.h"
 #include "support/EngineFixture.h"
 
 namespace {

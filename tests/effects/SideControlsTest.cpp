@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/SideControls.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "state/GameManager.h"
 #include "state/SaveData.h"
 #include "support/EngineFixture.h"

@@ -1,6 +1,6 @@
 #include "effects/TextSizeSwitch.h"
 
-#include "platform/Prefs.h"
+#include "platform/io/Prefs.h"
 #include "platform/ui/Text.h"
 #include "state/PrefKeys.h"
 #include "support/EngineFixture.h"

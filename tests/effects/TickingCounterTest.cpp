@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "effects/TickingCounter.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 

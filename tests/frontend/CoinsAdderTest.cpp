@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "frontend/CoinsAdder.h"
-#include "platform/SoundBank.h"
-#include "platform/Time.h"
+#include "platform/services/SoundBank.h"
+#include "platform/core/Time.h"
 #include "frontend/FrontendFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "frontend/GSF_ConsentScript.h"
-#include "platform/Config.h"
-#include "platform/Prefs.h"
+#include "platform/io/Config.h"
+#include "platform/io/Prefs.h"
 #include "scenes/SceneOrder.h"
 #include "state/PrefKeys.h"
 #include "frontend/FrontendFixture.h"

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/Application.h"
-#include "platform/Audio.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/SceneManager.h"
+#include "platform/io/Application.h"
+#include "platform/services/Audio.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/SceneManager.h"
 #include "platform/services/Adverts.h"
 #include "platform/services/ScriptedAdverts.h"
 #include "platform/ui/Button.h"

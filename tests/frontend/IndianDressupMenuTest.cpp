@@ -1,9 +1,9 @@
 #include "frontend/DailyGift.h"
 #include "frontend/IndianDressup_MainMenu.h"
 #include "frontend/SettingsHandler.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/Time.h"
+#include "platform/core/Log.h"
+#include "platform/io/Prefs.h"
+#include "platform/core/Time.h"
 #include "state/PrefKeys.h"
 #include "frontend/FrontendFixture.h"
 

@@ -1,5 +1,5 @@
 #include "frontend/GameSlicing_SplashScreen.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "frontend/FrontendFixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Application.h"
-#include "platform/Log.h"
+#include "platform/io/Application.h"
+#include "platform/core/Log.h"
 
 // What every file fuzz target shares: a hard stop on a broken promise, and one
 // temporary data folder for the whole run, removed at exit.

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "platform/PngCodec.h"
+#include "platform/io/PngCodec.h"
 
 namespace {
 void Check(bool ok, const char* what) {

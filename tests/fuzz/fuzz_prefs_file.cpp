@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzFolder.h"
-#include "platform/JsonInt.h"
-#include "platform/Prefs.h"
+#include "platform/io/JsonInt.h"
+#include "platform/io/Prefs.h"
 
 using fuzzfolder::Check;
 

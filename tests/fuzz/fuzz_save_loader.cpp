@@ -8,7 +8,7 @@
 #include "state/GameSlicing_SaveLoad.h"
 #include "state/SaveData.h"
 #include "state/SaveDataJson.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 using fuzzfolder::Check;
 

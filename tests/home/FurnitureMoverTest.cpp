@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "home/FurnitureMover.h"
-#include "platform/Input.h"
-#include "platform/Prefs.h"
+#include "platform/core/Input.h"
+#include "platform/io/Prefs.h"
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
 

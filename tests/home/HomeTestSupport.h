@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "home/GameSlicing_MainMenu.h"
-#include "platform/Animator.h"
-#include "platform/Config.h"
-#include "platform/Engine.h"
+#include "platform/ui/Animator.h"
+#include "platform/io/Config.h"
+#include "platform/core/Engine.h"
 #include "platform/services/Adverts.h"
 #include "platform/services/ScriptedAdverts.h"
 #include "state/GameManager.h"

@@ -1,26 +1,56 @@
-# Compiles one-line files against each layer's include root (cmake -P, from ctest):
-# a header the layer may use must build, a backend's or a higher layer's must not
-# be found at all.
+# Compiles one-line files against each layer's and part's include root (cmake -P, from ctest):
+# a header the root may use must build; a backend's, a higher layer's, a later platform
+# part's or another game folder's must not be found at all.
 set(cases
-  # root      header                                  builds
-  "game       platform/sdl/SdlWindow.h                no"
-  "game       platform/web/WebPage.h                  no"
-  "game       platform/headless/HeadlessClock.h       no"
-  "game       platform/services/DesktopGallery.h      no"
-  "game       SDL.h                                   no"
-  "game       scenes/SceneOrder.h                     no"
-  "scenes     platform/sdl/SdlAudio.h                 no"
-  "scenes     platform/services/DesktopAdverts.h      no"
-  "state      platform/sdl/SdlSystem.h                no"
-  "state      contest/ItemInfo.h                      no"
-  "platform   platform/sdl/SdlRenderTarget.h          no"
-  "platform   state/SaveData.h                        no"
-  "game       platform/PngCodec.h                     yes"
-  "game       platform/ScreenCapture.h                yes"
-  "game       platform/services/Gallery.h             yes"
-  "scenes     contest/ItemInfo.h                      yes"
-  "state      platform/Digest.h                       yes"
-  "platform   platform/services/DesktopGallery.h      yes")
+  # root                header                                  builds
+  # The layers: no backend header, no layer above.
+  "game-contest         platform/backends/sdl/SdlWindow.h       no"
+  "game-contest         platform/backends/web/WebPage.h         no"
+  "game-home            platform/backends/headless/HeadlessClock.h  no"
+  "game-promo           platform/services/DesktopGallery.h      no"
+  "game-levels          SDL.h                                   no"
+  "game-lookbook        scenes/SceneOrder.h                     no"
+  "scenes               platform/backends/sdl/SdlAudio.h        no"
+  "scenes               platform/services/DesktopAdverts.h      no"
+  "state                platform/backends/sdl/SdlSystem.h       no"
+  "state                contest/ItemInfo.h                      no"
+  "platform-ui          platform/backends/sdl/SdlRenderTarget.h no"
+  "platform-ui          state/SaveData.h                        no"
+  "game-contest         platform/io/PngCodec.h                  yes"
+  "game-frontend        platform/ui/ScreenCapture.h             yes"
+  "game-lookbook        platform/services/Gallery.h             yes"
+  "scenes               contest/ItemInfo.h                      yes"
+  "state                platform/io/Digest.h                    yes"
+  "platform-ui          platform/services/DesktopGallery.h      yes"
+  # The platform's parts: core <- draw <- io <- services <- ui, none sees one after it.
+  "platform-core        platform/draw/Canvas.h                  no"
+  "platform-core        platform/io/Assets.h                    no"
+  "platform-core        platform/services/Adverts.h             no"
+  "platform-core        platform/ui/Graphic.h                   no"
+  "platform-core        platform/backends/sdl/SdlWindow.h       no"
+  "platform-draw        platform/io/AssetSource.h               no"
+  "platform-draw        platform/ui/Image.h                     no"
+  "platform-io          platform/services/Gallery.h             no"
+  "platform-io          platform/ui/Text.h                      no"
+  "platform-services    platform/ui/Button.h                    no"
+  "platform-services    platform/backends/desktop/CurlLibrary.h no"
+  "platform-core        platform/core/EngineLocal.h             yes"
+  "platform-draw        platform/draw/AtlasCanvas.h             yes"
+  "platform-io          platform/io/Assets.h                    yes"
+  "platform-services    platform/services/ShareSheet.h          yes"
+  "platform-ui          platform/ui/Overlay.h                   yes"
+  # The game folders do not include each other; all share effects/ and the item button.
+  "game-frontend        contest/Category.h                      no"
+  "game-contest         frontend/CoinsAdder.h                   no"
+  "game-home            lookbook/Lookbook.h                     no"
+  "game-levels          promo/AdsData.h                         no"
+  "game-promo           home/Drag.h                             no"
+  "game-effects         levels/FallingPiece.h                   no"
+  "game-lookbook        contest/Category.h                      no"
+  "game-frontend        contest/ItemInfo.h                      yes"
+  "game-home            effects/CardRank.h                      yes"
+  "game-effects         contest/ItemInfo.h                      yes"
+  "game-contest         contest/Category.h                      yes")
 
 string(RANDOM LENGTH 8 tag)
 set(dir ${ROOTS}/../layer-probes-${tag})

@@ -6,8 +6,8 @@
 #include "effects/Mover.h"
 #include "levels/GSF_PlayerSelection.h"
 #include "levels/GameSlicing_LevelSelection.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 namespace {
 template <class T>

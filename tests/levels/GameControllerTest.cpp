@@ -3,9 +3,9 @@
 #include "LevelsFixture.h"
 #include "levels/GSF_GameController.h"
 #include "levels/GSF_OfferWall.h"
-#include "platform/Log.h"
-#include "platform/Renderers.h"
-#include "platform/Sprite.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Renderers.h"
+#include "platform/draw/Sprite.h"
 #include "platform/ui/Text.h"
 #include "state/SafeMath.h"
 

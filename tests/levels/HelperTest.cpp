@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Renderers.h"
+#include "platform/ui/Renderers.h"
 #include "state/Helper.h"
 #include "support/EngineFixture.h"
 

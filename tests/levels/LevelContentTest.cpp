@@ -5,8 +5,8 @@
 #include "levels/GSF_GameController.h"
 #include "levels/OutfitHuntLevel.h"
 #include "levels/TrendCatchLevel.h"
-#include "platform/Engine.h"
-#include "platform/Renderers.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Renderers.h"
 #include "platform/ui/Button.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/services/Adverts.h"
 #include "state/GameManager.h"
 #include "state/GameSlicing_SaveLoad.h"

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "lookbook/Lookbook.h"
-#include "platform/AtomicFile.h"
+#include "platform/io/AtomicFile.h"
 #include "support/EngineFixture.h"
 
 namespace fs = std::filesystem;

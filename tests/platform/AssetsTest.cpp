@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Assets.h"
-#include "platform/Log.h"
+#include "platform/io/Assets.h"
+#include "platform/core/Log.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <functional>
 
-#include "platform/AtomicFile.h"
+#include "platform/io/AtomicFile.h"
 #include "support/TempFolder.h"
 #include "support/TextFiles.h"
 

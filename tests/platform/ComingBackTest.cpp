@@ -1,7 +1,7 @@
 // The player back after a while away (a browser page hidden, then shown): where the back key
 // opens a pause panel the game waits under it; a dialog's close or the home room's question is
 // never answered by it.
-#include "platform/Input.h"
+#include "platform/core/Input.h"
 #include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "support/EngineFixture.h"

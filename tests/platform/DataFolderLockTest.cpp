@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/AtomicFile.h"
-#include "platform/DataFolderLock.h"
-#include "platform/Prefs.h"
-#include "platform/RecoverableFile.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/DataFolderLock.h"
+#include "platform/io/Prefs.h"
+#include "platform/io/RecoverableFile.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 

@@ -12,11 +12,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/OffscreenCanvas.h"
-#include "platform/Sprite.h"
-#include "platform/sdl/SdlWindow.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/draw/OffscreenCanvas.h"
+#include "platform/draw/Sprite.h"
+#include "platform/backends/sdl/SdlWindow.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"

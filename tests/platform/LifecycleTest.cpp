@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/SceneManager.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/SceneManager.h"
 #include "support/EngineFixture.h"
 
 namespace {

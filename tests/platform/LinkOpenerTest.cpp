@@ -10,9 +10,9 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/Engine.h"
-#include "platform/Application.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/io/Application.h"
+#include "platform/core/Log.h"
 #include "support/TempFolder.h"
 
 extern char** environ;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 
 namespace {
 struct Thing : Object {};

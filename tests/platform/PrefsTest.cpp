@@ -6,8 +6,8 @@
 #include <fstream>
 #include <functional>
 
-#include "platform/AtomicFile.h"
-#include "platform/Prefs.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/Prefs.h"
 #include "support/EngineFixture.h"
 #include "support/TextFiles.h"
 

@@ -1,4 +1,4 @@
-#include "platform/RectPacker.h"
+#include "platform/draw/RectPacker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Scheduler.h"
-#include "platform/Time.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/Time.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "platform/Behaviour.h"
-#include "platform/SceneManager.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/SceneManager.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "platform/ScreenCapture.h"
+#include "platform/ui/ScreenCapture.h"
 
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "platform/Sprite.h"
+#include "platform/draw/Sprite.h"
 #include "support/EngineFixture.h"
 #include "support/ImageLayer.h"
 

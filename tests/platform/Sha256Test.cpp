@@ -1,4 +1,4 @@
-#include "platform/Sha256.h"
+#include "platform/io/Sha256.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>

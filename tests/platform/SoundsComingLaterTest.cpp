@@ -4,10 +4,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/Assets.h"
-#include "platform/Audio.h"
-#include "platform/GameObject.h"
-#include "platform/SoundBank.h"
+#include "platform/io/Assets.h"
+#include "platform/services/Audio.h"
+#include "platform/core/GameObject.h"
+#include "platform/services/SoundBank.h"
 #include "support/EngineFixture.h"
 
 // The browser fetches the sound folder behind the first screen: a sound asked for before its

@@ -2,7 +2,7 @@
 // carousel's stage presses the arrow the swipe goes towards.
 #include <cmath>
 
-#include "platform/Input.h"
+#include "platform/core/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Assets.h"
-#include "platform/Log.h"
-#include "platform/Texts.h"
+#include "platform/io/Assets.h"
+#include "platform/core/Log.h"
+#include "platform/io/Texts.h"
 #include "support/TempFolder.h"
 
 namespace {

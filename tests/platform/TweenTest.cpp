@@ -1,7 +1,7 @@
 #include <functional>
 
-#include "platform/Time.h"
-#include "platform/Tweens.h"
+#include "platform/core/Time.h"
+#include "platform/core/Tweens.h"
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
 

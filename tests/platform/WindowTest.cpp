@@ -1,11 +1,11 @@
 #include <SDL.h>
 
-#include "platform/Sprite.h"
-#include "platform/AtlasCanvas.h"
-#include "platform/Prefs.h"
-#include "platform/Time.h"
+#include "platform/draw/Sprite.h"
+#include "platform/draw/AtlasCanvas.h"
+#include "platform/io/Prefs.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Image.h"
-#include "platform/sdl/SdlWindow.h"
+#include "platform/backends/sdl/SdlWindow.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/WorkerPool.h"
+#include "platform/core/WorkerPool.h"
 
 namespace {
 // Notes the thread it was done on, and waits first for `gate` when it has one.

@@ -6,8 +6,8 @@
 #include "state/ModeNames.h"
 #include "effects/TextSizeSwitch.h"
 #include "home/HomeTestSupport.h"
-#include "platform/Engine.h"
-#include "platform/SceneManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 

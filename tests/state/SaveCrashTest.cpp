@@ -6,7 +6,7 @@
 #include <random>
 
 #include "SaveTestSupport.h"
-#include "platform/WriteBehind.h"
+#include "platform/io/WriteBehind.h"
 #include "state/SaveDataJson.h"
 
 using namespace savetest;

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "SaveTestSupport.h"
-#include "platform/DataFolderLock.h"
+#include "platform/io/DataFolderLock.h"
 #include "state/SaveDataJson.h"
 
 using namespace savetest;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "SaveTestSupport.h"
-#include "platform/Prefs.h"
-#include "platform/WriteBehind.h"
+#include "platform/io/Prefs.h"
+#include "platform/io/WriteBehind.h"
 #include "state/SaveDataJson.h"
 
 using namespace savetest;

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/PngCodec.h"
+#include "platform/io/PngCodec.h"
 
 // Broken PNG files cut and spliced from a good one the encoder made.
 namespace HostilePng {

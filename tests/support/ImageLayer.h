@@ -2,7 +2,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 
 // A new object showing `sprite` at `size`, placed at `at`.

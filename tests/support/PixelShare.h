@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdlib>
 
-#include "platform/Bitmap.h"
+#include "platform/core/Bitmap.h"
 
 // Share of pixels where any colour channel differs by more than `tolerance`: two canvases
 // drawing the same frame agree but for smoothing; a picture of another size differs whole.

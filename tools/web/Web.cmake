@@ -17,7 +17,7 @@ find_package(SDL2 REQUIRED CONFIG)
 find_package(Freetype REQUIRED)
 # PNG is coded on libpng (built with zlib by deps.sh) alone: SDL_image is not linked, as its
 # other formats and its own SVG copy were download for nothing (the pictures are SVG, drawn
-# by platform/web/NanoSvgRaster.cpp on the nanosvg headers deps.sh installs).
+# by platform/backends/web/NanoSvgRaster.cpp on the nanosvg headers deps.sh installs).
 set(ZLIB_ROOT ${DRESSUP_WEB_DEPS})
 find_package(PNG REQUIRED)
 find_package(SDL2_ttf REQUIRED CONFIG)
@@ -32,7 +32,7 @@ file(CREATE_LINK /usr/include/nlohmann ${WEB_JSON_INCLUDE}/nlohmann SYMBOLIC)
 # (every browser since 2022) instead of ones through JavaScript: each call that may throw went
 # out to JavaScript and back, which made the start-up's tasks longer and the file 31 KB bigger.
 add_compile_options(-fwasm-exceptions)
-# Its only coroutine support is the experimental one (see platform/Coroutine.h).
+# Its only coroutine support is the experimental one (see platform/core/Coroutine.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 # Fields kept by the names the game fixes, unused on purpose; only clang says so.
 add_compile_options(-Wno-unused-private-field)
@@ -48,7 +48,7 @@ set(DRESSUP_ASSETS_AT /assets)
 include(${CMAKE_SOURCE_DIR}/tools/Layers.cmake)
 
 # The web backend: the page's loop, fetch, persistent storage, photo, digest.
-dressup_sources(web_backend_sources platform/web/*.cpp)
+dressup_sources(web_backend_sources platform/backends/web/*.cpp)
 dressup_layer(dressup_web all ${web_backend_sources})
 target_link_libraries(dressup_web PRIVATE ${WEB_SDL})
 

@@ -8,7 +8,7 @@
 #include "contest/modes/IndianStreetModeThree.h"
 #include "contest/modes/IndianStylishSareeModeTwo.h"
 #include "contest/modes/IndianWeddingModeOne.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "state/ModeNames.h"
 
 // The contest modes: each is its table, named in kModeNames (state/ModeNames.h). The game

@@ -1,6 +1,6 @@
 #include "platform/services/Adverts.h"
 
-#include "platform/EngineLocal.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/services/DesktopAdverts.h"
 
 namespace {

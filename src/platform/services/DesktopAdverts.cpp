@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 DesktopAdverts::DesktopAdverts(IAdvertPanel* panel, double videoSeconds, double interstitialSeconds)
     : panel_(panel), videoSeconds_(videoSeconds), interstitialSeconds_(interstitialSeconds) {}

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/EngineLocal.h"
-#include "platform/Log.h"
+#include "platform/core/EngineLocal.h"
+#include "platform/core/Log.h"
 
 extern char** environ;
 

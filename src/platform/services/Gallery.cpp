@@ -1,7 +1,7 @@
 #include "platform/services/Gallery.h"
 
-#include "platform/EngineLocal.h"
-#include "platform/Log.h"
+#include "platform/core/EngineLocal.h"
+#include "platform/core/Log.h"
 #include "platform/services/DesktopGallery.h"
 
 namespace {

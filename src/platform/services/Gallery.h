@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PngCodec.h"
+#include "platform/io/PngCodec.h"
 
 struct GallerySaveResult {
     bool ok = false;

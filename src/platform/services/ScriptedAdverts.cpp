@@ -1,6 +1,6 @@
 #include "platform/services/ScriptedAdverts.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 void ScriptedAdverts::ShowBanner() {
     ++bannersShown_;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Texts.h"
+#include "platform/io/Texts.h"
 
 // A picture to share: a PNG, and where the gallery would keep it.
 struct SharedPicture {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/EngineLocal.h"
+#include "platform/core/EngineLocal.h"
 
 namespace {
 // The client the program installed at start, and the test CA it trusts, in the engine's context.

@@ -1,8 +1,8 @@
 #include "platform/ui/BackKey.h"
 
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/SceneManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LoadingScreen.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 class Button;
 

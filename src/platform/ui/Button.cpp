@@ -1,8 +1,8 @@
 #include "platform/ui/Button.h"
 
-#include "platform/Audio.h"
-#include "platform/Log.h"
-#include "platform/SoundBank.h"
+#include "platform/services/Audio.h"
+#include "platform/core/Log.h"
+#include "platform/services/SoundBank.h"
 #include "platform/ui/Image.h"
 
 void Button::Awake() {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 // How fast a finger moves: the distance it moved each frame over that frame's real time,
 // smoothed over a few frames, and fading while it holds still.

@@ -1,6 +1,6 @@
 #include "platform/ui/Graphic.h"
 
-#include "platform/Hash.h"
+#include "platform/core/Hash.h"
 
 uint64_t Graphic::Signature() const {
     using Hash::Bits;

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Layout.h"
 
 class DrawList;

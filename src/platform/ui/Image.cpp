@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/DrawList.h"
+#include "platform/draw/DrawList.h"
 
 namespace {
 // A picture that covers a screen larger than the core stays where it was laid out, so what

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Sprite.h"
+#include "platform/draw/Sprite.h"
 #include "platform/ui/Graphic.h"
 
 class Image : public Graphic {

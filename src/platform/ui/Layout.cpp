@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;

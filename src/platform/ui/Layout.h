@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 class GameObject;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 // Lines up the active children in a row or a column and sizes this object to fit them.
 class LayoutGroup : public Behaviour {

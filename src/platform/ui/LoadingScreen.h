@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 // Marks a scene's loading panel: while one is showing, the scene is on its way
 // out and the back key does nothing (see BackKey).

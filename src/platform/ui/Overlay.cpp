@@ -1,13 +1,13 @@
 #include "platform/ui/Overlay.h"
 
-#include "platform/Behaviour.h"
-#include "platform/Engine.h"
-#include "platform/Time.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/services/DesktopAdverts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/Texts.h"
+#include "platform/io/Texts.h"
 
 namespace {
 constexpr int kOverlayOrder = 1000;

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 // Clips the drawing and the pointer hits of this object's children to its rectangle.
 class RectMask : public Component {};

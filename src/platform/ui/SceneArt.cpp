@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/SceneDrawing.h"
-#include "platform/Engine.h"
-#include "platform/WorkerPool.h"
+#include "platform/ui/SceneDrawing.h"
+#include "platform/core/Engine.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/ui/Image.h"
 
 namespace SceneArt {

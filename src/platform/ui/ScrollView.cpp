@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/SceneArt.h"

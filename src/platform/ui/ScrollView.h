@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 #include "platform/ui/DragVelocity.h"
 
 // A viewport that scrolls its content by drag and mouse wheel, clipping it. Let go after a

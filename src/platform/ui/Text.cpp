@@ -5,9 +5,9 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/DrawList.h"
-#include "platform/EngineLocal.h"
-#include "platform/Raster.h"
+#include "platform/draw/DrawList.h"
+#include "platform/core/EngineLocal.h"
+#include "platform/draw/Raster.h"
 
 namespace {
 // The player's text size, set from the preferences; the engine's context holds it.

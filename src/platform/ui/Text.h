@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/Sprite.h"
+#include "platform/draw/Sprite.h"
 #include "platform/ui/Graphic.h"
 
 class Text : public Graphic {

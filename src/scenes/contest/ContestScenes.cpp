@@ -3,7 +3,7 @@
 #include <string>
 
 #include "contest/modes/ContestModes.h"
-#include "platform/SceneManager.h"
+#include "platform/core/SceneManager.h"
 #include "scenes/contest/ContestSceneBuilder.h"
 #include "state/ModeNames.h"
 #include "state/Scenes.h"

@@ -1,7 +1,7 @@
 #include "scenes/demo/DemoController.h"
 
-#include "platform/SceneManager.h"
-#include "platform/Tweens.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

@@ -1,6 +1,6 @@
 // The engine demo: two scenes that lead into each other.
-#include "platform/SceneManager.h"
-#include "platform/Sprite.h"
+#include "platform/core/SceneManager.h"
+#include "platform/draw/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -1,9 +1,9 @@
 // The consent dialog, the first scene of a start.
 #include "frontend/GSF_ConsentScript.h"
-#include "platform/Config.h"
-#include "platform/SceneManager.h"
+#include "platform/io/Config.h"
+#include "platform/core/SceneManager.h"
 #include "platform/ui/Image.h"
-#include "platform/Texts.h"
+#include "platform/io/Texts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneOrder.h"
 #include "state/Scenes.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 class Image;
 class Text;

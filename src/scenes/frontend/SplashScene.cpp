@@ -1,10 +1,10 @@
 // The splash screen: logo, title and the bar that leads to the main menu.
 #include "frontend/GSF_Logo.h"
 #include "frontend/GameSlicing_SplashScreen.h"
-#include "platform/SceneManager.h"
+#include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/Texts.h"
+#include "platform/io/Texts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/frontend/FrontendParts.h"
 #include "state/Scenes.h"

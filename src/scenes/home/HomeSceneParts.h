@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "home/MainMenu_UI.h"
-#include "platform/Animator.h"
+#include "platform/ui/Animator.h"
 
 class GameSlicing_MainMenu;
 

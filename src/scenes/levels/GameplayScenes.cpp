@@ -1,7 +1,7 @@
 // The five fashion challenge scenes: the four themes of the carousel and the
 // runway of the player selection.
-#include "platform/SceneManager.h"
-#include "platform/Texts.h"
+#include "platform/core/SceneManager.h"
+#include "platform/io/Texts.h"
 #include "scenes/levels/GameplayScene.h"
 #include "state/Scenes.h"
 

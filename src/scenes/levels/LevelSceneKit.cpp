@@ -3,9 +3,9 @@
 #include <iterator>
 
 #include "effects/CardRank.h"
-#include "platform/Assets.h"
-#include "platform/Renderers.h"
-#include "platform/SoundBank.h"
+#include "platform/io/Assets.h"
+#include "platform/ui/Renderers.h"
+#include "platform/services/SoundBank.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/PlayerEntries.h"

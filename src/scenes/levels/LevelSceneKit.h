@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/Sprite.h"
+#include "platform/services/Audio.h"
+#include "platform/draw/Sprite.h"
 
 class CardRank;
 class Image;

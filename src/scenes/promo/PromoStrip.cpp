@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/Texts.h"
+#include "platform/io/Texts.h"
 #include "promo/CrossPromotionManager.h"
 #include "promo/IconAd.h"
 #include "scenes/SceneKit.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 // A row of icon buttons promoting other games, with the manager that downloads
 // them. Menus add it with one call; it needs nothing else from the scene.

@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlAssetSource.h"
+#include "platform/backends/sdl/SdlAssetSource.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/Assets.h"
-#include "platform/Config.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/io/Assets.h"
+#include "platform/io/Config.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "support/TempFolder.h"
 #include "support/TextFiles.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/services/DesktopAdverts.h"
 #include "platform/services/ScriptedAdverts.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/services/DesktopGallery.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;

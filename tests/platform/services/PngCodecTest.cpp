@@ -1,4 +1,4 @@
-#include "platform/PngCodec.h"
+#include "platform/io/PngCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Texts.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/io/Texts.h"
 
 TEST(DesktopShareSheet, PutsTheTextOnTheClipboardAndRaisesANotice) {
     Log::SetQuiet(true);

@@ -1,4 +1,4 @@
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/services/WebClient.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@
 #include <optional>
 #include <thread>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "support/HttpsServer.h"
 
 extern char** environ;

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/DrawList.h"
+#include "platform/draw/DrawList.h"
 #include "support/EngineFixture.h"
 
 using TextTest = EngineFixture;
