@@ -77,11 +77,12 @@ async function Edges(browser, page, name) {
 
 // How even the bands above and below the core are, in a screenshot whose core spans rows
 // [top, bottom): the largest spread of a colour channel along one of their rows, and the largest
-// step between two rows down the middle from the screen's edge to a little way into the core.
-async function BandsOf(browser, png, top, bottom) {
+// step between two rows down the middle from the screen's edge to a little way into the core;
+// and the colour at `point`.
+async function BandsOf(browser, png, top, bottom, point) {
   const blank = await browser.newPage();
   try {
-    return await blank.evaluate(async (data, top, bottom) => {
+    return await blank.evaluate(async (data, top, bottom, point) => {
       const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + data)).blob());
       const canvas = new OffscreenCanvas(bitmap.width, bitmap.height), ctx = canvas.getContext('2d');
       ctx.drawImage(bitmap, 0, 0);
@@ -101,8 +102,8 @@ async function BandsOf(browser, png, top, bottom) {
           const a = at(w >> 1, y), b = at(w >> 1, y + 1);
           step = Math.max(step, ...a.map((v, c) => Math.abs(v - b[c])));
         }
-      return {spread, step};
-    }, png, top, bottom);
+      return {spread, step, card: at(...point)};
+    }, png, top, bottom, point);
   } finally {
     await blank.close();
   }
@@ -178,7 +179,16 @@ export function ScreenTests(base) {
       // A device pixel of the core's edge either way, for where the two pictures meet.
       const top = Math.floor(core(0, 0)[1] * dpr) - 1, bottom = Math.ceil(core(0, 1920)[1] * dpr) + 1;
       assert.ok(top > 100, `the core leaves a band above it: ${top}`);
-      const {spread, step} = await BandsOf(browser, await page.screenshot({encoding: 'base64'}), top, bottom);
+      // The page shows a frame once all its art is made: until then it shows the one before the dialog.
+      const card = core(895, 1080).map((v) => Math.round(v * dpr));
+      let bands;
+      for (let tries = 0; tries < 40; tries++) {
+        bands = await BandsOf(browser, await page.screenshot({encoding: 'base64'}), top, bottom, card);
+        if (bands.card.every((v) => v > 240)) break;
+        await new Promise((resolve) => setTimeout(resolve, 250));
+      }
+      const {spread, step} = bands;
+      assert.ok(bands.card.every((v) => v > 240), `the consent dialog's card is drawn: ${bands.card}`);
       assert.ok(spread <= 4, `a row of a band past the core changes by ${spread} levels across (a seam)`);
       assert.ok(step <= 4, `the band and the core differ by ${step} levels from one row to the next (a step)`);
       await page.close();
