@@ -46,9 +46,9 @@ void AtlasCanvas::AddSprite(const Sprite& sprite, int level, Rect source, Rect d
     int sx = static_cast<int>(source.x * e->width), sy = static_cast<int>(source.y * e->height);
     int sw = std::max(1, static_cast<int>(std::lround(source.w * e->width)));
     int sh = std::max(1, static_cast<int>(std::lround(source.h * e->height)));
-    // Only the stored part draws anything.
-    int x0 = std::max(sx, e->x0), y0 = std::max(sy, e->y0);
-    int x1 = std::min(sx + sw, e->x1), y1 = std::min(sy + sh, e->y1);
+    // Only the stored part of the picture draws anything (not the rim past its edges).
+    int x0 = std::max({sx, e->x0, 0}), y0 = std::max({sy, e->y0, 0});
+    int x1 = std::min({sx + sw, e->x1, e->width}), y1 = std::min({sy + sh, e->y1, e->height});
     if (x1 <= x0 || y1 <= y0) return;
     float kx = dst.w / sw, ky = dst.h / sh;
     Rect quad{dst.x + (x0 - sx) * kx, dst.y + (y0 - sy) * ky, (x1 - x0) * kx, (y1 - y0) * ky};

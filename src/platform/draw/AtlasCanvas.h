@@ -72,7 +72,7 @@ private:
         uint64_t key;
         int page;
         int u, v;            // where the stored part starts on the page
-        int x0, y0, x1, y1;  // the stored part, in the picture's pixels
+        int x0, y0, x1, y1;  // the stored part, in the picture's pixels (its rim may lie past them)
         int width, height;   // the picture's pixels
         int version;
         uint64_t lastUse;

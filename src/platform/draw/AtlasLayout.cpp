@@ -9,7 +9,10 @@
 
 namespace {
 // A picture keeps one pixel of its surroundings (so filtering at its edges reads what it
-// would on a texture of its own) and one empty pixel from its neighbours.
+// would on a texture of its own) and one empty pixel from its neighbours. Past the picture's
+// own edge its surroundings are that edge again, as a texture of its own is clamped there: a
+// small picture stretched wide (a plain shade) would otherwise fade into the empty pixel
+// over half a stretched pixel at every edge, and a sliver of one would be half empty.
 constexpr int kRim = 1, kGap = 1;
 constexpr int kWhite = 4;  // the patch rectangles are filled from, at each page's corner
 // Frames undrawn after which a picture goes: at any time; when a place is needed; when
@@ -26,6 +29,17 @@ constexpr size_t kTwoPages = 2 * kPageBytes;
 // steps, at least this): it is packed away with the others soon after, and memory stays
 // under three full pages.
 constexpr int kOverflowSize = 1024, kOverflowStep = 256;
+
+// Pixels of `b` from (x, y) on, each outside the picture taken from its nearest edge.
+std::vector<uint8_t> ClampedPart(const Bitmap& b, int x, int y, int width, int height) {
+    std::vector<uint8_t> part(static_cast<size_t>(width) * height * 4);
+    for (int row = 0; row < height; ++row)
+        for (int col = 0; col < width; ++col) {
+            int from = std::clamp(y + row, 0, b.height - 1) * b.width + std::clamp(x + col, 0, b.width - 1);
+            std::copy_n(&b.rgba[static_cast<size_t>(from) * 4], 4, &part[(static_cast<size_t>(row) * width + col) * 4]);
+        }
+    return part;
+}
 
 bool Shared(int width, int height) { return width <= AtlasCanvas::kPageSize && height <= AtlasCanvas::kPageSize; }
 }  // namespace
@@ -133,23 +147,35 @@ const AtlasCanvas::Entry* AtlasCanvas::EntryFor(const Sprite& sprite, int level)
     const Bitmap& b = sprite.pixels(level);
     const Sprite::Coverage* c = sprite.coverage(level);
     if (b.empty() || !c || c->x1 <= c->x0) return nullptr;
-    Entry e{key,
-            kNone,
-            0,
-            0,
-            std::max(0, c->x0 - kRim),
-            std::max(0, c->y0 - kRim),
-            std::min(b.width, c->x1 + kRim),
-            std::min(b.height, c->y1 + kRim),
-            b.width,
-            b.height,
-            sprite.version(),
-            frame_};
+    Entry e{.key = key,
+            .page = kNone,
+            .u = 0,
+            .v = 0,
+            .x0 = c->x0 - kRim,
+            .y0 = c->y0 - kRim,
+            .x1 = c->x1 + kRim,
+            .y1 = c->y1 + kRim,
+            .width = b.width,
+            .height = b.height,
+            .version = sprite.version(),
+            .lastUse = frame_};
     int w = e.x1 - e.x0, h = e.y1 - e.y0;
     if (!Place(w, h, &e.page, &e.u, &e.v)) return nullptr;
-    // The stored part straight from the picture's rows (a copy would double a backdrop's
-    // memory for a moment), then its empty gap to the right and below.
-    Upload(e.page, e.u, e.v, w, h, &b.rgba[(static_cast<size_t>(e.y0) * b.width + e.x0) * 4], b.width * 4);
+    // The stored part inside the picture straight from its rows (a copy would double a
+    // backdrop's memory for a moment), the rim past its edges, then the empty gap to the
+    // right and below.
+    int inX = std::max(0, e.x0), inY = std::max(0, e.y0);
+    int inW = std::min(b.width, e.x1) - inX, inH = std::min(b.height, e.y1) - inY;
+    Upload(e.page, e.u + inX - e.x0, e.v + inY - e.y0, inW, inH,
+           &b.rgba[(static_cast<size_t>(inY) * b.width + inX) * 4], b.width * 4);
+    auto rim = [&](int x, int y, int rimW, int rimH) {
+        std::vector<uint8_t> part = ClampedPart(b, x, y, rimW, rimH);
+        Upload(e.page, e.u + x - e.x0, e.v + y - e.y0, rimW, rimH, part.data(), rimW * 4);
+    };
+    if (e.x0 < 0) rim(e.x0, e.y0, kRim, h);
+    if (e.x1 > b.width) rim(b.width, e.y0, kRim, h);
+    if (e.y0 < 0) rim(e.x0, e.y0, w, kRim);
+    if (e.y1 > b.height) rim(e.x0, b.height, w, kRim);
     std::vector<uint8_t> empty(static_cast<size_t>(std::max(w, h) + kGap) * 4, 0);
     Upload(e.page, e.u + w, e.v, kGap, h + kGap, empty.data(), kGap * 4);
     Upload(e.page, e.u, e.v + h, w, kGap, empty.data(), (w + kGap) * 4);

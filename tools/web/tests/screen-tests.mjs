@@ -75,6 +75,40 @@ async function Edges(browser, page, name) {
   }
 }
 
+// How even the bands above and below the core are, in a screenshot whose core spans rows
+// [top, bottom): the largest spread of a colour channel along one of their rows, and the largest
+// step between two rows down the middle from the screen's edge to a little way into the core;
+// and the colour at `point`.
+async function BandsOf(browser, png, top, bottom, point) {
+  const blank = await browser.newPage();
+  try {
+    return await blank.evaluate(async (data, top, bottom, point) => {
+      const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + data)).blob());
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height), ctx = canvas.getContext('2d');
+      ctx.drawImage(bitmap, 0, 0);
+      const w = bitmap.width, h = bitmap.height, px = ctx.getImageData(0, 0, w, h).data;
+      const at = (x, y) => [0, 1, 2].map((c) => px[(y * w + x) * 4 + c]);
+      const into = 20;
+      let spread = 0, step = 0;
+      for (const [y0, y1] of [[0, top], [bottom, h]])
+        for (let y = y0; y < y1; y++)
+          for (let c = 0; c < 3; c++) {
+            let low = 255, high = 0;
+            for (let x = 0; x < w; x++) low = Math.min(low, px[(y * w + x) * 4 + c]), high = Math.max(high, px[(y * w + x) * 4 + c]);
+            spread = Math.max(spread, high - low);
+          }
+      for (const [y0, y1] of [[0, top + into], [bottom - into, h]])
+        for (let y = y0; y + 1 < y1; y++) {
+          const a = at(w >> 1, y), b = at(w >> 1, y + 1);
+          step = Math.max(step, ...a.map((v, c) => Math.abs(v - b[c])));
+        }
+      return {spread, step, card: at(...point)};
+    }, png, top, bottom, point);
+  } finally {
+    await blank.close();
+  }
+}
+
 function Filled(edges, what) {
   for (const [edge, s] of Object.entries(edges)) {
     assert.ok(s.colours > 1 || s.continues, `${what}: the ${edge} edge is a band of one colour`);
@@ -132,6 +166,31 @@ export function ScreenTests(base) {
       Filled(await Edges(browser, page, 'screen-home-notch-390×844'), 'home with a notch');
       await Touch(page, 'SettingsBtn');
       assert.ok((await Run(page, 'frames 20\nget SettingsPanel'))[1].activeInHierarchy, 'the settings open');
+      await page.close();
+    };
+
+  tests["390×844: past the core, the consent screen's backdrop and shade go on evenly, with no step and no seam"] =
+    async (browser) => {
+      const viewport = kUpright[1];
+      const page = await OpenPage(browser, url('Consent'), [], {viewport});
+      AllOk(await Run(page, 'frames 3\nuntil-active YesButton 20\nwait 2'), 'the consent dialog');
+      const {core} = await ScreenMap(page);
+      const dpr = viewport.deviceScaleFactor;
+      // A device pixel of the core's edge either way, for where the two pictures meet.
+      const top = Math.floor(core(0, 0)[1] * dpr) - 1, bottom = Math.ceil(core(0, 1920)[1] * dpr) + 1;
+      assert.ok(top > 100, `the core leaves a band above it: ${top}`);
+      // The page shows a frame once all its art is made: until then it shows the one before the dialog.
+      const card = core(895, 1080).map((v) => Math.round(v * dpr));
+      let bands;
+      for (let tries = 0; tries < 40; tries++) {
+        bands = await BandsOf(browser, await page.screenshot({encoding: 'base64'}), top, bottom, card);
+        if (bands.card.every((v) => v > 240)) break;
+        await new Promise((resolve) => setTimeout(resolve, 250));
+      }
+      const {spread, step} = bands;
+      assert.ok(bands.card.every((v) => v > 240), `the consent dialog's card is drawn: ${bands.card}`);
+      assert.ok(spread <= 4, `a row of a band past the core changes by ${spread} levels across (a seam)`);
+      assert.ok(step <= 4, `the band and the core differ by ${step} levels from one row to the next (a step)`);
       await page.close();
     };
 
