@@ -26,6 +26,7 @@
 #include "platform/Raster.h"
 #include "platform/SceneManager.h"
 #include "platform/WriteBehind.h"
+#include "platform/desktop/LateAudioDevice.h"
 #include "platform/desktop/LateLibrary.h"
 #include "platform/headless/HeadlessClock.h"
 #include "platform/sdl/SdlAssetSource.h"
@@ -175,7 +176,9 @@ int RunWindow(const Options& o) {
     windowOptions.trustSoftwareGl = softwareGl && std::string(softwareGl) == "1";
     std::unique_ptr<Overlay> overlay;
     auto adsHook = InstallServices(o.ads == "scripted", overlay);
-    auto audio = OpenMixerDevice();
+    // The sound device opens beside the game once the first frame is up (a sound played before
+    // then waits for it): the mixer's libraries and the sound system's start are no part of the first frame.
+    auto audio = std::make_unique<LateAudioDevice>(OpenMixerDevice);
     Audio::SetDevice(audio.get());
     // The first scene is built before the window opens, so that its pictures are made on
     // the worker while the window system takes its time.
@@ -189,8 +192,11 @@ int RunWindow(const Options& o) {
         return 1;
     }
     // The web client's library is loaded beside the game once the first frame is up, so that
-    // neither the start nor the first request waits for it.
-    window->AfterFirstFrame([] { LateLibrary::LoadWebAhead(); });
+    // neither the start nor the first request waits for it; the sound device likewise.
+    window->AfterFirstFrame([&audio] {
+        LateLibrary::LoadWebAhead();
+        audio->OpenAhead();
+    });
     int code = 0;
     if (o.script.empty()) window->Run();
     else code = PlayScriptInWindow(*window, o, std::move(adsHook));
