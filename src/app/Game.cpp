@@ -30,6 +30,7 @@
 #include "platform/desktop/LateLibrary.h"
 #include "platform/headless/HeadlessClock.h"
 #include "platform/sdl/SdlAssetSource.h"
+#include "platform/sdl/MixerLibrary.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlWindow.h"
@@ -176,9 +177,9 @@ int RunWindow(const Options& o) {
     windowOptions.trustSoftwareGl = softwareGl && std::string(softwareGl) == "1";
     std::unique_ptr<Overlay> overlay;
     auto adsHook = InstallServices(o.ads == "scripted", overlay);
-    // The sound device opens beside the game once the first frame is up (a sound played before
-    // then waits for it): the mixer's libraries and the sound system's start are no part of the first frame.
-    auto audio = std::make_unique<LateAudioDevice>(OpenMixerDevice);
+    // The mixer's libraries load beside the game once the first frame is up, and the device
+    // opens with the first sound: neither is part of the first frame.
+    auto audio = std::make_unique<LateAudioDevice>([] { MixerLibrary::Get(); }, OpenMixerDevice);
     Audio::SetDevice(audio.get());
     // The first scene is built before the window opens, so that its pictures are made on
     // the worker while the window system takes its time.
@@ -195,7 +196,7 @@ int RunWindow(const Options& o) {
     // neither the start nor the first request waits for it; the sound device likewise.
     window->AfterFirstFrame([&audio] {
         LateLibrary::LoadWebAhead();
-        audio->OpenAhead();
+        audio->LoadAhead();
     });
     int code = 0;
     if (o.script.empty()) window->Run();

@@ -2,23 +2,24 @@
 
 #include <utility>
 
-LateAudioDevice::LateAudioDevice(Opener open) : open_(std::move(open)) {}
+LateAudioDevice::LateAudioDevice(Loader load, Opener open) : load_(std::move(load)), open_(std::move(open)) {}
 
 LateAudioDevice::~LateAudioDevice() {
-    // An opening under way finishes before its device is closed.
-    if (ahead_.joinable()) ahead_.join();
+    // A loading under way finishes before the device (and what it uses) goes.
+    if (loading_.joinable()) loading_.join();
 }
 
-void LateAudioDevice::OpenAhead() {
-    if (ahead_.joinable() || opened_.load(std::memory_order_acquire)) return;
-    ahead_ = std::thread([this] { Opened(); });
+void LateAudioDevice::LoadAhead() {
+    if (loadBegun_ || openTried_) return;
+    loadBegun_ = true;
+    loading_ = std::thread(load_);
 }
 
 AudioDevice* LateAudioDevice::Opened() {
-    std::call_once(once_, [this] {
-        device_ = open_();
-        opened_.store(true, std::memory_order_release);
-    });
+    if (openTried_) return device_.get();
+    openTried_ = true;
+    if (loading_.joinable()) loading_.join();
+    device_ = open_();
     return device_.get();
 }
 
@@ -29,18 +30,15 @@ int LateAudioDevice::Play(const AudioClipPtr& clip, bool loop, float volume) {
 
 // A channel comes only from Play, which opened the device: before that there is nothing to touch.
 void LateAudioDevice::Stop(int channel) {
-    if (AudioDevice* device = IfOpened()) device->Stop(channel);
+    if (device_) device_->Stop(channel);
 }
 
-bool LateAudioDevice::Playing(int channel) const {
-    AudioDevice* device = IfOpened();
-    return device && device->Playing(channel);
-}
+bool LateAudioDevice::Playing(int channel) const { return device_ && device_->Playing(channel); }
 
 void LateAudioDevice::SetVolume(int channel, float volume) {
-    if (AudioDevice* device = IfOpened()) device->SetVolume(channel, volume);
+    if (device_) device_->SetVolume(channel, volume);
 }
 
 void LateAudioDevice::SetPaused(bool paused) {
-    if (AudioDevice* device = IfOpened()) device->SetPaused(paused);
+    if (device_) device_->SetPaused(paused);
 }
