@@ -214,6 +214,7 @@ int RunGame(const Options& options) {
     int code = options.headless ? RunHeadless(options) : RunWindow(options);
     Engine::Reset();      // the services go with the engine's context, before their libraries end
     WriteBehind::Stop();  // every save handed over is on disk before the process ends
+    LateLibrary::FinishAhead();
     Raster::Shutdown();
     Application::ReapLinkOpeners();
     return code;
