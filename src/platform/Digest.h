@@ -2,7 +2,8 @@
 #include <string>
 #include <string_view>
 
-// The save file's stamp: SHA-256 (platform/Sha256) on every build.
+// The save file's stamp; each backend brings its own SHA-256 (OpenSSL on the
+// desktop, platform/Sha256 in the browser).
 namespace Digest {
 // Lower-case hex of the SHA-256 of data; empty (and logged) if it cannot be made.
 std::string Sha256Hex(std::string_view data);

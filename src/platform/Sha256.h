@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-// SHA-256, the save file's stamp, without a library for it.
+// SHA-256 for builds without OpenSSL (the browser): the save file's stamp.
 namespace Sha256 {
 std::array<std::uint8_t, 32> Digest(std::string_view data);
 // Lower-case hex of the digest.
