@@ -26,9 +26,11 @@
 #include "platform/draw/Raster.h"
 #include "platform/core/SceneManager.h"
 #include "platform/io/WriteBehind.h"
+#include "platform/backends/desktop/LateAudioDevice.h"
 #include "platform/backends/desktop/LateLibrary.h"
 #include "platform/backends/headless/HeadlessClock.h"
 #include "platform/backends/sdl/SdlAssetSource.h"
+#include "platform/backends/sdl/MixerLibrary.h"
 #include "platform/backends/sdl/SdlAudio.h"
 #include "platform/backends/sdl/SdlSystem.h"
 #include "platform/backends/sdl/SdlWindow.h"
@@ -175,7 +177,9 @@ int RunWindow(const Options& o) {
     windowOptions.trustSoftwareGl = softwareGl && std::string(softwareGl) == "1";
     std::unique_ptr<Overlay> overlay;
     auto adsHook = InstallServices(o.ads == "scripted", overlay);
-    auto audio = OpenMixerDevice();
+    // The mixer's libraries load beside the game once the first frame is up, and the device
+    // opens with the first sound: neither is part of the first frame.
+    auto audio = std::make_unique<LateAudioDevice>([] { MixerLibrary::Get(); }, OpenMixerDevice);
     Audio::SetDevice(audio.get());
     // The first scene is built before the window opens, so that its pictures are made on
     // the worker while the window system takes its time.
@@ -189,8 +193,11 @@ int RunWindow(const Options& o) {
         return 1;
     }
     // The web client's library is loaded beside the game once the first frame is up, so that
-    // neither the start nor the first request waits for it.
-    window->AfterFirstFrame([] { LateLibrary::LoadWebAhead(); });
+    // neither the start nor the first request waits for it; the sound device likewise.
+    window->AfterFirstFrame([&audio] {
+        LateLibrary::LoadWebAhead();
+        audio->LoadAhead();
+    });
     int code = 0;
     if (o.script.empty()) window->Run();
     else code = PlayScriptInWindow(*window, o, std::move(adsHook));
@@ -207,6 +214,7 @@ int RunGame(const Options& options) {
     int code = options.headless ? RunHeadless(options) : RunWindow(options);
     Engine::Reset();      // the services go with the engine's context, before their libraries end
     WriteBehind::Stop();  // every save handed over is on disk before the process ends
+    LateLibrary::FinishAhead();
     Raster::Shutdown();
     Application::ReapLinkOpeners();
     return code;

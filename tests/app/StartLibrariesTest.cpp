@@ -18,11 +18,12 @@ std::string LoadedBeforeMain() {
 }  // namespace
 
 // Every library loaded before main is paid for on every start, before the first picture can
-// begin: the web client's and the SVG library's chains are opened when first needed, and
-// SDL_image is not the desktop's at all.
+// begin: the web client's, the SVG library's and the sound mixer's chains are opened when
+// first needed, and SDL_image is not the desktop's at all.
 TEST(StartLibraries, TheLateOnesAreNotLoadedBeforeMain) {
     const std::string loaded = LoadedBeforeMain();
     ASSERT_NE(loaded.find("libSDL2-2.0.so"), std::string::npos) << loaded;
-    for (const char* late : {"libcurl", "librsvg", "libcairo", "libgio", "libSDL2_image", "libgssapi", "libldap"})
+    for (const char* late : {"libcurl", "librsvg", "libcairo", "libgio", "libSDL2_image", "libgssapi", "libldap",
+                             "libSDL2_mixer", "libfluidsynth", "libjack"})
         EXPECT_EQ(loaded.find(late), std::string::npos) << late << " is loaded before main:\n" << loaded;
 }

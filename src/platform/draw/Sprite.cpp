@@ -71,7 +71,10 @@ SpritePtr Sprite::Solid(std::string name, float width, float height, Color color
                 if (r > 0) {
                     // Soft rounded corners: distance from the nearest corner circle.
                     float cx = std::clamp(x + 0.5f, r, w - r), cy = std::clamp(y + 0.5f, r, h - r);
-                    float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+                    float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+                    // Off the corners one distance is zero and hypot is exactly the other: a
+                    // full-screen panel was 2 ms of hypot calls on its first frame.
+                    float d = dx == 0 ? std::fabs(dy) : dy == 0 ? std::fabs(dx) : std::hypot(dx, dy);
                     cover = std::clamp(r - d + 0.5f, 0.0f, 1.0f);
                 }
                 uint8_t* p = &b.rgba[(static_cast<size_t>(y) * w + x) * 4];

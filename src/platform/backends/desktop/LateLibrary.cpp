@@ -13,10 +13,21 @@ namespace {
 struct AheadThreads {
     std::mutex mutex;
     std::vector<std::thread> threads;
-    ~AheadThreads() {
-        for (std::thread& t : threads) t.join();
+    void JoinAll() {
+        std::vector<std::thread> joining;
+        {
+            std::lock_guard hold(mutex);
+            joining.swap(threads);
+        }
+        for (std::thread& t : joining) t.join();
     }
+    ~AheadThreads() { JoinAll(); }
 };
+
+AheadThreads& Ahead() {
+    static AheadThreads ahead;
+    return ahead;
+}
 }  // namespace
 
 namespace LateLibrary {
@@ -36,8 +47,10 @@ bool Find(void* library, const char* name, void*& function, const std::string& w
 }
 
 void LoadAhead(std::function<void()> load) {
-    static AheadThreads ahead;
+    AheadThreads& ahead = Ahead();
     std::lock_guard hold(ahead.mutex);
     ahead.threads.emplace_back(std::move(load));
 }
+
+void FinishAhead() { Ahead().JoinAll(); }
 }  // namespace LateLibrary

@@ -25,8 +25,11 @@ const Table* Once(const Table* (*load)()) {
     std::call_once(made, [load] { table = load(); });
     return table;
 }
-// Runs `load` on a thread of its own (joined at exit), so that the first use waits less or not at all.
+// Runs `load` on a thread of its own, so that the first use waits less or not at all.
 void LoadAhead(std::function<void()> load);
+// Waits for every such thread: the game's end calls it before the records they use go
+// (a process's statics end in an order no thread of its own knows).
+void FinishAhead();
 
 // Opens libcurl ahead of the first request (CurlLibrary.cpp; no curl header needed here).
 void LoadWebAhead();

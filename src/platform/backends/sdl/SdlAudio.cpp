@@ -1,21 +1,22 @@
 #include "platform/backends/sdl/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <map>
 
 #include "platform/core/Log.h"
+#include "platform/backends/sdl/MixerLibrary.h"
 
 namespace {
 class MixerDevice : public AudioDevice {
 public:
+    explicit MixerDevice(const MixerLibrary& mix) : mix_(mix) {}
     ~MixerDevice() override {
         StopMusic();
-        Mix_HaltChannel(-1);
+        mix_.haltChannel(-1);
         for (auto& [clip, made] : chunks_)
-            if (made.chunk) Mix_FreeChunk(made.chunk);
-        Mix_CloseAudio();
+            if (made.chunk) mix_.freeChunk(made.chunk);
+        mix_.closeAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -25,26 +26,26 @@ public:
         if (IsPiece(*clip)) return PlayMusic(clip, loop, volume);
         Mix_Chunk* chunk = ChunkFor(clip);
         if (!chunk) return -1;
-        int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-        if (channel >= 0) Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
+        int channel = mix_.playChannelTimed(-1, chunk, loop ? -1 : 0, -1);
+        if (channel >= 0) mix_.volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
         return channel;
     }
     void Stop(int channel) override {
-        if (channel < kMusicIds) Mix_HaltChannel(channel);
+        if (channel < kMusicIds) mix_.haltChannel(channel);
         else if (channel == musicId_) StopMusic();
     }
     bool Playing(int channel) const override {
-        if (channel < kMusicIds) return Mix_Playing(channel) != 0;
-        return channel == musicId_ && Mix_PlayingMusic() != 0;
+        if (channel < kMusicIds) return mix_.playing(channel) != 0;
+        return channel == musicId_ && mix_.playingMusic() != 0;
     }
     void SetVolume(int channel, float volume) override {
         int level = static_cast<int>(volume * MIX_MAX_VOLUME);
-        if (channel < kMusicIds) Mix_Volume(channel, level);
-        else if (channel == musicId_) Mix_VolumeMusic(level);
+        if (channel < kMusicIds) mix_.volume(channel, level);
+        else if (channel == musicId_) mix_.volumeMusic(level);
     }
     void SetPaused(bool paused) override {
-        paused ? Mix_Pause(-1) : Mix_Resume(-1);
-        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+        paused ? mix_.pause(-1) : mix_.resume(-1);
+        paused ? mix_.pauseMusic() : mix_.resumeMusic();
     }
 
 private:
@@ -60,15 +61,15 @@ private:
     int PlayMusic(const AudioClipPtr& clip, bool loop, float volume) {
         StopMusic();
         Mix_Music* music =
-            Mix_LoadMUS_RW(SDL_RWFromConstMem(clip->encoded.data(), static_cast<int>(clip->encoded.size())), 1);
+            mix_.loadMusRw(SDL_RWFromConstMem(clip->encoded.data(), static_cast<int>(clip->encoded.size())), 1);
         if (!music) {
-            Log::Warning("music " + clip->name + " does not decode: " + Mix_GetError());
+            Log::Warning("music " + clip->name + " does not decode: " + SDL_GetError());
             return -1;
         }
-        Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
-        if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
-            Log::Warning("music " + clip->name + " does not play: " + Mix_GetError());
-            Mix_FreeMusic(music);
+        mix_.volumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+        if (mix_.playMusic(music, loop ? -1 : 1) != 0) {
+            Log::Warning("music " + clip->name + " does not play: " + SDL_GetError());
+            mix_.freeMusic(music);
             return -1;
         }
         music_ = music;
@@ -79,8 +80,8 @@ private:
 
     void StopMusic() {
         if (!music_) return;
-        Mix_HaltMusic();
-        Mix_FreeMusic(music_);
+        mix_.haltMusic();
+        mix_.freeMusic(music_);
         music_ = nullptr;
         musicClip_.reset();
         musicId_ = -1;
@@ -93,16 +94,17 @@ private:
         const AudioClip& clip = *shared;
         Mix_Chunk* chunk = nullptr;
         if (clip.samples.empty() && !clip.encoded.empty()) {
-            chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(clip.encoded.data(), static_cast<int>(clip.encoded.size())), 1);
-            if (!chunk) Log::Warning("sound " + clip.name + " does not decode: " + Mix_GetError());
+            chunk = mix_.loadWavRw(SDL_RWFromConstMem(clip.encoded.data(), static_cast<int>(clip.encoded.size())), 1);
+            if (!chunk) Log::Warning("sound " + clip.name + " does not decode: " + SDL_GetError());
         } else {
-            chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip.samples.data())),
+            chunk = mix_.quickLoadRaw(reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip.samples.data())),
                                       static_cast<Uint32>(clip.samples.size() * sizeof(int16_t)));
         }
         chunks_[&clip] = {shared, chunk};
         return chunk;
     }
 
+    const MixerLibrary& mix_;
     static constexpr float kLongSeconds = 5;
     static constexpr int kMusicIds = 1 << 20;  // above every channel the mixer has
     struct Made {
@@ -117,16 +119,18 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenMixerDevice() {
+    const MixerLibrary* mix = MixerLibrary::Get();
+    if (!mix) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("no sound: ") + SDL_GetError());
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("no sound: ") + Mix_GetError());
+    if (mix->openAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warning(std::string("no sound: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(24);
-    Mix_Init(MIX_INIT_OGG);
-    return std::make_unique<MixerDevice>();
+    mix->allocateChannels(24);
+    mix->init(MIX_INIT_OGG);
+    return std::make_unique<MixerDevice>(*mix);
 }

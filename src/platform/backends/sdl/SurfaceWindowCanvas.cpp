@@ -99,14 +99,32 @@ void SurfaceWindowCanvas::Show(SDL_Surface* screen, const Fit& fit, const Rect& 
     std::vector<Tap> columns, rows;
     TapsFor(columns, ax0, ax1 - ax0, fit.left, fit.scale, canvasWidth);
     TapsFor(rows, ay0, ay1 - ay0, fit.top, fit.scale, canvasHeight);
-    std::vector<uint32_t> line(columns.size());
+    // Across, then down: a canvas row mixed across is kept while the next window row still
+    // mixes it (often, shrunk to a window), and the mix down runs straight along
+    // two lines. The same mixes in the same order as pixel by pixel, so the same picture.
+    std::vector<uint32_t> upper(columns.size()), lower(columns.size()), line(columns.size());
+    int upperRow = -1, lowerRow = -1;
+    auto across = [&](int row, std::vector<uint32_t>& mixed) {
+        const auto* in = reinterpret_cast<const uint32_t*>(canvas + static_cast<size_t>(row) * pitch);
+        for (size_t c = 0; c < columns.size(); ++c) mixed[c] = Mix(in[columns[c].i0], in[columns[c].i1], columns[c].w1);
+    };
     for (size_t r = 0; r < rows.size(); ++r) {
-        const auto* a = reinterpret_cast<const uint32_t*>(canvas + static_cast<size_t>(rows[r].i0) * pitch);
-        const auto* b = reinterpret_cast<const uint32_t*>(canvas + static_cast<size_t>(rows[r].i1) * pitch);
-        for (size_t c = 0; c < columns.size(); ++c) {
-            const Tap& t = columns[c];
-            line[c] = Mix(Mix(a[t.i0], a[t.i1], t.w1), Mix(b[t.i0], b[t.i1], t.w1), rows[r].w1);
+        if (upperRow != rows[r].i0) {
+            if (lowerRow == rows[r].i0) {
+                std::swap(upper, lower);
+                std::swap(upperRow, lowerRow);
+            } else {
+                across(rows[r].i0, upper);
+                upperRow = rows[r].i0;
+            }
         }
+        if (lowerRow != rows[r].i1) {
+            if (upperRow == rows[r].i1) lower = upper;
+            else across(rows[r].i1, lower);
+            lowerRow = rows[r].i1;
+        }
+        const uint32_t w = rows[r].w1;
+        for (size_t c = 0; c < columns.size(); ++c) line[c] = Mix(upper[c], lower[c], w);
         CopyRow(reinterpret_cast<uint32_t*>(out + static_cast<size_t>(ay0 + r) * screen->pitch) + ax0, line.data(),
                 static_cast<int>(line.size()), pack);
     }
