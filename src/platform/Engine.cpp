@@ -1,5 +1,7 @@
 #include "platform/Engine.h"
 
+#include <utility>
+
 #include "platform/Animated.h"
 #include "platform/Canvas.h"
 #include "platform/SceneDrawing.h"
@@ -39,6 +41,7 @@ void Engine::Reset() {
     e.DestroySceneObjects();
     e.pendingDestroy_.clear();
     e.pumps_.clear();
+    e.nextFrame_.clear();
     e.building_ = 0;
     // A write that fails hands its text back to its record: every one is answered while the records live.
     WriteBehind::Flush();
@@ -53,6 +56,9 @@ std::shared_ptr<void>& Engine::LocalSlot(const void* key) { return context_->loc
 void Engine::Frame(double realSeconds) {
     // Clocks first: everything below reads this frame's times.
     Time::Advance(realSeconds);
+
+    // What the frame before left for this one.
+    for (auto& call : std::exchange(nextFrame_, {})) call();
 
     // Input before any behaviour runs, so a tap is seen by this frame's steps.
     EventSystem::ProcessInput();
