@@ -31,6 +31,7 @@
 #include "platform/SessionStore.h"
 #include "platform/SoundBank.h"
 #include "platform/Sprite.h"
+#include "platform/Texts.h"
 #include "platform/sdl/SdlAssetSource.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
@@ -60,6 +61,7 @@ Page* page = nullptr;
 // Fetched by the page behind the first screen (tools/web/page.js): the sounds, most of the data.
 constexpr const char* kLaterFolder = "sound";
 
+void ReadTables(void*);
 void StartGame(void*);
 
 // The sound device opens on the player's first touch, click or key: a browser starts its audio
@@ -117,8 +119,17 @@ void Start() {
     }
     if (page->window->drawsOnSurface()) WebPage::OnePixelAPoint();
     OpenSoundOnFirstGesture();
-    // The first scene in a later task: opening the window (its WebGL context) and the first
-    // scene each take long on a slow phone, and one task for both would keep the page from answering.
+    // The rest in later tasks, one step each: opening the window (its WebGL context), reading
+    // the tables and building the first scene each take long on a slow phone, and one task for
+    // two of them would keep the page from answering.
+    emscripten_async_call(ReadTables, nullptr, 0);
+}
+
+// The string table, the settings and the preferences, which the first scene reads as it is built.
+void ReadTables(void*) {
+    Texts::Reload();
+    Config::Reload();
+    PlayerPrefs::Reload();
     emscripten_async_call(StartGame, nullptr, 0);
 }
 
