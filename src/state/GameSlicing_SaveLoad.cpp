@@ -6,6 +6,7 @@
 #include "platform/io/Application.h"
 #include "platform/io/DataFolderLock.h"
 #include "platform/io/Digest.h"
+#include "platform/core/Engine.h"
 #include "platform/core/EngineLocal.h"
 #include "platform/io/RecoverableFile.h"
 #include "platform/core/Log.h"
@@ -21,6 +22,7 @@ struct SaveFileState {
     bool syncToDisk = true;
     // Set by DeleteProgress: the next load starts afresh, not from the backup.
     bool deletedOnPurpose = false;
+    bool firstFileNextFrame = false;
 };
 const EngineLocal<SaveFileState> saveFile;
 
@@ -37,6 +39,7 @@ const std::string& GameSlicing_SaveLoad::FilePath() {
 }
 
 void GameSlicing_SaveLoad::SetSyncToDisk(bool sync) { saveFile->syncToDisk = sync; }
+void GameSlicing_SaveLoad::SetFirstFileNextFrame(bool later) { saveFile->firstFileNextFrame = later; }
 
 bool GameSlicing_SaveLoad::SaveProgress() {
     SaveData& live = SaveData::Instance();
@@ -72,6 +75,11 @@ void GameSlicing_SaveLoad::LoadProgress() {
     if (outcome.source == RecoverableFile::Source::None && outcome.refused) {
         live.ResetToDefaults();
         Log::Warning("starting from the default progress");
+    }
+    bool firstRun = outcome.source == RecoverableFile::Source::None && !outcome.refused;
+    if (firstRun && saveFile->firstFileNextFrame) {
+        Engine::Instance().AtNextFrame([] { SaveProgress(); });
+        return;
     }
     // The file must be in place again (a first run writes it from memory), or
     // the next start would have only the backup, or take it for a first run.

@@ -34,4 +34,8 @@ public:
 
     // Benchmarks only: skip the flush to disk (the write stays atomic).
     static void SetSyncToDisk(bool sync);
+    // A first run's file (the defaults, written so that the file exists) is written in the next
+    // frame instead of the one that loads: the browser, where that write and its copy to storage
+    // were a long task of the start-up. Lost before then, the next start is a first run again.
+    static void SetFirstFileNextFrame(bool later);
 };

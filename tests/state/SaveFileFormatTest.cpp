@@ -20,6 +20,25 @@ TEST_F(SaveFileFormat, FirstLoadWritesTheDefaultFileByteForByte) {
     EXPECT_EQ(std::filesystem::path(SavePath()).filename(), "SavedGame.json");
 }
 
+// Where that write waits a frame (the browser's start-up), it comes whole in the next one, and
+// a later start loads it as the player's own file.
+TEST_F(SaveFileFormat, FirstFileWrittenInTheNextFrameWhenAskedTo) {
+    GameSlicing_SaveLoad::SetFirstFileNextFrame(true);
+    GameSlicing_SaveLoad::LoadProgress();
+    EXPECT_FALSE(std::filesystem::exists(SavePath())) << "written in the loading frame";
+    Engine::Instance().Frame(1.0 / 60);
+    EXPECT_EQ(ReadText(SavePath()), GoldenDefault());
+    EXPECT_EQ(SaveData::Instance().hashOfSaveData, kDefaultDigest);
+    Engine::Instance().Frame(1.0 / 60);
+    EXPECT_EQ(ReadText(SavePath() + ".bak"), "") << "written again in a later frame";
+
+    NewStart();
+    GameSlicing_SaveLoad::SetFirstFileNextFrame(true);
+    SaveData::Instance().Coins = 1;
+    GameSlicing_SaveLoad::LoadProgress();
+    EXPECT_EQ(SaveData::Instance().Coins, SaveData::kDefaultCoins) << "a saved file is no first run";
+}
+
 TEST_F(SaveFileFormat, HashGeneratorIsLowerCaseHexSha256) {
     EXPECT_EQ(GameSlicing_SaveLoad::HashGenerator(""),
               "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");

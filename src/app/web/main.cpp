@@ -31,6 +31,7 @@
 #include "platform/io/SessionStore.h"
 #include "platform/services/SoundBank.h"
 #include "platform/draw/Sprite.h"
+#include "platform/io/Texts.h"
 #include "platform/backends/sdl/SdlAssetSource.h"
 #include "platform/backends/sdl/SdlAudio.h"
 #include "platform/backends/sdl/SdlWindow.h"
@@ -41,6 +42,7 @@
 #include "platform/backends/web/WebPhone.h"
 #include "platform/backends/web/WebPhoto.h"
 #include "scenes/SceneOrder.h"
+#include "state/GameSlicing_SaveLoad.h"
 #include "state/PrefKeys.h"
 
 namespace {
@@ -59,8 +61,23 @@ Page* page = nullptr;
 // Fetched by the page behind the first screen (tools/web/page.js): the sounds, most of the data.
 constexpr const char* kLaterFolder = "sound";
 
-void OpenSound(void*);
+void ReadTables(void*);
 void StartGame(void*);
+
+// The sound device opens on the player's first touch, click or key: a browser starts its audio
+// only after a gesture anyway, and making its audio context was a long task of the start-up on
+// a slow phone. It opens inside that gesture's own handler (before the game hears of the
+// gesture and plays its sound), so the first tap is heard; music already asked for then starts.
+// clang-format off
+EM_JS(void, OpenSoundOnFirstGesture, (), {
+    const kinds = ['pointerdown', 'touchstart', 'mousedown', 'keydown'];
+    const first = () => {
+        for (const kind of kinds) removeEventListener(kind, first, true);
+        _dressup_open_sound();
+    };
+    for (const kind of kinds) addEventListener(kind, first, true);
+});
+// clang-format on
 
 // A contest in progress when the page went (a reload, a tab the phone dropped) is where the game
 // starts again; the contest itself brings the look back.
@@ -101,15 +118,18 @@ void Start() {
         return;
     }
     if (page->window->drawsOnSurface()) WebPage::OnePixelAPoint();
-    // The rest in later tasks, one step each: opening the window (its WebGL context), the sound
-    // device and the first scene each take long on a slow phone, and one task for two of them
-    // would keep the page from answering.
-    emscripten_async_call(OpenSound, nullptr, 0);
+    OpenSoundOnFirstGesture();
+    // The rest in later tasks, one step each: opening the window (its WebGL context), reading
+    // the tables and building the first scene each take long on a slow phone, and one task for
+    // two of them would keep the page from answering.
+    emscripten_async_call(ReadTables, nullptr, 0);
 }
 
-void OpenSound(void*) {
-    page->audio = OpenMixerDevice();
-    Audio::SetDevice(page->audio.get());
+// The string table, the settings and the preferences, which the first scene reads as it is built.
+void ReadTables(void*) {
+    Texts::Reload();
+    Config::Reload();
+    PlayerPrefs::Reload();
     emscripten_async_call(StartGame, nullptr, 0);
 }
 
@@ -125,6 +145,7 @@ void StartGame(void*) {
     hooks.screen = [](const ScreenShape& shape) { page->window->SetScreen(shape); };
     page->driver = std::make_unique<Driver>(page->replies, hooks);
 
+    GameSlicing_SaveLoad::SetFirstFileNextFrame(true);
     std::string scene = WebPage::Query("scene");
     if (scene.empty()) scene = ResumedScene();
     if (!SceneManager::LoadNow(scene.empty() ? SceneOrder::FirstScene() : scene)) return;
@@ -141,6 +162,15 @@ void StartGame(void*) {
 extern "C" EMSCRIPTEN_KEEPALIVE void dressup_later_arrived() {
     Assets::Arrived(kLaterFolder);
     SoundBank::Complete();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void dressup_open_sound() {
+    if (!page || page->audio) return;
+    page->audio = OpenMixerDevice();
+    Audio::SetDevice(page->audio.get());
+    // The pause panel may have silenced the listener before there was a device.
+    if (page->audio && AudioListener::pause()) page->audio->SetPaused(true);
+    Log::Info(page->audio ? "sound opened on the player's first gesture" : "no sound device in this browser");
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE char* dressup_drive(const char* line) {

@@ -42,6 +42,8 @@ public:
     void SetDrawEveryFrame(bool draw) { drawEveryFrame_ = draw; }
     // Called once a frame after routines; services pump their completions here.
     void AddFramePump(std::function<void()> pump) { pumps_.push_back(std::move(pump)); }
+    // Called once, first thing in the next frame: work that may wait a frame, out of a long one.
+    void AtNextFrame(std::function<void()> call) { nextFrame_.push_back(std::move(call)); }
 
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     // Every object of that name in the loaded scenes, in hierarchy order.
@@ -85,6 +87,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Ref<Object>> pendingDestroy_;
     std::vector<std::function<void()>> pumps_;
+    std::vector<std::function<void()>> nextFrame_;
     Canvas* canvas_ = nullptr;
     bool drawEveryFrame_ = false;
     int building_ = 0;

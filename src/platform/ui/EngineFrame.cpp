@@ -3,6 +3,8 @@
 // part that sees the others; the rest of the engine (Engine.cpp) stays in the core.
 #include "platform/core/Engine.h"
 
+#include <utility>
+
 #include "platform/core/Animated.h"
 #include "platform/core/EngineContext.h"
 #include "platform/core/Guarded.h"
@@ -33,6 +35,7 @@ void Engine::Reset() {
     e.DestroySceneObjects();
     e.pendingDestroy_.clear();
     e.pumps_.clear();
+    e.nextFrame_.clear();
     e.building_ = 0;
     // A write that fails hands its text back to its record: every one is answered while the records live.
     WriteBehind::Flush();
@@ -45,6 +48,9 @@ void Engine::Reset() {
 void Engine::Frame(double realSeconds) {
     // Clocks first: everything below reads this frame's times.
     Time::Advance(realSeconds);
+
+    // What the frame before left for this one.
+    for (auto& call : std::exchange(nextFrame_, {})) call();
 
     // Input before any behaviour runs, so a tap is seen by this frame's steps.
     EventSystem::ProcessInput();

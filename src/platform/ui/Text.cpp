@@ -67,15 +67,28 @@ void Text::Fit(float boxScale) const {
     Bitmap chosen;
     int size = wanted;
     bool ownBreaks = text.find('\n') != std::string::npos;
+    // A label (not a sentence) of one line usually fits as it is: drawn at once, its width is the one
+    // measuring gives, and its letters are not loaded twice (a measure, then a drawing). A sentence
+    // is measured first, as it is usually broken into lines.
+    bool drawnFirst = !ownBreaks && !IsSentence(text);
     for (;;) {
         // The widest of its own lines, unbroken.
         float widest = 0;
-        for (size_t start = 0; start <= text.size();) {
+        Bitmap whole;
+        if (drawnFirst) {
+            whole = render(size, 0);
+            widest = static_cast<float>(whole.width);
+        }
+        for (size_t start = 0; !drawnFirst && start <= text.size();) {
             size_t end = std::min(text.find('\n', start), text.size());
             widest = std::max(widest, Raster::MeasureText(text.substr(start, end - start), size, bold).x);
             start = end + 1;
         }
         float over = widest / static_cast<float>(boxWidth);
+        if (over <= 1 && drawnFirst) {
+            chosen = std::move(whole);
+            break;
+        }
         if (over <= 1) {
             // Its own lines, each whole: the wrapping measures a line a little wider than
             // MeasureText does, so it gets a letter of room (never more than the box).

@@ -293,6 +293,32 @@ export function PhoneTests(base) {
       };
   }
 
+  tests['the sound opens on the first touch, not while the game starts, and plays from that touch on'] =
+    async (browser) => {
+      const lines = [];
+      // Each audio context the page makes, and the event being handled then (none in a frame).
+      const record = () => {
+        window.dressupAudio = [];
+        const Real = window.AudioContext;
+        window.AudioContext = class extends Real {
+          constructor(...args) {
+            super(...args);
+            window.dressupAudio.push({context: this, during: window.event?.type || 'no event'});
+          }
+        };
+      };
+      const page = await OpenPage(browser, url('MyMainMenu'), lines, {init: record});
+      AllOk(await Run(page, 'frames 30'), 'home with its music asked for');
+      assert.equal(await page.evaluate(() => window.dressupAudio.length), 0, 'an audio context made before any gesture');
+      await Touch(page, 'SettingsBtn');
+      const made = await page.evaluate(() => window.dressupAudio.map((a) => ({during: a.during, state: a.context.state})));
+      assert.equal(made.length, 1, 'one audio context');
+      assert.ok(['pointerdown', 'touchstart'].includes(made[0].during), `made in the touch's own handler: ${made[0].during}`);
+      assert.equal(made[0].state, 'running', 'the sound plays from that touch on');
+      assert.ok(lines.some((l) => l.includes("sound opened on the player's first gesture")), 'the game has its sound');
+      await page.close();
+    };
+
   tests['Rate us opens the game\'s own address, and the Vibration switch vibrates, or is hidden where it cannot'] =
     async (browser) => {
       const lines = [];

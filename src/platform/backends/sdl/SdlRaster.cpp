@@ -19,8 +19,29 @@ constexpr const char* kFontRegular = "fonts/NotoSans-Regular.ttf";
 constexpr const char* kFontBold = "fonts/NotoSans-Bold.ttf";
 constexpr size_t kMaxFontBytes = 8 << 20;
 
+// The font library's ARGB8888 (text, every frame that fits one) into RGBA bytes in one pass,
+// instead of a converted copy and then another: a few milliseconds a text on a slow phone.
+Bitmap FromArgb(SDL_Surface* argb) {
+    if (SDL_MUSTLOCK(argb)) SDL_LockSurface(argb);
+    Bitmap b{argb->w, argb->h, std::vector<uint8_t>(static_cast<size_t>(argb->w) * argb->h * 4)};
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                          static_cast<ptrdiff_t>(y) * argb->pitch);
+        uint8_t* out = &b.rgba[static_cast<size_t>(y) * argb->w * 4];
+        for (int x = 0; x < argb->w; ++x, out += 4) {
+            Uint32 p = row[x];
+            out[0] = static_cast<uint8_t>(p >> 16), out[1] = static_cast<uint8_t>(p >> 8);
+            out[2] = static_cast<uint8_t>(p), out[3] = static_cast<uint8_t>(p >> 24);
+        }
+    }
+    if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return b;
+}
+
 std::optional<Bitmap> FromSurface(SDL_Surface* surface) {
     if (!surface) return std::nullopt;
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) return FromArgb(surface);
     // Rasterised pictures usually come in the right format already: copied once, not twice.
     SDL_Surface* rgba = surface;
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {

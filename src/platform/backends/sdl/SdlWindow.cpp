@@ -60,8 +60,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error, const Options& op
     else if (SDL_GetDesktopDisplayMode(0, &mode) == 0) height = std::max(640, std::min(1100, mode.h - 120));
     WindowPlace place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16, height};
     if (std::optional<WindowPlace> kept = options.rememberPlace ? KeptPlaceOnADisplay() : std::nullopt) place = *kept;
-    SDL_Window* w = SDL_CreateWindow("Dress Up Contest", place.x, place.y, place.width, place.height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#ifdef __EMSCRIPTEN__
+    // Made for WebGL from the start: SDL's renderer would otherwise make the window again for it
+    // (about 20 ms of the start-up's longest task on a slow phone). Without WebGL, a plain one.
+    constexpr Uint32 kForGl = SDL_WINDOW_OPENGL;
+#else
+    constexpr Uint32 kForGl = 0;
+#endif
+    SDL_Window* w = SDL_CreateWindow("Dress Up Contest", place.x, place.y, place.width, place.height, flags | kForGl);
+    if (!w && kForGl) w = SDL_CreateWindow("Dress Up Contest", place.x, place.y, place.width, place.height, flags);
     if (!w) {
         if (error) *error = SDL_GetError();
         return nullptr;

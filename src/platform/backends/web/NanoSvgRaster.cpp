@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 
 #include "platform/draw/Raster.h"
 
@@ -35,7 +34,10 @@ public:
         }
         // nanosvg keeps the aspect of the view box; the rest of the size stays clear.
         scale_ = std::min(width / image_->width, height / image_->height);
-        pixels_ = Bitmap{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+        // Room only: each band is appended as drawn, in order, so no row is cleared first for
+        // nothing (clearing a full-screen picture was tens of milliseconds of a slow phone's frame).
+        pixels_ = Bitmap{width, height, {}};
+        pixels_.rgba.reserve(static_cast<size_t>(width) * height * 4);
     }
     ~NanoSvgJob() override { End(); }
 
@@ -81,7 +83,8 @@ private:
         band_.resize(stride * (to - from));
         nsvgRasterize(rasterizer_, image_, 0, static_cast<float>(-from), scale_, band_.data(), width_, to - from,
                       static_cast<int>(stride));
-        std::memcpy(&pixels_.rgba[y0 * stride], &band_[(y0 - from) * stride], (y1 - y0) * stride);
+        pixels_.rgba.insert(pixels_.rgba.end(), band_.begin() + static_cast<ptrdiff_t>((y0 - from) * stride),
+                            band_.begin() + static_cast<ptrdiff_t>((y1 - from) * stride));
     }
 
     void End() {
