@@ -1,6 +1,8 @@
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -48,14 +50,23 @@ public:
     }
     using SdlAtlasCanvas::SdlAtlasCanvas;
     int batches = 0, copies = 0;  // copies: draws copying pictures between pages
+    double filled = 0;            // pixels the batches' quads cover, overlaps counted again
+    bool keeps = false;           // the surface keeps its pixels: say so, as a browser's kept canvas does
 
 protected:
+    bool FrameKept() override { return keeps; }
     bool CopyParts(int from, int to, const std::vector<PartCopy>& parts) override {
         ++copies;
         return SdlAtlasCanvas::CopyParts(from, to, parts);
     }
     void DrawBatch(int page, const std::vector<Vertex>& v, const std::vector<int>& i, const Rect* clip) override {
         ++batches;
+        for (size_t q = 0; q + 3 < v.size(); q += 4) {
+            Rect quad{std::min(v[q].x, v[q + 2].x), std::min(v[q].y, v[q + 2].y), std::abs(v[q + 2].x - v[q].x),
+                      std::abs(v[q + 2].y - v[q].y)};
+            if (clip) quad = quad.Intersect(*clip);
+            filled += quad.w * quad.h;
+        }
         SdlAtlasCanvas::DrawBatch(page, v, i, clip);
     }
 };
@@ -271,6 +282,107 @@ TEST_F(AtlasCanvasTest, PackingManyPicturesStaysWithinAFramesDraws) {
     EXPECT_EQ(both.atlas->PageBytes(), 2048u * 2048 * 4);
     both.Frame(small);
     EXPECT_LT(both.Differs(), 0.002);
+}
+// A ring: visible only near its edges, its middle and corners empty.
+SpritePtr Ring(const std::string& name, float size) {
+    return std::make_shared<Sprite>(name, size, size, [](int w, int h) -> std::optional<Bitmap> {
+        Bitmap b{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float dx = x + 0.5f - w / 2.0f, dy = y + 0.5f - h / 2.0f, r = std::sqrt(dx * dx + dy * dy) / (w / 2.0f);
+                uint8_t* p = &b.rgba[(static_cast<size_t>(y) * w + x) * 4];
+                p[0] = 200, p[1] = static_cast<uint8_t>(y * 255 / h), p[2] = 60;
+                p[3] = r > 0.8f && r < 1 ? static_cast<uint8_t>(255 * std::min(1.0f, (1 - r) * 20)) : 0;
+            }
+        return b;
+    });
+}
+
+// A software GL pays for every pixel a quad covers, drawn or not.
+TEST_F(AtlasCanvasTest, APictureIsFilledOnlyWhereItHasPixelsAndLooksTheSame) {
+    auto ring = Ring("ring", 600);
+    SideBySide both;
+    ASSERT_TRUE(both.atlas);
+    both.Frame([&](DrawList& c) {
+        DrawWhole(c, ring, {100, 300, 600, 600});                                                           // as made
+        c.DrawSprite(*ring, {0, 0, 1, 1}, {500.5f, 1000.25f, 450, 520}, 0, Color(1, 1, 1, 0.7f), nullptr);  // stretched
+        Rect clip{120, 1200, 300, 300};
+        c.DrawSprite(*ring, {0.25f, 0, 0.75f, 1}, {50, 1100, 450, 600}, 0, Color(1, 1, 1, 1),
+                     &clip);  // a part, clipped
+    });
+    EXPECT_LT(both.Differs(), 0.002);
+    // The ring's band (a share 0.36 of its box) and the squares along it; the boxes would be 600² + 450·520 + 300².
+    EXPECT_LT(both.atlas->filled, 0.7 * (600 * 600 + 450 * 520 + 300 * 300));
+    EXPECT_EQ(both.atlas->batches, 1);
+}
+
+// Where the screen keeps the last frame (a browser's canvas kept between frames), a frame draws
+// only where it differs, and comes out as a whole redraw of the same pages does.
+TEST_F(AtlasCanvasTest, ACardThatKeepsItsFrameRedrawsOnlyWhatChangedAndLooksLikeAWholeRedraw) {
+    Layer("Backdrop", Pattern("backdrop", 1080, 1920), {1080, 1920}, {});
+    Image* a = Layer("A", Pattern("a", 300, 400), {300, 400}, {-120, 80, 0});
+    Image* b = Layer("B", Pattern("b", 260, 260), {260, 260}, {40, 20, 0});
+    Image* c = Layer("C", Ring("c", 240), {240, 240}, {300, -500, 0});
+    Image* turned = Layer("Turned", Pattern("t", 200, 150), {200, 150}, {-300, 600, 0});
+    SDL_Surface* surface = nullptr;
+    auto atlas = SoftwareAtlas::Open(&surface);
+    ASSERT_TRUE(atlas);
+    atlas->keeps = true;
+    DrawOn(*atlas);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        float mostFilled;  // of the screen
+    };
+    const std::vector<Step> steps = {
+        {"nothing", [] {}, 0},
+        {"move over another",
+         [&] {
+             a->transform().localPosition = {10, 40, 0};
+         },
+         0.3f},
+        {"tint", [&] { b->color = Color(1, 0.5f, 0.5f, 0.6f); }, 0.15f},
+        {"hide", [&] { c->gameObject()->SetActive(false); }, 0.15f},
+        {"show elsewhere",
+         [&] {
+             c->gameObject()->SetActive(true), c->transform().localPosition = {-20, 30, 0};
+         },
+         0.3f},
+        {"reorder", [&] { b->transform().SetSiblingIndex(1); }, 0.15f},
+        {"grow",
+         [&] {
+             a->transform().localScale = {1.3f, 1.3f, 1};
+         },
+         0.3f},
+        {"new picture", [&] { b->sprite = Pattern("b2", 200, 300); }, 0.16f},
+        {"turn",
+         [&] {
+             turned->transform().localEulerAngles = {0, 0, 20};
+         },
+         0.15f},
+        {"off screen",
+         [&] {
+             a->transform().localPosition = {900, 0, 0};
+         },
+         0.5f},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        atlas->filled = 0;
+        Bitmap got = DrawOn(*atlas);
+        EXPECT_LE(atlas->filled, step.mostFilled * 1080 * 1920);
+        atlas->keeps = false;
+        Bitmap expected = DrawOn(*atlas);
+        atlas->keeps = true;
+        // SDL's software renderer rounds a clipped copy of a picture a little differently (a card's
+        // clip never moves what a pixel samples): a level or two at a few pixels.
+        EXPECT_LT(DifferentShare(got, expected, 2), 0.002);
+        EXPECT_LT(DifferentShare(got, expected, 30), 0.0005);
+    }
+    atlas.reset();
+    SDL_FreeSurface(surface);
 }
 }  // namespace
 

@@ -46,6 +46,7 @@ struct Color {
 
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;  // top-left corner in screen pixels, y down
+    bool operator==(const Rect&) const = default;
     bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
     Rect Intersect(const Rect& o) const {
         float x0 = std::max(x, o.x), y0 = std::max(y, o.y);

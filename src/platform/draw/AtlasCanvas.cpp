@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Screen.h"
+
 namespace {
 constexpr int kRegroupTries = 4;
 // How far back a quad may look for a batch to join.
@@ -26,21 +28,39 @@ bool SameClip(bool clipped, const Rect& clip, bool otherClipped, const Rect& oth
 }  // namespace
 
 void AtlasCanvas::Paint(DrawList& list, std::optional<size_t> screenCover, Color background) {
-    if (!screenCover) ClearFrame(background);
     const auto& commands = list.commands();
+    const Rect whole = Screen::Whole();
+    // Where the screen still shows the last frame, only the part that changed is drawn (a
+    // software GL pays for every pixel filled), within a clip: the pixels come out as a
+    // whole redraw's, the pictures unclipped.
+    redraw_.reset();
+    if (shown_ && shownScreen_ == whole && FrameKept()) {
+        Rect changed;
+        for (const Rect& area : list.ChangedAreas(*shown_)) changed = changed.w > 0 ? changed.Union(area) : area;
+        if (!(changed == whole)) redraw_ = changed;
+    }
+    if (!redraw_) {
+        if (!screenCover) ClearFrame(background);
+    } else if (!screenCover && redraw_->w > 0) {
+        AddFill(*redraw_, Color(background.r, background.g, background.b, 1), nullptr);
+    }
     for (size_t i = screenCover.value_or(0); i < commands.size(); ++i) {
         const DrawList::Command& c = commands[i];
         const Rect* clip = c.clipped ? &c.clip : nullptr;
-        if (c.sprite) AddSprite(*c.sprite, c.level, c.source, c.destination, c.rotation, c.color, clip);
-        else AddFill(c.destination, c.color, clip);
+        bool drawn = !redraw_ || redraw_->Overlaps(c.bounds);
+        if (c.sprite) AddSprite(*c.sprite, c.level, c.source, c.destination, c.rotation, c.color, clip, drawn);
+        else if (drawn) AddFill(c.destination, c.color, clip);
     }
     Present();
+    shown_ = std::make_unique<DrawList>(std::move(list));
+    shownScreen_ = whole;
 }
 
 void AtlasCanvas::AddSprite(const Sprite& sprite, int level, Rect source, Rect dst, float rotation, Color tint,
-                            const Rect* clip) {
+                            const Rect* clip, bool drawn) {
+    // Made and kept on its page even when nothing of it is drawn this frame.
     const Entry* e = EntryFor(sprite, level);
-    if (!e || dst.w == 0 || dst.h == 0) return;
+    if (!e || !drawn || dst.w == 0 || dst.h == 0) return;
     lastPage_ = e->page;
     // The part of the picture asked for, in its pixels, as a texture of its own would take it.
     int sx = static_cast<int>(source.x * e->width), sy = static_cast<int>(source.y * e->height);
@@ -52,25 +72,72 @@ void AtlasCanvas::AddSprite(const Sprite& sprite, int level, Rect source, Rect d
     if (x1 <= x0 || y1 <= y0) return;
     float kx = dst.w / sw, ky = dst.h / sh;
     Rect quad{dst.x + (x0 - sx) * kx, dst.y + (y0 - sy) * ky, (x1 - x0) * kx, (y1 - y0) * ky};
-    Rect uv{static_cast<float>(x0 - e->x0), static_cast<float>(y0 - e->y0), static_cast<float>(x1 - x0),
-            static_cast<float>(y1 - y0)};
-    // Unturned pictures are clipped here, so a clip does not break the batch.
-    if (rotation == 0 && clip && !ClipQuad(*clip, quad, uv)) return;
     uint8_t r = Color::Byte(tint.r), g = Color::Byte(tint.g), b = Color::Byte(tint.b), a = Color::Byte(tint.a);
-    Vertex corners[4] = {{quad.x, quad.y, uv.x, uv.y, r, g, b, a},
-                         {quad.x + quad.w, quad.y, uv.x + uv.w, uv.y, r, g, b, a},
-                         {quad.x + quad.w, quad.y + quad.h, uv.x + uv.w, uv.y + uv.h, r, g, b, a},
-                         {quad.x, quad.y + quad.h, uv.x, uv.y + uv.h, r, g, b, a}};
-    if (rotation != 0) {
-        // Turned about the destination's centre, counter-clockwise on screen as the angle grows.
-        float angle = -rotation * 3.14159265f / 180, cs = std::cos(angle), sn = std::sin(angle);
-        float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
-        for (auto& v : corners) {
+    // Turned about the destination's centre, counter-clockwise on screen as the angle grows.
+    float angle = -rotation * 3.14159265f / 180, cs = std::cos(angle), sn = std::sin(angle);
+    float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+    size_t first = corners_.size();
+    static const Sprite::Coverage unknown;  // drawn whole
+    const Sprite::Coverage* coverage = sprite.coverage(level);
+    for (const PartRect& p : DrawnParts(coverage ? *coverage : unknown, x0, y0, x1, y1)) {
+        // Each edge from the same sum for both parts beside it, so they meet without a seam.
+        float px0 = quad.x + static_cast<float>(p.x0 - x0) * kx, py0 = quad.y + static_cast<float>(p.y0 - y0) * ky;
+        float px1 = p.x1 == x1 ? quad.x + quad.w : quad.x + static_cast<float>(p.x1 - x0) * kx;
+        float py1 = p.y1 == y1 ? quad.y + quad.h : quad.y + static_cast<float>(p.y1 - y0) * ky;
+        Rect part{px0, py0, px1 - px0, py1 - py0};
+        Rect uv{static_cast<float>(p.x0 - e->x0), static_cast<float>(p.y0 - e->y0), static_cast<float>(p.x1 - p.x0),
+                static_cast<float>(p.y1 - p.y0)};
+        // Unturned pictures are clipped here, so a clip does not break the batch.
+        if (rotation == 0 && clip && !ClipQuad(*clip, part, uv)) continue;
+        AddCorners(part, uv, r, g, b, a, rotation, cs, sn, cx, cy);
+    }
+    if (corners_.size() > first) AddQuad(e->key, rotation != 0 ? clip : nullptr, first);
+}
+
+void AtlasCanvas::AddCorners(Rect part, Rect uv, uint8_t r, uint8_t g, uint8_t b, uint8_t a, float rotation, float cs,
+                             float sn, float cx, float cy) {
+    Vertex corners[4] = {{part.x, part.y, uv.x, uv.y, r, g, b, a},
+                         {part.x + part.w, part.y, uv.x + uv.w, uv.y, r, g, b, a},
+                         {part.x + part.w, part.y + part.h, uv.x + uv.w, uv.y + uv.h, r, g, b, a},
+                         {part.x, part.y + part.h, uv.x, uv.y + uv.h, r, g, b, a}};
+    for (Vertex& v : corners) {
+        if (rotation != 0) {
             float dx = v.x - cx, dy = v.y - cy;
             v.x = cx + dx * cs - dy * sn, v.y = cy + dx * sn + dy * cs;
         }
+        corners_.push_back(v);
     }
-    AddQuad(e->key, rotation != 0 ? clip : nullptr, corners);
+}
+
+const std::vector<AtlasCanvas::PartRect>& AtlasCanvas::DrawnParts(const Sprite::Coverage& coverage, int x0, int y0,
+                                                                  int x1, int y1) {
+    parts_.clear();
+    if (coverage.cells.empty()) {
+        parts_.push_back({x0, y0, x1, y1});
+        return parts_;
+    }
+    // Each row of squares as runs of drawn ones; a row with the runs of the row above lengthens its parts.
+    constexpr int kCell = Sprite::Coverage::kCell;
+    size_t rowStart = 0;
+    above_.clear();
+    for (int cy = y0 / kCell; cy * kCell < y1; ++cy) {
+        int top = std::max(y0, cy * kCell), bottom = std::min(y1, cy * kCell + kCell);
+        runs_.clear();
+        for (int cx = x0 / kCell; cx * kCell < x1; ++cx) {
+            if (!coverage.CellDrawn(cx, cy)) continue;
+            int left = std::max(x0, cx * kCell), right = std::min(x1, cx * kCell + kCell);
+            if (!runs_.empty() && runs_.back().second == left) runs_.back().second = right;
+            else runs_.push_back({left, right});
+        }
+        if (!runs_.empty() && runs_ == above_) {
+            for (size_t i = 0; i < runs_.size(); ++i) parts_[rowStart + i].y1 = bottom;
+        } else {
+            rowStart = parts_.size();
+            for (auto [left, right] : runs_) parts_.push_back({left, top, right, bottom});
+        }
+        std::swap(runs_, above_);
+    }
+    return parts_;
 }
 
 void AtlasCanvas::AddFill(Rect dst, Color color, const Rect* clip) {
@@ -80,22 +147,26 @@ void AtlasCanvas::AddFill(Rect dst, Color color, const Rect* clip) {
     }
     float w = kWhiteMiddle;
     uint8_t r = Color::Byte(color.r), g = Color::Byte(color.g), b = Color::Byte(color.b), a = Color::Byte(color.a);
-    Vertex corners[4] = {{dst.x, dst.y, w, w, r, g, b, a},
-                         {dst.x + dst.w, dst.y, w, w, r, g, b, a},
-                         {dst.x + dst.w, dst.y + dst.h, w, w, r, g, b, a},
-                         {dst.x, dst.y + dst.h, w, w, r, g, b, a}};
-    AddQuad(0, nullptr, corners);
+    size_t first = corners_.size();
+    corners_.insert(corners_.end(), {{dst.x, dst.y, w, w, r, g, b, a},
+                                     {dst.x + dst.w, dst.y, w, w, r, g, b, a},
+                                     {dst.x + dst.w, dst.y + dst.h, w, w, r, g, b, a},
+                                     {dst.x, dst.y + dst.h, w, w, r, g, b, a}});
+    AddQuad(0, nullptr, first);
 }
 
-void AtlasCanvas::AddQuad(uint64_t key, const Rect* clip, const Vertex (&corners)[4]) {
+void AtlasCanvas::AddQuad(uint64_t key, const Rect* clip, size_t first) {
     Quad& q = quads_.emplace_back();
     q.key = key;
-    std::copy(std::begin(corners), std::end(corners), q.corners);
+    q.first = first;
+    q.count = (corners_.size() - first) / 4;
     q.clipped = clip != nullptr;
     q.clip = clip ? *clip : Rect{};
-    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
-    for (const Vertex& v : corners)
+    float x0 = corners_[first].x, y0 = corners_[first].y, x1 = x0, y1 = y0;
+    for (size_t i = first; i < corners_.size(); ++i) {
+        const Vertex& v = corners_[i];
         x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
+    }
     // A pixel to spare: filtering at an edge touches the pixel beside it.
     q.bounds = Rect{x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};
     if (clip) q.bounds = q.bounds.Intersect(*clip);
@@ -140,12 +211,15 @@ void AtlasCanvas::MakeBatches() {
         if (q.key != 0) into->keys.push_back(q.key);
         into->bounds = into->bounds.Union(q.bounds);
         into->quads.push_back(q.bounds);
-        int first = static_cast<int>(into->vertices.size());
-        for (Vertex v : q.corners) {
-            v.u += du, v.v += dv;
-            into->vertices.push_back(v);
+        for (size_t part = 0; part < q.count; ++part) {
+            int first = static_cast<int>(into->vertices.size());
+            for (size_t k = 0; k < 4; ++k) {
+                Vertex v = corners_[q.first + part * 4 + k];
+                v.u += du, v.v += dv;
+                into->vertices.push_back(v);
+            }
+            for (int i : {0, 1, 2, 0, 2, 3}) into->indices.push_back(first + i);
         }
-        for (int i : {0, 1, 2, 0, 2, 3}) into->indices.push_back(first + i);
     }
 }
 
@@ -158,7 +232,12 @@ void AtlasCanvas::DrawBatches() {
             if (b.page == kAny) b.page = NewPage(kPageSize, kPageSize);
             if (b.page == kNone) continue;
         }
-        DrawBatch(b.page, b.vertices, b.indices, b.clipped ? &b.clip : nullptr);
+        if (!redraw_) {
+            DrawBatch(b.page, b.vertices, b.indices, b.clipped ? &b.clip : nullptr);
+            continue;
+        }
+        Rect clip = b.clipped ? b.clip.Intersect(*redraw_) : *redraw_;
+        if (clip.w > 0 && clip.h > 0) DrawBatch(b.page, b.vertices, b.indices, &clip);
     }
 }
 
@@ -176,6 +255,7 @@ void AtlasCanvas::Present() {
     }
     DrawBatches();
     quads_.clear();
+    corners_.clear();
     lastPage_ = kNone;
     ShowFrame();
     copies_ = 0;

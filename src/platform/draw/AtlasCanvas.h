@@ -1,10 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/draw/Canvas.h"
 #include "platform/draw/RectPacker.h"
+#include "platform/draw/Sprite.h"
 
 // A canvas for a graphics card. Pictures are trimmed to the pixels they draw and
 // packed into a few large textures (pages); a frame's quads are gathered, then sent as
@@ -56,6 +60,9 @@ protected:
     virtual void DrawBatch(int page, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                            const Rect* clip) = 0;
     virtual void ClearFrame(Color color) = 0;
+    // Whether the screen still holds the last frame shown, pixel for pixel: then a frame
+    // draws only where it differs from that one.
+    virtual bool FrameKept() { return false; }
     virtual void ShowFrame() = 0;
     // Every page goes: the backend's destructor calls it while it can still drop them.
     void DropPages();
@@ -110,9 +117,11 @@ private:
 
     // The frame being drawn (AtlasCanvas.cpp). A quad's page coordinates are relative to
     // its picture's place until the frame is batched, so pictures may move until then.
+    // A picture drawn only where it has pixels is several quads: its corners are
+    // `count` fours in `corners_` from `first`.
     struct Quad {
         uint64_t key;  // the picture's entry; 0: a filled rectangle, drawn from any page
-        Vertex corners[4];
+        size_t first, count;
         bool clipped;
         Rect clip;
         Rect bounds;
@@ -129,10 +138,20 @@ private:
     };
     static constexpr int kAny = -2;           // a batch of filled rectangles only, not yet on a page
     static constexpr size_t kFewBatches = 4;  // more a frame, and pictures move
+    // `drawn`: false when the picture is only kept on its page this frame.
     void AddSprite(const Sprite& sprite, int level, Rect source, Rect destination, float rotation, Color tint,
-                   const Rect* clip);
+                   const Rect* clip, bool drawn);
     void AddFill(Rect destination, Color color, const Rect* clip);
-    void AddQuad(uint64_t key, const Rect* clip, const Vertex (&corners)[4]);
+    void AddCorners(Rect part, Rect uv, uint8_t r, uint8_t g, uint8_t b, uint8_t a, float rotation, float cs, float sn,
+                    float cx, float cy);
+    // The quads' corners from `first` on in corners_ are one picture's (or fill's).
+    void AddQuad(uint64_t key, const Rect* clip, size_t first);
+    // The parts of [x0, x1) × [y0, y1) (a picture's pixels) its coverage says have pixels:
+    // nothing is filled where a picture draws nothing, which costs a software GL dearly.
+    struct PartRect {
+        int x0, y0, x1, y1;
+    };
+    const std::vector<PartRect>& DrawnParts(const Sprite::Coverage& coverage, int x0, int y0, int x1, int y1);
     // The frame gathered goes out: batched, pictures moved if it switches pages often, drawn, shown.
     void Present();
     void MakeBatches();
@@ -145,7 +164,13 @@ private:
     bool compactDue_ = false;                 // Tidy asks, the next frame packs (its draws known by then)
     int copies_ = 0;                          // copy draws asked for this frame
     std::vector<Quad> quads_;
-    int lastPage_ = kNone;  // of the last picture drawn this frame
+    std::vector<Vertex> corners_;  // of this frame's quads
+    std::vector<PartRect> parts_;
+    std::unique_ptr<DrawList> shown_;  // the last frame's, with the screen it was drawn for
+    Rect shownScreen_;
+    std::optional<Rect> redraw_;                     // the part of the screen this frame draws; none: all of it
+    std::vector<std::pair<int, int>> runs_, above_;  // DrawnParts' rows
+    int lastPage_ = kNone;                           // of the last picture drawn this frame
     std::vector<Batch> batches_;
     size_t batchCount_ = 0;  // the batches of this frame; those after keep their storage for the next
     static inline bool releaseUploaded_ = true;  // the build's choice, for the whole process

@@ -58,7 +58,10 @@ void AtlasCanvas::DropPages() {
     entries_.clear();
 }
 
-void AtlasCanvas::DeviceLost() { DropPages(); }
+void AtlasCanvas::DeviceLost() {
+    DropPages();
+    shown_.reset();  // the screen went with the device: the next frame is drawn whole
+}
 
 // The frame count moves on once a frame is shown: what the last frame drew was used one count ago.
 void AtlasCanvas::ReleaseCaches() { EvictUnusedFor(2); }

@@ -184,7 +184,14 @@ const Sprite::Coverage* Sprite::coverage(int level) const {
 void Sprite::Measure(int level) const { coverage_[level] = CoverageOf(levels_[level]); }
 
 Sprite::Coverage Sprite::CoverageOf(const Bitmap& b) {
-    Coverage c{b.width, b.height, 0, 0, !b.empty(), b.width, b.height};
+    Coverage c;
+    c.width = b.width, c.height = b.height;
+    c.x0 = b.width, c.y0 = b.height;
+    c.opaque = !b.empty();
+    constexpr int kCell = Coverage::kCell;
+    c.cellsAcross = (b.width + kCell - 1) / kCell;
+    c.cells.assign(static_cast<size_t>(c.cellsAcross) * ((b.height + kCell - 1) / kCell), false);
+    auto mark = [&c](int cx, int cy) { c.cells[static_cast<size_t>(cy) * c.cellsAcross + cx] = true; };
     for (int y = 0; y < b.height; ++y) {
         const uint8_t* row = b.rgba.data() + static_cast<size_t>(y) * b.width * 4;
         int first = 0, last = b.width - 1;
@@ -197,8 +204,21 @@ Sprite::Coverage Sprite::CoverageOf(const Bitmap& b) {
         c.x0 = std::min(c.x0, first), c.x1 = std::max(c.x1, last + 1);
         c.y0 = std::min(c.y0, y), c.y1 = y + 1;
         for (int x = 0; x < b.width && c.opaque; ++x) c.opaque = row[x * 4 + 3] == 255;
+        // A visible pixel marks the squares within a pixel of it: each square looks a pixel
+        // past its sides, and the row marks the squares of the rows beside it too.
+        int cy0 = std::max(0, y - 1) / kCell, cy1 = std::min(b.height - 1, y + 1) / kCell;
+        for (int cx = std::max(0, first - 1) / kCell; cx <= std::min(b.width - 1, last + 1) / kCell; ++cx) {
+            int end = std::min(last, cx * kCell + kCell);
+            int x = std::max(first, cx * kCell - 1);
+            while (x <= end && row[x * 4 + 3] == 0) ++x;
+            if (x > end) continue;
+            for (int cy = cy0; cy <= cy1; ++cy) mark(cx, cy);
+        }
     }
-    if (c.x1 <= c.x0) c = {0, 0, 0, 0, false, b.width, b.height};
+    if (c.x1 <= c.x0) {
+        c.x0 = c.y0 = c.x1 = c.y1 = 0;
+        c.opaque = false;
+    }
     return c;
 }
 

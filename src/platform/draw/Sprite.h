@@ -4,6 +4,7 @@
 #include <optional>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/Bitmap.h"
 #include "platform/core/Math.h"
@@ -73,6 +74,12 @@ public:
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         bool opaque = false;
         int width = 0, height = 0;  // of the size's pixels, known while they are let go
+        // Squares of kCell pixels, row by row: whether any pixel within one of the square
+        // (the reach of smooth scaling) is visible. A graphics card then fills only those.
+        static constexpr int kCell = 32;
+        int cellsAcross = 0;
+        std::vector<bool> cells;
+        bool CellDrawn(int cx, int cy) const { return cells[static_cast<size_t>(cy) * cellsAcross + cx]; }
     };
     const Coverage* coverage(int level) const;
     // Lets a size's pixels go once a graphics card holds them; they are made again if

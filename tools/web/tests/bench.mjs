@@ -2,8 +2,8 @@
 // time to the consent dialog and to the busiest contest's first styling frame, frames
 // while styling, the longest task during item taps, and memory; at a phone's device pixel
 // ratio of 3 and at 1, the desktop's figure beside them (the taps at ratio 3 again on a 4× slower
-// processor). Then a first and a repeat visit on
-// an emulated mid-range phone (what goes over the wire, the consent dialog drawn and answering,
+// processor, and a bare WebGL page's frames at each ratio for the machine's load). Then a first
+// and a repeat visit on an emulated mid-range phone (what goes over the wire, the consent dialog drawn and answering,
 // total blocking time) and Lighthouse's mobile scores.
 //   node bench.mjs [SITE] [--self-check] [--trace DIR] [--no-lighthouse]
 // --self-check makes two tasks over 50 ms on purpose during the taps (a busy loop in an
@@ -200,8 +200,49 @@ async function MeasureWeb(browser, ratio) {
     await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
   }
   await page2.close();
-  return {nav, nav2, styled, taps, slowTaps, canvas, threads};
+  const bare = await browser.newPage();
+  await bare.setViewport(viewport);
+  const bareFps = await bare.evaluate(BareFrames);
+  await bare.close();
+  return {nav, nav2, styled, taps, slowTaps, canvas, threads, bareFps};
 }
+
+// The machine's own figure beside the game's frames: a bare WebGL page at the same size and
+// ratio drawing one full-screen picture a frame (a software GL's frames follow the machine's load).
+const BareFrames = async () => {
+  const canvas = document.createElement('canvas');
+  canvas.style.cssText = 'position:absolute;left:0;top:0;width:100vw;height:100vh';
+  document.body.appendChild(canvas);
+  canvas.width = Math.round(innerWidth * devicePixelRatio);
+  canvas.height = Math.round(innerHeight * devicePixelRatio);
+  const gl = canvas.getContext('webgl', {alpha: false, antialias: false});
+  const shader = (type, text) => { const s = gl.createShader(type); gl.shaderSource(s, text); gl.compileShader(s); return s; };
+  const program = gl.createProgram();
+  gl.attachShader(program, shader(gl.VERTEX_SHADER, 'attribute vec2 p; varying vec2 t; void main() { t = p * 0.5 + 0.5; gl_Position = vec4(p, 0, 1); }'));
+  gl.attachShader(program, shader(gl.FRAGMENT_SHADER, 'precision mediump float; varying vec2 t; uniform sampler2D s; void main() { gl_FragColor = texture2D(s, t); }'));
+  gl.linkProgram(program);
+  gl.useProgram(program);
+  gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
+  gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([-1, -1, 1, -1, -1, 1, 1, 1]), gl.STATIC_DRAW);
+  gl.enableVertexAttribArray(0);
+  gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
+  gl.bindTexture(gl.TEXTURE_2D, gl.createTexture());
+  const pixels = new Uint8Array(512 * 512 * 4).map((_, i) => (i * 37) & 255);
+  gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, 512, 512, 0, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+  gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+  gl.viewport(0, 0, canvas.width, canvas.height);
+  gl.enable(gl.BLEND);
+  gl.blendFunc(gl.SRC_ALPHA, gl.ONE_MINUS_SRC_ALPHA);
+  let frames = 0;
+  const begin = performance.now();
+  while (performance.now() - begin < 3000) {
+    await new Promise((r) => requestAnimationFrame(() => r()));
+    gl.clear(gl.COLOR_BUFFER_BIT);
+    gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+    frames++;
+  }
+  return frames / ((performance.now() - begin) / 1000);
+};
 
 // Where the traced time went: each thread's busy time a frame (its top-level tasks), busiest first.
 function Threads(file, fps) {
@@ -295,7 +336,8 @@ const {browser, close} = await Launch();
 await (await OpenPage(browser, `${base}?ads=scripted&seed=5&catalogue=https://127.0.0.1:1/x`, [])).close();
 const web = [];
 for (const ratio of kRatios) web.push(await MeasureWeb(browser, ratio));
-const phone = selfCheck ? null : await MeasurePhone(browser);
+// A visit that fails (a wait running out on a loaded machine) is said, and the other figures still print.
+const phone = selfCheck ? null : await MeasurePhone(browser).catch((e) => ({failed: e.message}));
 const scores = withLighthouse ? await Lighthouse(browser) : null;
 await close();
 server.close();
@@ -307,6 +349,7 @@ show('navigation to the consent dialog', each((w) => w.nav.toFixed(0) + ' ms'), 
 show('navigation to the runway contest, start shown', each((w) => w.nav2.toFixed(0) + ' ms'), '(part of the next)', 'start');
 show('navigation to its first styling frame, art drawn', each((w) => w.styled.toFixed(0) + ' ms'), '< 3000 ms', 'styled');
 show('frames a second during item taps', each((w) => w.taps.fps.toFixed(1)), '60');
+show('  a bare WebGL page drawing one full-screen picture', each((w) => w.bareFps.toFixed(1)), '(the machine)');
 show('longest task during item taps', each((w) => w.taps.longest.toFixed(0) + ' ms'), '< 50 ms', 'longest');
 show('  tasks over 50 ms', each((w) => String(w.taps.long.length)), '0');
 show('  most art rasterised in one frame', each((w) => w.taps.artFrame.toFixed(0) + ' ms'), '');
@@ -316,7 +359,8 @@ show('  at ratio 3, 4× slower processor: frames a second', each((w) => w.slowTa
 show('  at ratio 3, 4× slower processor: longest task', each((w) => w.slowTaps ? w.slowTaps.longest.toFixed(0) + ' ms' : '-'),
      '< 200 ms');
 show('memory (JS heap + WebAssembly)', each((w) => ((w.taps.heap + w.taps.wasm) / 1048576).toFixed(0) + ' MB'), '< 256 MB', 'memory');
-if (phone) {
+if (phone?.failed) console.log(`a mid-range phone: not measured (${phone.failed})`);
+else if (phone) {
   const twice = [...phone.asked].filter(([, n]) => n > 1).map(([f, n]) => `${f} ${n}×`);
   console.log('a mid-range phone (4× slower processor, 1.6 Mbit/s and 150 ms), first visit then repeat:');
   show('  first visit over the wire, offline copy included', (phone.bytes / 1e6).toFixed(2) + ' MB', '< 3 MB');

@@ -6,7 +6,25 @@
 #include "platform/core/Log.h"
 #include "platform/backends/sdl/SdlRenderTarget.h"
 
-SdlAtlasCanvas::SdlAtlasCanvas(SDL_Renderer* renderer) : renderer_(renderer) {}
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+namespace {
+// The browser's canvas keeps its pixels from frame to frame when its context was made so
+// (WindowCanvas asks): the context currently made is asked.
+// clang-format off
+EM_JS(int, DrawingBufferKept, (), {
+    return typeof GLctx != 'undefined' && GLctx && GLctx.getContextAttributes().preserveDrawingBuffer ? 1 : 0;
+});
+// clang-format on
+}  // namespace
+#else
+namespace {
+bool DrawingBufferKept() { return false; }  // a window's buffers are swapped
+}  // namespace
+#endif
+
+SdlAtlasCanvas::SdlAtlasCanvas(SDL_Renderer* renderer) : renderer_(renderer), keepsFrames_(DrawingBufferKept() != 0) {}
 
 SdlAtlasCanvas::~SdlAtlasCanvas() {
     DropPages();
@@ -95,6 +113,16 @@ void SdlAtlasCanvas::ClearFrame(Color c) {
     SDL_RenderClear(renderer_);
 }
 
-void SdlAtlasCanvas::ShowFrame() { SDL_RenderPresent(renderer_); }
+void SdlAtlasCanvas::ShowFrame() {
+    SDL_RenderPresent(renderer_);
+    SDL_GetRendererOutputSize(renderer_, &shownWidth_, &shownHeight_);
+}
+
+// A canvas sized again has lost its pixels.
+bool SdlAtlasCanvas::FrameKept() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return keepsFrames_ && w == shownWidth_ && h == shownHeight_;
+}
 
 Bitmap SdlAtlasCanvas::ReadPixels() { return ReadRendererPixels(renderer_); }

@@ -22,9 +22,12 @@ protected:
                    const Rect* clip) override;
     void ClearFrame(Color color) override;
     void ShowFrame() override;
+    bool FrameKept() override;
 
 private:
     SDL_Renderer* renderer_;
+    bool keepsFrames_;                      // the renderer's screen is not cleared or swapped between frames
+    int shownWidth_ = 0, shownHeight_ = 0;  // the screen's pixels when the last frame was shown
     std::vector<SDL_Texture*> pages_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> copyIndices_;

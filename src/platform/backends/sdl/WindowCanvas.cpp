@@ -4,6 +4,10 @@
 
 #include <cctype>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/io/Application.h"
 #include "platform/draw/Canvas.h"
 #include "platform/core/Log.h"
@@ -53,6 +57,14 @@ bool DrawsInSoftware(SDL_Renderer* r, std::string* why) {
 }
 
 #ifdef __EMSCRIPTEN__
+// Set before SDL makes the WebGL context: the canvas keeps its pixels between frames, so a frame
+// redraws only what changed (the browser's software GL pays for every pixel filled).
+// clang-format off
+EM_JS(void, KeepDrawingBuffer, (), {
+    if (typeof EGL == 'undefined' || !EGL.contextAttributes) return;
+    EGL.contextAttributes.preserveDrawingBuffer = true;
+});
+// clang-format on
 bool KnownSoftware(bool, std::string*) { return false; }  // the browser's GL is asked
 void RememberSoftware(bool) {}
 #else
@@ -91,6 +103,9 @@ std::optional<WindowCanvas> ChooseWindowCanvas(SDL_Window* w, bool trustSoftware
     SDL_Renderer* r = nullptr;
     bool software = KnownSoftware(trustSoftwareGl, &why);
     if (!software) {
+#ifdef __EMSCRIPTEN__
+        KeepDrawingBuffer();
+#endif
         r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         software = !r || DrawsInSoftware(r, &why);
         if (!trustSoftwareGl) RememberSoftware(software);
