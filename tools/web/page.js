@@ -141,9 +141,11 @@ var Module = {
     ShowProgress();
     loading.classList.add('up');
   },
+  // What the first picture does not need waits for it: the tab's icon and the service worker.
   dressupFirstFrame: () => {
     loading.classList.add('done');
     stream.hidden = laterHere;
+    document.getElementById('icon').href = 'icon-192.png';
     Register();
   },
   dressupCannotDraw: () => CannotRun('no canvas to draw on'),
