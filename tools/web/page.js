@@ -156,6 +156,11 @@ function Start() {
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') return CannotRun('no WebAssembly');
   bar.hidden = false;
   ShowProgress();
+  // The canvas's WebGL context is made while the files download, with the very attributes the
+  // game's renderer asks for (which then finds it made): making it was some 50 ms of the game's
+  // busiest start-up task on a slow phone. Without WebGL nothing is made, and the game draws
+  // on its own canvas as before.
+  canvas.getContext('webgl', {alpha: false, depth: true, stencil: false, antialias: false});
   const data = Fetch('dressup.data');
   // Compiled while it downloads, where the browser can; else once it is here. From the offline
   // copy it is compiled straight from the kept response, whose compiled code the browser keeps
