@@ -141,11 +141,12 @@ var Module = {
     ShowProgress();
     loading.classList.add('up');
   },
-  // What the first picture does not need waits for it: the tab's icon and the service worker.
+  // What the first picture does not need waits for it: the service worker, and the tab's icon
+  // (once the offline copy has it, so it is not fetched twice).
   dressupFirstFrame: () => {
     loading.classList.add('done');
     stream.hidden = laterHere;
-    document.getElementById('icon').href = 'icon-192.png';
+    Module.dressupOffline.finally(() => { document.getElementById('icon').href = 'icon-192.png'; });
     Register();
   },
   dressupCannotDraw: () => CannotRun('no canvas to draw on'),
