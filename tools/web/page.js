@@ -27,7 +27,7 @@ const controlled = !!(navigator.serviceWorker && navigator.serviceWorker.control
 // The loading screen: a bar and its percentage over all the big files, a line when nothing has
 // come for a while or the network is gone, and plain words when the game cannot run here. Once
 // the game shows, a thin bar along the top goes on over the later pack until it is here.
-const progress = {got: {}, lastByte: performance.now(), stopped: false};
+const progress = {got: {}, lastByte: performance.now(), stopped: false, up: false};
 const total = Object.values(kSite.sizes).reduce((a, b) => a + b, 0);
 // Once a frame at most: a slow phone gets many small pieces, and each shown was work in the way.
 let showing = false;
@@ -38,9 +38,11 @@ function ShowProgress() {
     showing = false;
     const got = Object.values(progress.got).reduce((a, b) => a + b, 0);
     const share = Math.min(1, got / total);
-    fill.style.transform = `scaleX(${share})`;
+    // Once the game runs, the loading screen waits for its first picture at 100 %.
+    const shown = progress.up ? 1 : share;
+    fill.style.transform = `scaleX(${shown})`;
     streamFill.style.transform = `scaleX(${share})`;
-    if (!bar.hidden) percent.textContent = `Loading… ${Math.floor(share * 100)} %`;
+    if (!bar.hidden) percent.textContent = `Loading… ${Math.floor(shown * 100)} %`;
   });
 }
 function ShowNote(text) {
@@ -130,17 +132,36 @@ var Module = {
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
   onAbort: (what) => CannotRun(String(what)),
+  // The runtime is up: the loading screen stays, at 100 % and letting touches through to the
+  // game, until the game's first picture is on the canvas (black before it).
   onRuntimeInitialized: () => {
     progress.stopped = true;
-    loading.classList.add('done');
-    if ((progress.got[kLater] || 0) < kSite.sizes[kLater]) stream.hidden = false;
+    progress.up = true;
+    ShowNote('');
+    ShowProgress();
+    loading.classList.add('up');
   },
+  // What the first picture does not need waits for it: the service worker, and the tab's icon
+  // (once the offline copy has it, so it is not fetched twice).
+  dressupFirstFrame: () => {
+    loading.classList.add('done');
+    stream.hidden = laterHere;
+    Module.dressupOffline.finally(() => { document.getElementById('icon').href = 'icon-192.png'; });
+    Register();
+  },
+  dressupCannotDraw: () => CannotRun('no canvas to draw on'),
 };
+let laterHere = false;
 
 function Start() {
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') return CannotRun('no WebAssembly');
   bar.hidden = false;
   ShowProgress();
+  // The canvas's WebGL context is made while the files download, with the very attributes the
+  // game's renderer asks for (which then finds it made): making it was some 50 ms of the game's
+  // busiest start-up task on a slow phone. Without WebGL nothing is made, and the game draws
+  // on its own canvas as before.
+  canvas.getContext('webgl', {alpha: false, depth: true, stencil: false, antialias: false});
   const data = Fetch('dressup.data');
   // Compiled while it downloads, where the browser can; else once it is here. From the offline
   // copy it is compiled straight from the kept response, whose compiled code the browser keeps
@@ -162,9 +183,11 @@ function Start() {
     return {};
   };
   // The runtime is fetched once the data is here; the game starts once its files are in place,
-  // made once the WebAssembly is ready (the file system's writes look at its memory).
-  Module.preRun = [() => {
+  // made while the WebAssembly still downloads. The file system's writes compare a file's bytes
+  // with the WebAssembly's memory, which is not there yet: a stand-in until it is.
+  Module.preInit = [() => {
     addRunDependency('first files');
+    if (!HEAP8) HEAP8 = new Int8Array(0);
     const bytes = Module.dressupData;
     Module.dressupData = null;
     setTimeout(() => PutFiles(bytes, kSite.first).then(() => removeRunDependency('first files')), 0);
@@ -194,6 +217,7 @@ function Start() {
     })
     .catch((e) => { console.warn(`${kLater} did not come: ${e}`); later.reject(e); })
     .finally(() => {
+      laterHere = true;
       stream.hidden = true;
       Module._dressup_later_arrived();
     });
@@ -235,8 +259,10 @@ async function dressupRunScript(text) {
   return replies;
 }
 
-// The service worker; a new version it has fetched waits until the player taps to take it.
-if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+// The service worker, once the game's first picture is up (its start and its fetches would take
+// from the first download); a new version it has fetched waits until the player taps to take it.
+function Register() {
+  if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
   const update = document.getElementById('update');
   let taking = false;
   const offer = (worker) => {

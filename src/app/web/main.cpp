@@ -115,6 +115,7 @@ void Start() {
     page->window = SdlWindow::Open(&error);
     if (!page->window) {
         Log::Error("cannot draw on the page: " + error);
+        EM_ASM(Module.dressupCannotDraw());
         return;
     }
     if (page->window->drawsOnSurface()) WebPage::OnePixelAPoint();
@@ -150,6 +151,8 @@ void StartGame(void*) {
     if (scene.empty()) scene = ResumedScene();
     if (!SceneManager::LoadNow(scene.empty() ? SceneOrder::FirstScene() : scene)) return;
     Engine::Instance().SetCanvas(page->window->canvas());
+    // The loading screen stays over the canvas until this picture is up: the canvas is black before.
+    page->window->AfterFirstFrame([] { EM_ASM(Module.dressupFirstFrame()); });
     WebPage::RunFrames(page->window.get(), [] { return page->realtime; });
 }
 }  // namespace

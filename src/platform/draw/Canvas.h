@@ -20,6 +20,9 @@ public:
     // what a 60 Hz frame leaves after its update and draw.
     void LimitArtPerFrame(double ms) { artBudgetMs_ = ms; }
     static constexpr double kInteractiveArtMs = 8;
+    // Before a window's first picture nothing is on screen to keep moving: only the page must go on
+    // answering, so a frame may take more (a task still well under 50 ms).
+    static constexpr double kFirstPictureArtMs = 30;
     // The pixels of the frame just painted.
     virtual Bitmap ReadPixels() = 0;
     // The graphics device lost what it held (a phone's context reset): whatever a backend

@@ -265,7 +265,7 @@ function Threads(file, fps) {
 
 // A visit on a mid-range phone as Lighthouse's mobile profile has it: the processor 4× slower
 // and slow 4G (1.6 Mbit/s down, 150 ms there and back). From the navigation, the consent dialog
-// drawn (its Accept button shown, then a frame), and answering (a finger on Accept, until the
+// drawn (its Accept button shown and the loading screen gone, then a frame), and answering (a finger on Accept, until the
 // answer is saved); total blocking time over the long tasks until then.
 const kSlow4g = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8};
 function WatchLongTasks() {
@@ -284,6 +284,7 @@ async function PhoneVisit(context, init) {
   if (init) await page.evaluateOnNewDocument(init);
   await page.goto(`${base}?ads=scripted&seed=5&catalogue=https://127.0.0.1:1/x`, {waitUntil: 'domcontentloaded', timeout: 120000});
   await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun &&
+                                   document.getElementById('loading').classList.contains('done') &&
                                    dressupDrive('get YesButton').activeInHierarchy, {timeout: 120000, polling: 50});
   const drawn = await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r(performance.now()))));
   const {core} = await ScreenMap(page);

@@ -47,8 +47,12 @@ export async function OpenPage(browser, url, lines, {viewport = kPhone, context,
   return page;
 }
 
+// Started, and the loading screen gone (the game's first picture is on the canvas), or under the
+// card of a phone held sideways, where the game waits to draw it.
 export async function WaitStarted(page) {
   await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun &&
+                                   (document.getElementById('loading').classList.contains('done') ||
+                                    !document.getElementById('turn').hidden) &&
                                    dressupDrive('scene').ok, {timeout: 30000, polling: 50});
 }
 

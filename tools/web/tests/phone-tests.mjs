@@ -339,7 +339,7 @@ export function PhoneTests(base) {
       assert.deepEqual(opened, [new URL(base).href], 'Rate us opens the game\'s page');
       // A pick in a contest gives a short vibration.
       await page.goto(url('IndianWeddingModeOne'));
-      await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun && dressupDrive('scene').ok);
+      await WaitStarted(page);
       AllOk(await Run(page, 'frames 2\ntap-op Indian_Game_StartPlaying\nwait 3.2\ntap-op Indian_Game_SelectCategory 0\nframes 2'), 'styling');
       await Touch(page, 'LongDressItem1');
       const buzzed = await page.evaluate(() => window.dressupVibrated);

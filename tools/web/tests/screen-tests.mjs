@@ -211,6 +211,35 @@ export function ScreenTests(base) {
       await page.close();
     };
 
+  // The moment the loading screen goes, the page's frames are held (the game draws nothing more),
+  // so the screenshot shows what the player sees then: the game's first picture, never a black canvas.
+  tests['390×844, a first visit: the loading screen gives way to the consent drawn, never to a black canvas'] =
+    async (browser) => {
+      const holdWhenGone = () => {
+        const plain = window.requestAnimationFrame.bind(window);
+        let held = null;
+        window.requestAnimationFrame = (callback) => (held ? (held.push(callback), 0) : plain(callback));
+        window.dressupLetGo = () => { const waiting = held; held = null; waiting.forEach((c) => plain(c)); };
+        document.addEventListener('DOMContentLoaded', () => {
+          const loading = document.getElementById('loading');
+          new MutationObserver(() => {
+            if (loading.classList.contains('done') && !window.dressupGone) window.dressupGone = held = [];
+          }).observe(loading, {attributes: true});
+        });
+      };
+      const lines = [];
+      const page = await OpenPage(browser, `${base}?automation=1&ads=scripted&seed=7&catalogue=${kBroken}`, lines,
+                                  {viewport: kUpright[1], init: holdWhenGone});
+      await page.waitForFunction(() => !!window.dressupGone, {timeout: 30000, polling: 50});
+      const png = await page.screenshot({encoding: 'base64'});
+      if (shots) fs.writeFileSync(path.join(shots, 'screen-loading-gone.png'), Buffer.from(png, 'base64'));
+      assert.ok((await EdgesOf(browser, png)).drawn, 'the game\'s picture is on the canvas as the loading screen goes');
+      await page.evaluate(() => window.dressupLetGo());
+      AllOk(await Run(page, 'until-active YesButton 5\nframes 2'), 'the consent');
+      assert.ok((await EdgesOf(browser, await page.screenshot({encoding: 'base64'}))).drawn, 'the consent is drawn');
+      await page.close();
+    };
+
   if (shots)
     tests['the screenshots of every scene at 390×844 and 412×915'] = async (browser) => {
       for (const viewport of [kUpright[1], kUpright[2]])

@@ -85,7 +85,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string* error, const Options& op
     window->renderer_ = chosen->renderer;
     window->pathName_ = chosen->pathName;
     if (const char* log = std::getenv("DRESSUP_FRAME_LOG"); log && *log) window->frameLog_ = std::fopen(log, "w");
-    window->canvas_->LimitArtPerFrame(Canvas::kInteractiveArtMs);
+    window->canvas_->LimitArtPerFrame(window->ArtPerFrameMs());
     return window;
 }
 
@@ -95,6 +95,10 @@ SdlWindow::~SdlWindow() {
     canvas_.reset();
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+double SdlWindow::ArtPerFrameMs() const {
+    return framesShown_ == 0 ? Canvas::kFirstPictureArtMs : Canvas::kInteractiveArtMs;
 }
 
 void SdlWindow::NotePlace() {
@@ -125,7 +129,7 @@ void SdlWindow::SetScreen(const ScreenShape& shape) {
     if (!surfaceCanvas_ || !OpenOffscreenSurface(w, h, &surface, &offscreen)) return;
     Screen::SetShape(shape);
     auto canvas = std::make_unique<SurfaceWindowCanvas>(window_, surface, offscreen);
-    canvas->LimitArtPerFrame(Canvas::kInteractiveArtMs);
+    canvas->LimitArtPerFrame(ArtPerFrameMs());
     Engine& engine = Engine::Instance();
     bool drawing = engine.canvas() == canvas_.get();
     surfaceCanvas_ = canvas.get();
@@ -245,7 +249,7 @@ bool SdlWindow::Frame(bool advance) {
     if (shown) {
         lastSignature_ = signature;
         exposed_ = false;
-        ++framesShown_;
+        if (++framesShown_ == 1) canvas_->LimitArtPerFrame(ArtPerFrameMs());
     }
 #ifndef __EMSCRIPTEN__
     // The icon is begun once the first frame is up, so it never holds up that frame's pictures.

@@ -67,6 +67,8 @@ private:
     Vec2 ToCanvas(int x, int y) const;
     // Notes where the window is, unless it fills the screen or hides: that is no place to come back to.
     void NotePlace();
+    // How long a frame may rasterise pictures: more until the first picture is up.
+    double ArtPerFrameMs() const;
     struct SDL_Window* window_ = nullptr;
     struct SDL_Renderer* renderer_ = nullptr;  // owned by the canvas
     bool still_ = false;                       // the last frame changed nothing and nothing tweens
