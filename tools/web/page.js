@@ -160,8 +160,9 @@ function Start() {
   // The canvas's WebGL context is made while the files download, with the very attributes the
   // game's renderer asks for (which then finds it made): making it was some 50 ms of the game's
   // busiest start-up task on a slow phone. Without WebGL nothing is made, and the game draws
-  // on its own canvas as before.
-  canvas.getContext('webgl', {alpha: false, depth: true, stencil: false, antialias: false});
+  // on its own canvas as before. The canvas keeps its pixels between frames, so a frame redraws
+  // only what changed (the game checks the context it finds).
+  canvas.getContext('webgl', {alpha: false, depth: true, stencil: false, antialias: false, preserveDrawingBuffer: true});
   const data = Fetch('dressup.data');
   // Compiled while it downloads, where the browser can; else once it is here. From the offline
   // copy it is compiled straight from the kept response, whose compiled code the browser keeps
