@@ -40,6 +40,15 @@ bool WorkerPool::Task::Running() {
     return state_ == State::Running;
 }
 
+bool WorkerPool::Task::Begun() {
+    std::lock_guard lock(mutex_);
+    return state_ != State::Waiting;
+}
+
+void WorkerPool::Task::Drop() {
+    if (Begin()) End();
+}
+
 void WorkerPool::Task::Finish() {
     if (DoneOrDoHere()) return;
     std::unique_lock lock(mutex_);

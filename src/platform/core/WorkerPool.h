@@ -19,6 +19,10 @@ public:
         void Finish();
         // Whether a worker is on it now.
         bool Running();
+        // Whether anyone has begun it.
+        bool Begun();
+        // Not wanted any more: a worker coming to it later skips it.
+        void Drop();
 
     protected:
         virtual void Work() = 0;

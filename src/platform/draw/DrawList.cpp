@@ -134,8 +134,9 @@ bool DrawList::MakeArt(double budgetMs, size_t from) const {
     for (size_t i = from; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
         if (!c.sprite || c.sprite->rasterized(c.level)) continue;
-        // A worker is on it: the frame waits for it, and its allowance goes to what only this thread makes.
-        if (budgetMs > 0 && c.sprite->MakingElsewhere(c.level)) {
+        // A worker is on it: the frame waits for it, and its allowance goes to what only this thread makes;
+        // a large picture waits too while a worker holds another.
+        if (budgetMs > 0 && (c.sprite->MakingElsewhere(c.level) || c.sprite->WaitsForRoom(c.level))) {
             ready = false;
             continue;
         }

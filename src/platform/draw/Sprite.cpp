@@ -1,6 +1,7 @@
 #include "platform/draw/Sprite.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <malloc.h>
@@ -21,21 +22,34 @@ const bool bigBlocksMapped = [] {
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     return true;
 }();
+
+// Bytes of large pictures a worker is making right now (a begun picture always ends).
+std::atomic<size_t> largeInTheMaking{0};
+// A quarter of a full-screen backdrop: a smaller picture never waits.
+constexpr size_t kLargePicture = size_t{2} << 20;
 }  // namespace
 
 // Everything a worker makes, measured there too, so the main thread only takes it.
 struct Sprite::Task : WorkerPool::Task {
-    explicit Task(std::unique_ptr<PictureJob> job) : job(std::move(job)) {}
+    Task(std::unique_ptr<PictureJob> job, size_t bytes)
+        : job(std::move(job)), large(bytes >= kLargePicture ? bytes : 0) {}
     void Work() override {
+        largeInTheMaking += large;
         pixels = job->Take(&error);
         job.reset();
         coverage = CoverageOf(pixels ? *pixels : Bitmap{});
+        largeInTheMaking -= large;
     }
     std::unique_ptr<PictureJob> job;
     std::optional<Bitmap> pixels;
     std::string error;
     Coverage coverage;
+    size_t large;
 };
+
+namespace {
+size_t PixelBytes(int w, int h) { return static_cast<size_t>(w) * static_cast<size_t>(h) * 4; }
+}  // namespace
 
 Sprite::Sprite(std::string name, float width, float height, Rasterizer rasterizer, float rasterScale)
     : name_(std::move(name)), serial_(nextSerial++), width_(width), height_(height), rasterScale_(rasterScale) {
@@ -43,6 +57,11 @@ Sprite::Sprite(std::string name, float width, float height, Rasterizer rasterize
         start_ = [rasterizer = std::move(rasterizer)](int w, int h) {
             return std::make_unique<WholePicture>([rasterizer, w, h](std::string*) { return rasterizer(w, h); });
         };
+}
+
+Sprite::~Sprite() {
+    for (auto& task : tasks_)
+        if (task) task->Drop();
 }
 
 SpritePtr Sprite::InParts(std::string name, float width, float height, Job start, float rasterScale) {
@@ -143,10 +162,14 @@ bool Sprite::MakeSome(int level, double ms) const {
     return true;
 }
 
-std::unique_ptr<PictureJob> Sprite::Start(int level) const {
+std::pair<int, int> Sprite::PixelSize(int level) const {
     float scale = rasterScale_ / static_cast<float>(1 << level);
-    int w = std::max(1, static_cast<int>(std::lround(width_ * scale)));
-    int h = std::max(1, static_cast<int>(std::lround(height_ * scale)));
+    return {std::max(1, static_cast<int>(std::lround(width_ * scale))),
+            std::max(1, static_cast<int>(std::lround(height_ * scale)))};
+}
+
+std::unique_ptr<PictureJob> Sprite::Start(int level) const {
+    auto [w, h] = PixelSize(level);
     return start_(w, h);
 }
 
@@ -158,8 +181,17 @@ bool Sprite::StartMaking(int level) const {
         jobs_[level] = std::move(job);  // begun all the same, for the main thread to go on with
         return false;
     }
-    tasks_[level] = std::make_shared<Task>(std::move(job));
+    auto [w, h] = PixelSize(level);
+    tasks_[level] = std::make_shared<Task>(std::move(job), PixelBytes(w, h));
     return WorkerPool::Run(tasks_[level]);
+}
+
+bool Sprite::WaitsForRoom(int level) const {
+    level = Kept(level);
+    if (rasterized_[level] || jobs_[level] || !start_ || largeInTheMaking == 0) return false;
+    if (tasks_[level] && tasks_[level]->Begun()) return false;
+    auto [w, h] = PixelSize(level);
+    return PixelBytes(w, h) >= kLargePicture;
 }
 
 bool Sprite::MakingElsewhere(int level) const {

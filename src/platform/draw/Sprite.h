@@ -25,6 +25,10 @@ public:
     using Job = std::function<std::unique_ptr<PictureJob>(int width, int height)>;
 
     Sprite(std::string name, float width, float height, Rasterizer rasterizer, float rasterScale = 1);
+    // Its pictures still queued for a worker are dropped: nobody will draw them.
+    ~Sprite();
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
     // A picture whose pixels may be made over several frames (see MakeSome).
     static std::shared_ptr<Sprite> InParts(std::string name, float width, float height, Job start,
                                            float rasterScale = 1);
@@ -59,6 +63,10 @@ public:
     bool StartMaking(int level) const;
     // Whether a worker is making a size now (a frame need not spend its own time on it).
     bool MakingElsewhere(int level) const;
+    // Whether a large size not begun should wait a frame: a worker is making another large
+    // picture (one a scene just left may still be under way), and two at once would raise
+    // the memory's peak by a backdrop's worth. Queued for a worker, it waits its turn there.
+    bool WaitsForRoom(int level) const;
     // The full-size pixel width, known before rasterising.
     int PixelWidth() const;
     // The part with any visible pixel, as fractions of the sprite (x, y, w, h; y down).
@@ -104,6 +112,7 @@ private:
     // The level actually kept for a request: replaced or given pixels come in one size.
     int Kept(int level) const { return !start_ || version_ > 0 ? 0 : Clamp(level); }
     void Measure(int level) const;
+    std::pair<int, int> PixelSize(int level) const;
     std::unique_ptr<PictureJob> Start(int level) const;
     static Coverage CoverageOf(const Bitmap& b);
     struct Task;  // a size made on a worker

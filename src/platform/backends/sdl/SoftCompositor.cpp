@@ -9,8 +9,10 @@
 #endif
 
 namespace {
-// Prepared pictures kept beyond this are dropped, least recently shown first.
-constexpr size_t kCacheCap = size_t{20} << 20;
+// Prepared pictures kept beyond this are dropped, least recently shown first. The busiest
+// styling view fills any cap, and at 20 MB the window's whole play-through peaked 8 MB
+// higher, with frames no quicker for it.
+constexpr size_t kCacheCap = size_t{10} << 20;
 // Frames redraw only what changed, so a picture still on screen may go long undrawn.
 constexpr uint64_t kForgetAfterFrames = 600;
 // Short opaque stretches or gaps between translucent pixels are blended with them:
