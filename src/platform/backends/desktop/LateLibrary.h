@@ -28,7 +28,7 @@ const Table* Once(const Table* (*load)()) {
 // Runs `load` on a thread of its own, so that the first use waits less or not at all.
 void LoadAhead(std::function<void()> load);
 // Waits for every such thread: the game's end calls it before the records they use go
-// (a process's statics end in an order no thread of its own knows).
+// (a process's static objects end in an order no thread of its own knows).
 void FinishAhead();
 
 // Opens libcurl ahead of the first request (CurlLibrary.cpp; no curl header needed here).
