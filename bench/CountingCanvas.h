@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/draw/AtlasCanvas.h"
 #include "platform/core/Screen.h"
+#include "platform/draw/AtlasCanvas.h"
 
 namespace bench {
 class CountingCanvas : public AtlasCanvas {

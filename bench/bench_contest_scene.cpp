@@ -16,16 +16,16 @@
 
 #include "Budget.h"
 #include "contest/ContestModeController.h"
-#include "platform/io/Application.h"
-#include "platform/io/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/ui/Particles.h"
-#include "platform/io/Prefs.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/draw/OffscreenCanvas.h"
+#include "platform/io/Application.h"
+#include "platform/io/Assets.h"
+#include "platform/io/Prefs.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Particles.h"
 
 namespace {
 constexpr double kStep = 1.0 / 60;

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "Budget.h"
-#include "platform/draw/Canvas.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/draw/Raster.h"
 #include "platform/core/Time.h"
+#include "platform/draw/Canvas.h"
 #include "platform/draw/OffscreenCanvas.h"
+#include "platform/draw/Raster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

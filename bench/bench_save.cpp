@@ -8,8 +8,8 @@
 #include <string>
 
 #include "Budget.h"
-#include "platform/io/Application.h"
 #include "platform/core/Log.h"
+#include "platform/io/Application.h"
 #include "state/GameSlicing_SaveLoad.h"
 #include "state/SaveData.h"
 

@@ -4,8 +4,8 @@
 
 #include "contest/ContestModeController.h"
 #include "effects/ModelIdle.h"
-#include "platform/ui/ScreenCapture.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScreenCapture.h"
 #include "state/SubmittedLook.h"
 
 void ContestModeController::HandOverLook() {

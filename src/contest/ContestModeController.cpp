@@ -1,11 +1,11 @@
 #include "contest/ContestModeController.h"
 
 #include "contest/ItemInfo.h"
-#include "platform/services/Audio.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
-#include "platform/io/Prefs.h"
 #include "platform/core/Time.h"
+#include "platform/io/Prefs.h"
+#include "platform/services/Audio.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -5,14 +5,14 @@
 #include "effects/ModelIdle.h"
 #include "effects/PhotoCard.h"
 #include "platform/core/Log.h"
-#include "platform/ui/SceneHelpers.h"
 #include "platform/core/Tweens.h"
 #include "platform/io/PngCodec.h"
+#include "platform/io/Texts.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Overlay.h"
-#include "platform/io/Texts.h"
+#include "platform/ui/SceneHelpers.h"
 
 namespace {
 std::string LocalStamp(std::time_t when) {

@@ -1,8 +1,8 @@
 // A surprise look from the unlocked items, and taking wears back one step at a time.
 #include "contest/ContestModeController.h"
 #include "contest/ItemInfo.h"
-#include "platform/services/Audio.h"
 #include "platform/core/Random.h"
+#include "platform/services/Audio.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 

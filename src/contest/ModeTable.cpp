@@ -3,10 +3,10 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "platform/io/Assets.h"
 #include "platform/core/EngineLocal.h"
-#include "platform/io/JsonInt.h"
 #include "platform/core/Log.h"
+#include "platform/io/Assets.h"
+#include "platform/io/JsonInt.h"
 #include "platform/io/Texts.h"
 
 namespace {

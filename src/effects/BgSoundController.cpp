@@ -1,9 +1,9 @@
 #include "effects/BgSoundController.h"
 
-#include "platform/services/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/services/Audio.h"
 #include "platform/services/SoundBank.h"
 
 void BgSoundController::Awake() {

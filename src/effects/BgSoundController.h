@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "platform/services/Audio.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/EngineLocal.h"
 #include "platform/core/Object.h"
+#include "platform/services/Audio.h"
 
 // Holds the background music across scene loads. The first holder of the
 // process survives; copies in scenes loaded later remove themselves. A scene

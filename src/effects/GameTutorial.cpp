@@ -1,8 +1,8 @@
 #include "effects/GameTutorial.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/ui/SceneHelpers.h"
 #include "platform/core/Time.h"
+#include "platform/ui/SceneHelpers.h"
 
 GameTutorial::GameTutorial() { Op("ShowInstruction", &GameTutorial::ShowInstruction); }
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/services/Audio.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
+#include "platform/services/Audio.h"
 
 // Animation-event handlers: hide the object, or play the hit sound.
 class Game_Slicing_VS_Object_off : public Behaviour {

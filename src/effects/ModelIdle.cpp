@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/core/Motion.h"
-#include "platform/ui/Shine.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Shine.h"
 
 namespace {
 constexpr double kTau = 6.283185307179586;

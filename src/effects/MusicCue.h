@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/services/Audio.h"
 #include "platform/core/Behaviour.h"
+#include "platform/services/Audio.h"
 
 // Asks the music holder for a piece while its object shows: the styling piece on
 // a contest scene, the judging piece on its judging area. A scene without a cue

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/io/Assets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/ui/ScreenCapture.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/io/Assets.h"
 #include "platform/io/Texts.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScreenCapture.h"
+#include "platform/ui/Text.h"
 
 namespace {
 // The frame's window (tools/art/photo_card.py).

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/io/Prefs.h"
-#include "platform/ui/Text.h"
 #include "platform/io/Texts.h"
+#include "platform/ui/Text.h"
 #include "state/PrefKeys.h"
 
 TextSizeSwitch::TextSizeSwitch() { Op("NextTextSize", &TextSizeSwitch::NextTextSize); }

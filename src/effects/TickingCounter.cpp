@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/services/Audio.h"
 #include "platform/core/Time.h"
+#include "platform/services/Audio.h"
 #include "platform/ui/Text.h"
 
 void TickingCounter::Set(int value) {

@@ -1,10 +1,10 @@
 #include "frontend/GSF_ConsentScript.h"
 
 #include "state/SceneStart.h"
-#include "platform/io/Application.h"
 #include "platform/core/Log.h"
-#include "platform/io/Prefs.h"
 #include "platform/core/SceneManager.h"
+#include "platform/io/Application.h"
+#include "platform/io/Prefs.h"
 #include "state/PrefKeys.h"
 
 GSF_ConsentScript::GSF_ConsentScript() {

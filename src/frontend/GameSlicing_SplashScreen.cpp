@@ -2,11 +2,11 @@
 
 #include "frontend/FillStep.h"
 #include "state/SceneStart.h"
-#include "platform/io/Application.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/io/Application.h"
 #include "platform/services/Adverts.h"
 #include "platform/ui/Image.h"
 

@@ -2,17 +2,17 @@
 
 #include "contest/ItemInfo.h"
 #include "effects/ScalePingPong.h"
-#include "platform/ui/Animator.h"
-#include "platform/services/Audio.h"
-#include "platform/ui/Camera.h"
-#include "platform/ui/Collider2D.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
-#include "platform/ui/Particles.h"
-#include "platform/ui/SceneHelpers.h"
+#include "platform/services/Audio.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Collider2D.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Particles.h"
+#include "platform/ui/SceneHelpers.h"
 
 namespace {
 constexpr Vec3 kHomeSpot{0, -3, 0};

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/Camera.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/core/Input.h"
 #include "platform/io/Prefs.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/EventSystem.h"
 
 void FurnitureMover::Start() {
     Place({static_cast<float>(PlayerPrefs::GetInt(key + "X")), static_cast<float>(PlayerPrefs::GetInt(key + "Y")), 0});

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/services/Audio.h"
 #include "platform/core/GameObject.h"
+#include "platform/services/Audio.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/Audio.h"
 #include "platform/core/Behaviour.h"
+#include "platform/services/Audio.h"
 #include "platform/ui/Image.h"
 
 class Mover;

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/Audio.h"
 #include "platform/core/Object.h"
 #include "platform/draw/Sprite.h"
+#include "platform/services/Audio.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

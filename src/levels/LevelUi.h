@@ -2,10 +2,10 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/services/Audio.h"
 #include "platform/core/Object.h"
-#include "platform/ui/SceneHelpers.h"
+#include "platform/services/Audio.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/SceneHelpers.h"
 #include "platform/ui/Text.h"
 
 // Small null-safe steps shared by the level screens (beside Show, Play, Stop and SetText):

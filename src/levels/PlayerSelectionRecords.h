@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/services/Audio.h"
 #include "platform/core/Object.h"
+#include "platform/services/Audio.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -10,9 +10,9 @@
 #include <memory>
 #include <system_error>
 
-#include "platform/io/Application.h"
 #include "platform/core/EngineLocal.h"
 #include "platform/core/Log.h"
+#include "platform/io/Application.h"
 #include "platform/io/PngCodec.h"
 #include "platform/io/RecoverableFile.h"
 #include "platform/io/WriteBehind.h"

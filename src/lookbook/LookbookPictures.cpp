@@ -11,8 +11,8 @@
 #include <limits>
 #include <system_error>
 
-#include "platform/io/DataFolderLock.h"
 #include "platform/core/Log.h"
+#include "platform/io/DataFolderLock.h"
 #include "platform/io/RecoverableFile.h"
 #include "platform/io/WriteBehind.h"
 

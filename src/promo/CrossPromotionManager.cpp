@@ -1,8 +1,8 @@
 #include "promo/CrossPromotionManager.h"
 
-#include "platform/io/Config.h"
 #include "platform/core/Log.h"
 #include "platform/draw/Sprite.h"
+#include "platform/io/Config.h"
 #include "platform/io/PngCodec.h"
 #include "promo/CatalogueJson.h"
 #include "promo/GamesInfo.h"

@@ -1,7 +1,7 @@
 #include "promo/IconAd.h"
 
-#include "platform/io/Application.h"
 #include "platform/core/Log.h"
+#include "platform/io/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "promo/GamesInfo.h"

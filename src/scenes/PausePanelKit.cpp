@@ -7,11 +7,11 @@
 #include "effects/PanelAppear.h"
 #include "effects/PausePanel.h"
 #include "effects/SoundSwitches.h"
+#include "platform/io/Texts.h"
 #include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/io/Texts.h"
 #include "scenes/SceneKit.h"
 
 using namespace SceneKit;

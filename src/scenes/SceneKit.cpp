@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "effects/TextSizeSwitch.h"
-#include "platform/io/Assets.h"
 #include "platform/core/Log.h"
+#include "platform/io/Assets.h"
+#include "platform/io/Texts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
-#include "platform/io/Texts.h"
 
 namespace SceneKit {
 GameObject* Node(const std::string& name, GameObject* parent, Vec2 size, Vec3 at) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/services/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/io/Prefs.h"
+#include "platform/services/Audio.h"
 #include "state/GameSlicing_SaveLoad.h"
 #include "state/PrefKeys.h"
 #include "state/SaveData.h"

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/core/Engine.h"
+#include "platform/core/EngineLocal.h"
+#include "platform/core/Log.h"
 #include "platform/io/Application.h"
 #include "platform/io/DataFolderLock.h"
 #include "platform/io/Digest.h"
-#include "platform/core/Engine.h"
-#include "platform/core/EngineLocal.h"
 #include "platform/io/RecoverableFile.h"
-#include "platform/core/Log.h"
 #include "state/SaveData.h"
 #include "state/SaveDataJson.h"
 

@@ -1,7 +1,7 @@
 #include "state/SaveDataJson.h"
 
-#include "platform/io/JsonInt.h"
 #include "platform/core/Log.h"
+#include "platform/io/JsonInt.h"
 
 using nlohmann::json;
 using nlohmann::ordered_json;

@@ -1,8 +1,8 @@
 #include "state/SceneStart.h"
 
 #include "state/AudioSettings.h"
-#include "platform/services/Audio.h"
 #include "platform/core/Time.h"
+#include "platform/services/Audio.h"
 #include "state/LoadOnce.h"
 
 void StartScreen() {

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "contest/ModeTable.h"
-#include "platform/io/Application.h"
-#include "platform/services/Audio.h"
 #include "platform/core/Behaviour.h"
-#include "platform/io/Config.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/io/Application.h"
+#include "platform/io/Config.h"
 #include "platform/io/SessionStore.h"
 #include "platform/services/Adverts.h"
+#include "platform/services/Audio.h"
 #include "platform/services/ScriptedAdverts.h"
 #include "platform/ui/Text.h"
 #include "promo/GamesInfo.h"

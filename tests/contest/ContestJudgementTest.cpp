@@ -5,8 +5,8 @@
 #include "contest/modes/IndianRunwayModeFive.h"
 #include "contest/modes/IndianWeddingModeOne.h"
 #include "effects/ModelIdle.h"
-#include "platform/io/Prefs.h"
 #include "platform/core/Random.h"
+#include "platform/io/Prefs.h"
 #include "contest/ContestTestSupport.h"
 
 using P = ContestProbe;

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "contest/modes/IndianWeddingModeOne.h"
-#include "platform/io/PngCodec.h"
 #include "platform/core/SceneManager.h"
+#include "platform/io/PngCodec.h"
 #include "contest/ContestTestSupport.h"
 
 using P = ContestProbe;

@@ -4,9 +4,9 @@
 
 #include "frontend/FindOpponent.h"
 #include "frontend/IndianGame_LevelSekection.h"
-#include "platform/io/Prefs.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/io/Prefs.h"
 #include "contest/ContestTestSupport.h"
 
 using Picker = IndianGame_LevelSekection;

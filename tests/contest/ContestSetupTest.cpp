@@ -5,8 +5,8 @@
 #include "contest/modes/IndianStreetModeThree.h"
 #include "contest/modes/IndianStylishSareeModeTwo.h"
 #include "contest/modes/IndianWeddingModeOne.h"
-#include "platform/io/Prefs.h"
 #include "platform/core/SceneManager.h"
+#include "platform/io/Prefs.h"
 #include "scenes/contest/ContestSceneBuilder.h"
 #include "contest/ContestTestSupport.h"
 

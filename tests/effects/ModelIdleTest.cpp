@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "effects/ModelIdle.h"
-#include "platform/ui/Shine.h"
-#include "platform/core/Time.h"
 #include "platform/core/Motion.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Shine.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "effects/ObjectRotator.h"
 #include "effects/RotateFlareHolder.h"
 #include "effects/ScrollerManager.h"
-#include "platform/services/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/services/Audio.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "effects/BgSoundController.h"
 #include "home/HomeTestSupport.h"
-#include "platform/services/Audio.h"
 #include "platform/core/SceneManager.h"
+#include "platform/services/Audio.h"
 #include "platform/services/SoundBank.h"
 
 // The real scenes, walked from the home menu, whose music holder survives every load.

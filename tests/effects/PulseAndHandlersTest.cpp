@@ -5,10 +5,10 @@
 #include "effects/MyEnemySpawner.h"
 #include "effects/ScalePingPong.h"
 #include "effects/VSPanelOff.h"
-#include "platform/services/Audio.h"
 #include "platform/core/Engine.h"
-#include "platform/services/SoundBank.h"
 #include "platform/core/Time.h"
+#include "platform/services/Audio.h"
+#include "platform/services/SoundBank.h"
 #include "support/EngineFixture.h"
 
 namespace {

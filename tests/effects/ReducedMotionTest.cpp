@@ -1,12 +1,12 @@
 #include "effects/ReducedMotionSwitch.h"
 
-#include "platform/draw/DrawList.h"
 #include "platform/core/Motion.h"
-#include "platform/ui/Particles.h"
+#include "platform/draw/DrawList.h"
 #include "platform/io/Prefs.h"
-#include "platform/ui/Shine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Particles.h"
+#include "platform/ui/Shine.h"
 #include "state/PrefKeys.h"
 #include "support/EngineFixture.h"
 

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "platform/services/Audio.h"
 #include "platform/core/Input.h"
 #include "platform/io/Prefs.h"
+#include "platform/services/Audio.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "state/AudioSettings.h"

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "frontend/CoinsAdder.h"
-#include "platform/services/SoundBank.h"
 #include "platform/core/Time.h"
+#include "platform/services/SoundBank.h"
 #include "frontend/FrontendFixture.h"
 
 namespace {

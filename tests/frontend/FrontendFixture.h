@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/io/Application.h"
-#include "platform/services/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneManager.h"
+#include "platform/io/Application.h"
 #include "platform/services/Adverts.h"
+#include "platform/services/Audio.h"
 #include "platform/services/ScriptedAdverts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

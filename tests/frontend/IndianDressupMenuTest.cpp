@@ -2,8 +2,8 @@
 #include "frontend/IndianDressup_MainMenu.h"
 #include "frontend/SettingsHandler.h"
 #include "platform/core/Log.h"
-#include "platform/io/Prefs.h"
 #include "platform/core/Time.h"
+#include "platform/io/Prefs.h"
 #include "state/PrefKeys.h"
 #include "frontend/FrontendFixture.h"
 

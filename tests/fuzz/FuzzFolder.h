@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/io/Application.h"
 #include "platform/core/Log.h"
+#include "platform/io/Application.h"
 
 // What every file fuzz target shares: a hard stop on a broken promise, and one
 // temporary data folder for the whole run, removed at exit.

@@ -3,9 +3,9 @@
 #include "contest/ItemInfo.h"
 #include "effects/ScalePingPong.h"
 #include "home/Drag.h"
-#include "platform/ui/Collider2D.h"
 #include "platform/core/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Collider2D.h"
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
 

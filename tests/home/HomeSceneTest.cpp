@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "home/Drag.h"
-#include "platform/io/Prefs.h"
 #include "platform/core/SceneManager.h"
+#include "platform/io/Prefs.h"
 #include "platform/ui/Button.h"
 #include "home/HomeTestSupport.h"
 

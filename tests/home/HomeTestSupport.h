@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "home/GameSlicing_MainMenu.h"
-#include "platform/ui/Animator.h"
-#include "platform/io/Config.h"
 #include "platform/core/Engine.h"
+#include "platform/io/Config.h"
 #include "platform/services/Adverts.h"
 #include "platform/services/ScriptedAdverts.h"
+#include "platform/ui/Animator.h"
 #include "state/GameManager.h"
 #include "state/GameSlicing_SaveLoad.h"
 #include "state/SaveData.h"

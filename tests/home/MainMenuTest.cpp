@@ -3,9 +3,9 @@
 #include <map>
 
 #include "home/HandleRoomClean.h"
-#include "platform/io/Prefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/io/Prefs.h"
 #include "state/PrefKeys.h"
 #include "home/HomeTestSupport.h"
 

@@ -4,8 +4,8 @@
 #include "levels/GSF_GameController.h"
 #include "levels/GSF_OfferWall.h"
 #include "platform/core/Log.h"
-#include "platform/ui/Renderers.h"
 #include "platform/draw/Sprite.h"
+#include "platform/ui/Renderers.h"
 #include "platform/ui/Text.h"
 #include "state/SafeMath.h"
 

@@ -6,8 +6,8 @@
 #include "levels/OutfitHuntLevel.h"
 #include "levels/TrendCatchLevel.h"
 #include "platform/core/Engine.h"
-#include "platform/ui/Renderers.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Renderers.h"
 
 namespace {
 template <class T>

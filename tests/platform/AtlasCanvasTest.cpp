@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backends/sdl/SdlAtlasCanvas.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/draw/OffscreenCanvas.h"
 #include "platform/draw/Sprite.h"
-#include "platform/backends/sdl/SdlAtlasCanvas.h"
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
 #include "support/ImageLayer.h"

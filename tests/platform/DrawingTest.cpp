@@ -6,16 +6,16 @@
 #include <utility>
 #include <vector>
 
-#include "platform/draw/Canvas.h"
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/ui/Shine.h"
-#include "platform/draw/Sprite.h"
-#include "platform/draw/OffscreenCanvas.h"
 #include "platform/backends/sdl/SdlAtlasCanvas.h"
 #include "platform/backends/sdl/SdlRenderTarget.h"
 #include "platform/backends/sdl/SdlWindow.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/draw/Canvas.h"
+#include "platform/draw/OffscreenCanvas.h"
+#include "platform/draw/Sprite.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Shine.h"
 #include "support/EngineFixture.h"
 #include "support/ImageLayer.h"
 

@@ -1,11 +1,11 @@
-#include "platform/io/Assets.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Scheduler.h"
-#include "platform/services/SoundBank.h"
 #include "platform/core/Time.h"
 #include "platform/core/Tweens.h"
+#include "platform/io/Assets.h"
+#include "platform/services/SoundBank.h"
 #include "support/EngineFixture.h"
 
 namespace {

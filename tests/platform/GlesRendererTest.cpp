@@ -12,12 +12,12 @@
 #include <optional>
 #include <string>
 
+#include "platform/backends/sdl/SdlWindow.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/draw/OffscreenCanvas.h"
 #include "platform/core/Screen.h"
+#include "platform/draw/OffscreenCanvas.h"
 #include "platform/draw/Sprite.h"
-#include "platform/backends/sdl/SdlWindow.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"

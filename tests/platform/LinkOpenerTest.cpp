@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "platform/core/Engine.h"
-#include "platform/io/Application.h"
 #include "platform/core/Log.h"
+#include "platform/io/Application.h"
 #include "support/TempFolder.h"
 
 extern char** environ;

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/WorkerPool.h"
 #include "platform/draw/DrawList.h"
 #include "platform/draw/PictureJob.h"
 #include "platform/draw/Sprite.h"
-#include "platform/core/WorkerPool.h"
 
 // How pictures handed to the worker share it with a frame's own: what a scene left behind
 // is not made, and no two large pictures are made at once within a frame's allowance.

@@ -1,12 +1,12 @@
 #include "platform/core/Screen.h"
 
-#include "platform/draw/DrawList.h"
 #include "platform/core/Input.h"
-#include "platform/ui/SceneDrawing.h"
+#include "platform/draw/DrawList.h"
 #include "platform/draw/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/SceneDrawing.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/GameObject.h"
 #include "platform/io/Assets.h"
 #include "platform/services/Audio.h"
-#include "platform/core/GameObject.h"
 #include "platform/services/SoundBank.h"
 #include "support/EngineFixture.h"
 

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/io/Assets.h"
 #include "platform/draw/Raster.h"
+#include "platform/io/Assets.h"
 
 TEST(SvgRasterThreads, PicturesDrawnOnTwoThreadsAtOnceMatchThoseDrawnAlone) {
     // Gradients, paths, clips and strokes: what backdrops, the logo and panels hold.

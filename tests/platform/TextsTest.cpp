@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/io/Assets.h"
 #include "platform/core/Log.h"
+#include "platform/io/Assets.h"
 #include "platform/io/Texts.h"
 #include "support/TempFolder.h"
 

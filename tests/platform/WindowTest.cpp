@@ -1,11 +1,11 @@
 #include <SDL.h>
 
-#include "platform/draw/Sprite.h"
-#include "platform/draw/AtlasCanvas.h"
-#include "platform/io/Prefs.h"
-#include "platform/core/Time.h"
-#include "platform/ui/Image.h"
 #include "platform/backends/sdl/SdlWindow.h"
+#include "platform/core/Time.h"
+#include "platform/draw/AtlasCanvas.h"
+#include "platform/draw/Sprite.h"
+#include "platform/io/Prefs.h"
+#include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <memory>
 #include <thread>
 
-#include "platform/io/Application.h"
-#include "platform/io/Config.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/services/WebClient.h"
+#include "platform/io/Application.h"
+#include "platform/io/Config.h"
 #include "platform/io/PngCodec.h"
+#include "platform/services/WebClient.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "promo/CrossPromotionManager.h"

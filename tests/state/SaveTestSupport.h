@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/io/Application.h"
-#include "platform/io/AtomicFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/io/Application.h"
+#include "platform/io/AtomicFile.h"
 #include "state/GameManager.h"
 #include "state/GameSlicing_SaveLoad.h"
 #include "state/SaveData.h"

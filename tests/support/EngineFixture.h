@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "platform/io/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/io/Application.h"
 #include "support/TempFolder.h"
 
 // A fresh engine (Engine::Reset gives it a new context, records and services included) on the

@@ -4,8 +4,8 @@
 #include <string>
 #include <unordered_set>
 
-#include "platform/draw/AtlasCanvas.h"
 #include "platform/core/Log.h"
+#include "platform/draw/AtlasCanvas.h"
 
 namespace {
 // A picture keeps one pixel of its surroundings (so filtering at its edges reads what it

@@ -2,8 +2,8 @@
 #include <optional>
 
 #include "platform/core/Bitmap.h"
-#include "platform/draw/DrawList.h"
 #include "platform/core/Math.h"
+#include "platform/draw/DrawList.h"
 
 // A drawing backend for the screen (see Screen.h): it paints a frame's draw list. Making
 // the list's art within the per-frame allowance is shared here; how the pixels are

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/io/AssetSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineContext.h"
 #include "platform/core/Log.h"
 #include "platform/draw/Raster.h"
+#include "platform/io/AssetSource.h"
 
 #ifndef DRESSUP_ASSETS_DIR
 #define DRESSUP_ASSETS_DIR "assets"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/io/AssetSource.h"
 #include "platform/draw/Sprite.h"
+#include "platform/io/AssetSource.h"
 
 // The game's files under assets/: pictures (SVG, PNG) and text. Pictures are
 // cached while anything uses them, so a sprite shared by many buttons is drawn once.

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/io/Assets.h"
 #include "platform/core/EngineLocal.h"
 #include "platform/core/Log.h"
+#include "platform/io/Assets.h"
 
 namespace {
 // The shipped settings and the command line's, read once for the engine's context.

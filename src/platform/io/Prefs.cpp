@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/io/Application.h"
 #include "platform/core/EngineLocal.h"
-#include "platform/io/JsonInt.h"
 #include "platform/core/Log.h"
+#include "platform/io/Application.h"
+#include "platform/io/JsonInt.h"
 #include "platform/io/RecoverableFile.h"
 
 namespace {

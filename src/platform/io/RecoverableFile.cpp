@@ -5,8 +5,8 @@
 #include <set>
 #include <system_error>
 
-#include "platform/io/DataFolderLock.h"
 #include "platform/core/Log.h"
+#include "platform/io/DataFolderLock.h"
 #include "platform/io/WriteBehind.h"
 
 namespace fs = std::filesystem;

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/io/Assets.h"
 #include "platform/core/Log.h"
+#include "platform/io/Assets.h"
 
 namespace {
 constexpr const char* kTable = "strings/en.json";

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "platform/io/Application.h"
 #include "platform/core/EngineLocal.h"
 #include "platform/core/Log.h"
-#include "platform/services/Gallery.h"
+#include "platform/io/Application.h"
 #include "platform/io/Texts.h"
+#include "platform/services/Gallery.h"
 
 // The service the program installed at start, and the desktop's hooks for it, in the engine's context.
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/io/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineContext.h"
 #include "platform/core/Log.h"
+#include "platform/io/Assets.h"
 
 namespace {
 constexpr int kRate = 44100;

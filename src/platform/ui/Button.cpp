@@ -1,7 +1,7 @@
 #include "platform/ui/Button.h"
 
-#include "platform/services/Audio.h"
 #include "platform/core/Log.h"
+#include "platform/services/Audio.h"
 #include "platform/services/SoundBank.h"
 #include "platform/ui/Image.h"
 

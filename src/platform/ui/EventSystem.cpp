@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "platform/core/Behaviour.h"
-#include "platform/ui/SceneDrawing.h"
-#include "platform/ui/Collider2D.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineContext.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Collider2D.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/SceneDrawing.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/SwipeArea.h"

@@ -3,11 +3,11 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/io/Texts.h"
 #include "platform/services/DesktopAdverts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/io/Texts.h"
 
 namespace {
 constexpr int kOverlayOrder = 1000;

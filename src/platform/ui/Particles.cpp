@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/draw/DrawList.h"
 #include "platform/core/Motion.h"
 #include "platform/core/Random.h"
+#include "platform/draw/DrawList.h"
 
 void ParticleSystem::Play() {
     elapsed_ = emitted_ = 0;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/ui/SceneDrawing.h"
 #include "platform/core/Engine.h"
 #include "platform/core/WorkerPool.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/SceneDrawing.h"
 
 namespace SceneArt {
 namespace {

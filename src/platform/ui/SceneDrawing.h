@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/draw/DrawList.h"
 #include "platform/core/Math.h"
 #include "platform/core/Screen.h"
+#include "platform/draw/DrawList.h"
 
 class Engine;
 class GameObject;

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/services/Audio.h"
 #include "platform/core/GameObject.h"
+#include "platform/services/Audio.h"
 #include "platform/ui/Text.h"
 
 // A scene's references are optional (a layout may leave one out) and may outlive

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/draw/Canvas.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/draw/OffscreenCanvas.h"
-#include "platform/ui/SceneDrawing.h"
 #include "platform/core/Screen.h"
+#include "platform/draw/Canvas.h"
+#include "platform/draw/OffscreenCanvas.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/SceneDrawing.h"
 
 namespace ScreenCapture {
 Bitmap CaptureFrame() {

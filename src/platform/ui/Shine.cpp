@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/draw/DrawList.h"
 #include "platform/core/Motion.h"
 #include "platform/core/Time.h"
+#include "platform/draw/DrawList.h"
 #include "platform/ui/Image.h"
 
 const Sprite& Shine::Glint(const SpritePtr& picture) {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/draw/DrawList.h"
 #include "platform/core/EngineLocal.h"
+#include "platform/draw/DrawList.h"
 #include "platform/draw/Raster.h"
 
 namespace {

@@ -3,12 +3,12 @@
 // loss, the counters the result pays into and an unlock's sparkle.
 #include "effects/PanelAppear.h"
 #include "effects/TickingCounter.h"
-#include "platform/ui/Animator.h"
+#include "platform/io/Texts.h"
 #include "platform/services/Audio.h"
 #include "platform/services/SoundBank.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/io/Texts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/contest/ContestSceneBuilder.h"
 

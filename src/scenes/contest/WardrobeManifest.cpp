@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/io/Assets.h"
 #include "platform/core/Log.h"
+#include "platform/io/Assets.h"
 
 namespace {
 using Json = nlohmann::json;

@@ -1,9 +1,9 @@
 // The consent dialog, the first scene of a start.
 #include "frontend/GSF_ConsentScript.h"
-#include "platform/io/Config.h"
 #include "platform/core/SceneManager.h"
-#include "platform/ui/Image.h"
+#include "platform/io/Config.h"
 #include "platform/io/Texts.h"
+#include "platform/ui/Image.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneOrder.h"
 #include "state/Scenes.h"

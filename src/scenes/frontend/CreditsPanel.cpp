@@ -9,15 +9,15 @@
 
 #include "effects/PanelAppear.h"
 #include "frontend/PanelSwitch.h"
-#include "platform/io/Application.h"
-#include "platform/io/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/draw/Raster.h"
+#include "platform/io/Application.h"
+#include "platform/io/Assets.h"
+#include "platform/io/Texts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
-#include "platform/io/Texts.h"
 #include "scenes/SceneKit.h"
 
 using namespace SceneKit;

@@ -1,12 +1,12 @@
 #include "scenes/frontend/FrontendParts.h"
 
 #include "frontend/PanelSwitch.h"
+#include "platform/io/Texts.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LoadingScreen.h"
 #include "platform/ui/Text.h"
-#include "platform/io/Texts.h"
 #include "scenes/SceneKit.h"
 
 using namespace SceneKit;

@@ -9,11 +9,11 @@
 #include "home/HandleRoomClean.h"
 #include "home/RoomCategory.h"
 #include "lookbook/WinningLookWearer.h"
-#include "platform/ui/Collider2D.h"
+#include "platform/io/Texts.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Collider2D.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/io/Texts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/home/HomeSceneParts.h"
 

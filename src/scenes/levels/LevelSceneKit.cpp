@@ -4,9 +4,9 @@
 
 #include "effects/CardRank.h"
 #include "platform/io/Assets.h"
-#include "platform/ui/Renderers.h"
 #include "platform/services/SoundBank.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Renderers.h"
 #include "platform/ui/Text.h"
 #include "scenes/PlayerEntries.h"
 #include "scenes/SceneKit.h"

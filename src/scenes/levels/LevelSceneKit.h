@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/Audio.h"
 #include "platform/draw/Sprite.h"
+#include "platform/services/Audio.h"
 
 class CardRank;
 class Image;

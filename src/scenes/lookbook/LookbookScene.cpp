@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "lookbook/LookbookView.h"
-#include "platform/io/Assets.h"
 #include "platform/core/SceneManager.h"
+#include "platform/io/Assets.h"
+#include "platform/io/Texts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
-#include "platform/io/Texts.h"
 #include "scenes/SceneKit.h"
 
 using namespace SceneKit;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/io/Texts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/io/Texts.h"
 #include "promo/CrossPromotionManager.h"
 #include "promo/IconAd.h"
 #include "scenes/SceneKit.h"

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "platform/core/Log.h"
 #include "platform/backends/sdl/GlChoice.h"
+#include "platform/core/Log.h"
 #include "support/TempFolder.h"
 
 // A software GL found once is not loaded again to learn it, until the devices or their settings change.

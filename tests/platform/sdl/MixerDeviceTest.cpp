@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/services/SoundBank.h"
 #include "platform/backends/sdl/SdlAudio.h"
+#include "platform/services/SoundBank.h"
 #include "support/EngineFixture.h"
 
 // The real mixer on SDL's dummy sound driver (the test environment's), with the shipped sounds.

@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/io/Assets.h"
-#include "platform/io/Config.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/io/Assets.h"
+#include "platform/io/Config.h"
 #include "support/TempFolder.h"
 #include "support/TextFiles.h"
 

@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/SceneManager.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/draw/Canvas.h"
 #include "platform/draw/OffscreenCanvas.h"
 #include "platform/draw/Raster.h"
-#include "platform/core/SceneManager.h"
 #include "platform/draw/Sprite.h"
-#include "platform/core/WorkerPool.h"
 #include "platform/ui/ScrollView.h"
 #include "support/EngineFixture.h"
 #include "support/ImageLayer.h"

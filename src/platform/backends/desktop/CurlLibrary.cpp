@@ -1,7 +1,7 @@
 #include "platform/backends/desktop/CurlLibrary.h"
 
-#include "platform/core/Log.h"
 #include "platform/backends/desktop/LateLibrary.h"
+#include "platform/core/Log.h"
 
 namespace {
 constexpr const char* kWhat = "downloads";

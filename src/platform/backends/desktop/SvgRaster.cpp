@@ -5,8 +5,8 @@
 #include <cstring>
 #include <mutex>
 
-#include "platform/draw/Raster.h"
 #include "platform/backends/desktop/RsvgLibrary.h"
+#include "platform/draw/Raster.h"
 
 namespace {
 // Cairo keeps premultiplied, native-endian ARGB; pictures here are straight RGBA bytes.

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/core/Log.h"
 #include "platform/backends/desktop/CurlLibrary.h"
+#include "platform/core/Log.h"
 
 namespace {
 WebError KindOf(CURLcode code) {

@@ -1,7 +1,7 @@
 #include "platform/backends/headless/HeadlessClock.h"
 
-#include "platform/io/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/io/Application.h"
 
 namespace HeadlessClock {
 void RunFrames(int count) {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/io/AtomicFile.h"
 #include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
 
 namespace GlChoice {
 std::string DeviceKey() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Log.h"
 #include "platform/backends/sdl/SdlRenderTarget.h"
+#include "platform/core/Log.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>

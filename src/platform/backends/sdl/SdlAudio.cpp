@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "platform/core/Log.h"
 #include "platform/backends/sdl/MixerLibrary.h"
+#include "platform/core/Log.h"
 
 namespace {
 class MixerDevice : public AudioDevice {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backends/sdl/SdlRenderTarget.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
-#include "platform/backends/sdl/SdlRenderTarget.h"
 
 namespace {
 SoftCompositor::Tint TintOf(Color c) {

@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "platform/io/Assets.h"
 #include "platform/core/Log.h"
-#include "platform/io/PngCodec.h"
 #include "platform/draw/Raster.h"
+#include "platform/io/Assets.h"
+#include "platform/io/PngCodec.h"
 
 namespace {
 // The game's own font, from its assets (never a system folder, which a phone or a browser lacks).

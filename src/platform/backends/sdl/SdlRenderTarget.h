@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/draw/Canvas.h"
 #include "platform/backends/sdl/SoftCompositor.h"
+#include "platform/draw/Canvas.h"
 
 // The canvas in memory: a software renderer's surface, drawn on directly (see
 // SoftCompositor). It keeps its pixels from frame to frame, so only where the list

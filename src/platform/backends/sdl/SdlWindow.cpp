@@ -7,21 +7,21 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/io/Application.h"
-#include "platform/services/Audio.h"
-#include "platform/draw/Canvas.h"
-#include "platform/ui/SceneDrawing.h"
+#include "platform/backends/sdl/SurfaceWindowCanvas.h"
+#include "platform/backends/sdl/WindowCanvas.h"
+#include "platform/backends/sdl/WindowIcon.h"
+#include "platform/backends/sdl/WindowPlace.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Tweens.h"
+#include "platform/draw/Canvas.h"
+#include "platform/io/Application.h"
 #include "platform/io/WriteBehind.h"
-#include "platform/backends/sdl/SurfaceWindowCanvas.h"
-#include "platform/backends/sdl/WindowCanvas.h"
-#include "platform/backends/sdl/WindowIcon.h"
-#include "platform/backends/sdl/WindowPlace.h"
+#include "platform/services/Audio.h"
+#include "platform/ui/SceneDrawing.h"
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;

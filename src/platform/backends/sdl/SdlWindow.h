@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/backends/sdl/WindowPlace.h"
 #include "platform/core/Math.h"
 #include "platform/core/Screen.h"
-#include "platform/backends/sdl/WindowPlace.h"
 
 class Canvas;
 class SurfaceWindowCanvas;

@@ -8,14 +8,14 @@
 #include <emscripten.h>
 #endif
 
-#include "platform/io/Application.h"
-#include "platform/draw/Canvas.h"
-#include "platform/core/Log.h"
-#include "platform/core/Math.h"
 #include "platform/backends/sdl/GlChoice.h"
 #include "platform/backends/sdl/SdlAtlasCanvas.h"
 #include "platform/backends/sdl/SdlRenderTarget.h"
 #include "platform/backends/sdl/SurfaceWindowCanvas.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/draw/Canvas.h"
+#include "platform/io/Application.h"
 
 namespace {
 constexpr int kWidth = static_cast<int>(kCanvasWidth), kHeight = static_cast<int>(kCanvasHeight);

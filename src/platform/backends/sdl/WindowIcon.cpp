@@ -5,9 +5,9 @@
 #include <atomic>
 #include <optional>
 
-#include "platform/io/Assets.h"
-#include "platform/draw/Raster.h"
 #include "platform/core/WorkerPool.h"
+#include "platform/draw/Raster.h"
+#include "platform/io/Assets.h"
 
 namespace {
 constexpr int kIconPixels = 64;

@@ -8,15 +8,15 @@
 #include <utility>
 #include <vector>
 
-#include "platform/io/Application.h"
-#include "platform/io/DataFolderLock.h"
-#include "platform/core/Input.h"
-#include "platform/core/Log.h"
-#include "platform/core/Screen.h"
-#include "platform/io/StorageFlush.h"
 #include "platform/backends/sdl/SdlWindow.h"
 #include "platform/backends/web/TabLock.h"
 #include "platform/backends/web/UnsyncedFiles.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/io/Application.h"
+#include "platform/io/DataFolderLock.h"
+#include "platform/io/StorageFlush.h"
 #include "platform/io/Texts.h"
 
 // The browser page's, which lives as long as the process.
